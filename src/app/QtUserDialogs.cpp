@@ -1,0 +1,40 @@
+#include "QtUserDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+bool QtUserDialogs::AskYesNo(const QString& text) {
+    return QMessageBox::warning(parent_, QApplication::applicationDisplayName(), text,
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtUserDialogs::Message(const QString& text) {
+    QMessageBox::information(parent_, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+}
+
+std::optional<QString> QtUserDialogs::InputQuery(const QString& caption, const QString& prompt,
+                                                 const QString& value) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, value, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+void QtUserDialogs::Beep() {
+    QApplication::beep();
+}
+
+std::optional<QString> QtUserDialogs::PickFileToOpen(const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(parent_, QString(), QString(), filter);
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+std::optional<QString> QtUserDialogs::PickFileToSave(const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(parent_, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}

@@ -1,0 +1,155 @@
+#include "ProjectFile.h"
+
+#include "ProjectReader.h"
+#include "ProjectSections.h"
+#include "ProjectWriter.h"
+#include "ZipEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+// The options file of this running program, when it exists.
+std::optional<QString> readOptionsText(const QString& optionsFile) {
+    if (optionsFile.isEmpty() || !QFile::exists(optionsFile))
+        return std::nullopt;
+    QFile file(optionsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+void writeOptionsText(const QString& optionsFile, const QString& text) {
+    QSaveFile file(optionsFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        throw std::runtime_error(file.errorString().toStdString());
+}
+
+QString describe(const ProjectReader::Damage& damage) {
+    return QStringLiteral("ligne %1, section %2 : %3").arg(damage.line).arg(damage.section, damage.reason);
+}
+
+struct LoadingFlag {
+    Study& study;
+    ~LoadingFlag() { study.Loading = false; }
+};
+
+} // namespace
+
+bool SaveProject(Study& study, const QString& path, UserDialogs& dialogs) {
+    try {
+        const std::optional<QString> options = readOptionsText(study.OptionsFile);
+        const bool unicode = ProjectWriter::NeedsUnicode(study, options);
+        const QByteArray text =
+            ProjectWriter::EncodeText(ProjectWriter::ProjectText(study, options, unicode), unicode);
+        const QByteArray archive = ZipEntry::Pack(ProjectSections::kEntryName, text);
+
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.commit())
+            throw std::runtime_error(file.errorString().toStdString());
+    } catch (const std::exception& e) {
+        dialogs.Message(QStringLiteral("Impossible d'enregistrer le projet « %1 » : %2")
+                            .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
+        return false;
+    }
+    study.Modified = false;
+    return true;
+}
+
+bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, ProjectLoadHooks& hooks) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs.Message(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(shown, file.errorString()));
+        return false;
+    }
+    // The archive of a project no larger than the limit is smaller than the limit itself.
+    if (file.size() > kMaxProjectTextBytes) {
+        dialogs.Message(QStringLiteral("Le fichier « %1 » est trop volumineux pour être un projet.").arg(shown));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        dialogs.Message(QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(shown, file.errorString()));
+        return false;
+    }
+    file.close();
+
+    const ZipEntry::Unpacked entry = ZipEntry::Unpack(bytes, QStringLiteral("TS.data"), kMaxProjectTextBytes);
+    switch (entry.status) {
+    case ZipEntry::Unpacked::Status::TooLarge:
+        dialogs.Message(QStringLiteral("Le projet « %1 » est trop volumineux (plus de %2 Mo une fois décompressé).")
+                            .arg(shown)
+                            .arg(kMaxProjectTextBytes / (1024 * 1024)));
+        return false;
+    case ZipEntry::Unpacked::Status::Damaged:
+        dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé : %2").arg(shown, entry.error));
+        return false;
+    default:
+        break; // not an archive, or an archive without the entry: read the file as plain text
+    }
+
+    const std::optional<QString> text =
+        ProjectReader::DecodeText(entry.status == ZipEntry::Unpacked::Status::Ok ? entry.data : bytes);
+    if (!text) {
+        dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé : son texte n'est pas valide dans "
+                                       "l'encodage que sa marque d'ordre des octets annonce.")
+                            .arg(shown));
+        return false;
+    }
+
+    ProjectReader::Result read = ProjectReader::Read(*text, study.FreshProject());
+    if (!read.recognised) {
+        dialogs.Message(QStringLiteral("Le fichier « %1 » n'est pas un projet Tessaro.").arg(shown));
+        return false;
+    }
+    if (read.fatal) {
+        dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé (%2). Le projet n'a pas été ouvert.")
+                            .arg(shown, describe(*read.fatal)));
+        return false;
+    }
+    if (!read.recomputable.empty()) {
+        QString list;
+        for (const auto& damage : read.recomputable)
+            list += QStringLiteral("\n- ") + describe(damage);
+        if (!dialogs.AskYesNo(QStringLiteral("Le fichier « %1 » est endommagé :%2\n\nCes sections peuvent être "
+                                             "recalculées par une nouvelle analyse. Ouvrir le projet sans elles ?")
+                                  .arg(shown, list)))
+            return false;
+    }
+    if (read.optionsText) {
+        try {
+            writeOptionsText(study.OptionsFile, *read.optionsText);
+        } catch (const std::exception& e) {
+            dialogs.Message(QStringLiteral("Impossible d'écrire le fichier d'options « %1 » : %2")
+                                .arg(QDir::toNativeSeparators(study.OptionsFile), QString::fromStdString(e.what())));
+            return false;
+        }
+    }
+
+    // The whole file has been read: it becomes the open project.
+    study = std::move(read.study);
+    study.Loading = true;
+    LoadingFlag loading{study};
+    study.Modified = false;
+    study.ProjectFileName = QFileInfo(path).absoluteFilePath();
+    hooks.GetUserList(study);
+    hooks.FitTables(study);
+    if (study.ClusterTablePresent)
+        hooks.ComputeSimilarityMatrices(study);
+    if (study.AdjustedTablePresent)
+        hooks.AdjustScores(study);
+
+    if (read.endMissing)
+        dialogs.Message(QStringLiteral("Le fichier « %1 » semble tronqué : la fin du projet ([END]) manque. "
+                                       "Ce qui a pu être lu a été ouvert ; vérifiez le projet avant de "
+                                       "l'enregistrer.")
+                            .arg(shown));
+    return true;
+}

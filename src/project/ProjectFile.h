@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ProjectLoadHooks.h"
+#include "Study.h"
+#include "UserDialogs.h"
+
+#include <QString>
+
+// Saving and opening ".tsp" project files: a ZIP archive with one Deflate entry "TS.Data" holding the
+// sectioned text. A plain text file with the same sections opens too.
+
+// The largest project text we accept, unpacked. Real studies take a few megabytes.
+inline constexpr qint64 kMaxProjectTextBytes = 64LL * 1024 * 1024;
+
+// Writes the project to `path` through a temporary file and a rename, so a failed save leaves the file
+// that was there whole. Clears `Modified` on success; on failure tells the user why and keeps it set.
+// The ratings table must already be written back into `RatingList`.
+bool SaveProject(Study& study, const QString& path, UserDialogs& dialogs);
+
+// Reads the project at `path` into a fresh study and, only when the whole file has been read, makes it the
+// open project: `study` takes it, `ProjectFileName` becomes `path`, the options file takes the file's
+// [OPTIONS] text. A file that cannot be read, is no project or is damaged is reported through `dialogs`
+// and leaves `study` and the options file exactly as they were; the function then returns false.
+bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, ProjectLoadHooks& hooks);

@@ -1,0 +1,351 @@
+#include "ProjectReader.h"
+
+#include "AnsiCodec.h"
+#include "IniFile.h"
+#include "Numbers.h"
+#include "ProjectSections.h"
+#include "TextRoutines.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <set>
+
+using namespace ProjectSections;
+
+namespace {
+
+enum class Section { None, Statements, Participants, Sorting, Rating, Options, Cluster, Order, Adjustments, End, Unknown };
+
+Section sectionOf(QStringView header) {
+    static const std::pair<const QString*, Section> known[] = {
+        {&kStatements, Section::Statements}, {&kParticipants, Section::Participants},
+        {&kSorting, Section::Sorting},       {&kRating, Section::Rating},
+        {&kOptions, Section::Options},       {&kCluster, Section::Cluster},
+        {&kOrder, Section::Order},           {&kAdjustments, Section::Adjustments},
+        {&kEnd, Section::End}};
+    for (const auto& [name, section] : known)
+        if (header == *name)
+            return section;
+    return Section::Unknown;
+}
+
+QString headerOf(Section section) {
+    switch (section) {
+    case Section::Statements: return kStatements;
+    case Section::Participants: return kParticipants;
+    case Section::Sorting: return kSorting;
+    case Section::Rating: return kRating;
+    case Section::Options: return kOptions;
+    case Section::Cluster: return kCluster;
+    case Section::Order: return kOrder;
+    case Section::Adjustments: return kAdjustments;
+    case Section::End: return kEnd;
+    default: return {};
+    }
+}
+
+// A CR, an LF or a CR LF ends a line.
+std::vector<QStringView> splitLines(const QString& text) {
+    std::vector<QStringView> lines;
+    lines.reserve(static_cast<std::size_t>(text.size() / 24 + 16));
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c == u'\r' || c == u'\n') {
+            lines.emplace_back(data + start, i - start);
+            if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < size)
+        lines.emplace_back(data + start, size - start);
+    return lines;
+}
+
+void dropTrailingEmpty(std::vector<QStringView>& lines) {
+    while (!lines.empty() && lines.back().isEmpty())
+        lines.pop_back();
+}
+
+QStringList splitFields(QStringView line, int count) {
+    QStringList fields;
+    fields.reserve(count);
+    for (QStringView field : line.split(u'\t')) {
+        if (fields.size() == count)
+            break;
+        fields.append(ComposeMark(field.toString()));
+    }
+    fields.resize(count);
+    return fields;
+}
+
+void composeGrid(Grid& grid) {
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            if (grid.Cells(c, r).contains(QChar(0x0308)))
+                grid.SetCell(c, r, ComposeMark(grid.Cells(c, r)));
+}
+
+void blankRow(Grid& grid) {
+    grid.SetRowCount(2);
+    for (int c = 0; c < grid.ColCount(); ++c)
+        grid.SetCell(c, 1, QString());
+}
+
+class Walker {
+public:
+    explicit Walker(Study start) { result_.study = std::move(start); }
+
+    ProjectReader::Result run(const QString& text) {
+        const std::vector<QStringView> lines = splitLines(text);
+        Section current = Section::None;
+        int headerLine = 0;
+        std::size_t first = 0; // first line of the current section's buffer
+        for (std::size_t i = 0; i < lines.size() && !result_.fatal; ++i) {
+            if (!lines[i].startsWith(u'['))
+                continue;
+            handle(current, headerLine, lines, first, i);
+            current = sectionOf(lines[i]);
+            if (current != Section::Unknown)
+                result_.recognised = true;
+            headerLine = static_cast<int>(i) + 1;
+            first = i + 1;
+        }
+        if (!result_.fatal && current != Section::End && result_.recognised) {
+            // Cut short: keep what the last section holds rather than drop it.
+            result_.endMissing = true;
+            handle(current, headerLine, lines, first, lines.size());
+        }
+        return std::move(result_);
+    }
+
+private:
+    using Lines = std::vector<QStringView>;
+
+    void handle(Section section, int headerLine, const Lines& all, std::size_t first, std::size_t end) {
+        if (skipped_.count(section))
+            return;
+        header_ = headerLine;
+        Lines lines(all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(end));
+        switch (section) {
+        case Section::Statements: statements(lines); break;
+        case Section::Participants: participants(lines); break;
+        case Section::Sorting: sorting(lines); break;
+        case Section::Rating: rating(lines); break;
+        case Section::Options: options(lines); break;
+        case Section::Cluster: cluster(lines); break;
+        case Section::Order: order(lines); break;
+        case Section::Adjustments: adjustments(lines); break;
+        default: break;
+        }
+    }
+
+    void fatal(Section section, int line, const QString& reason) {
+        result_.fatal = ProjectReader::Damage{line, headerOf(section), reason};
+    }
+
+    // Damage in a section that can be computed again: leave the section out and go on.
+    void recomputable(Section section, int line, const QString& reason) {
+        result_.recomputable.push_back({line, headerOf(section), reason});
+        skipped_.insert(section);
+        const Study fresh;
+        Study& s = result_.study;
+        switch (section) {
+        case Section::Cluster:
+            s.CGrid = fresh.CGrid;
+            s.ClusterColumn = fresh.ClusterColumn;
+            s.ClusterTablePresent = false;
+            break;
+        case Section::Order: s.MergeSchedule.clear(); break;
+        case Section::Adjustments:
+            s.CGrid2 = fresh.CGrid2;
+            s.AdjustedTablePresent = false;
+            break;
+        default: break;
+        }
+    }
+
+    int lineNo(std::size_t index) const { return header_ + 1 + static_cast<int>(index); }
+
+    void statements(const Lines& lines) {
+        Grid& grid = result_.study.SGrid;
+        grid.SetColCount(2);
+        // No line, or the one empty line an empty table writes: one blank row, without a number.
+        if (lines.empty() || (lines.size() == 1 && UnescapeLine(lines[0]).isEmpty())) {
+            blankRow(grid);
+            return;
+        }
+        grid.SetRowCount(static_cast<int>(lines.size()) + 1);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const int row = static_cast<int>(k) + 1;
+            grid.SetCell(0, row, QString::number(row));
+            grid.SetCell(1, row, ComposeMark(DecodeLineBreaks(UnescapeLine(lines[k]).toString())));
+        }
+    }
+
+    void participants(const Lines& lines) {
+        if (lines.empty())
+            return fatal(Section::Participants, header_, QStringLiteral("la section est vide"));
+        const int fields = FieldCount(UnescapeLine(lines[0]));
+        if (fields < 3 || fields > 8)
+            return fatal(Section::Participants, lineNo(0),
+                         QStringLiteral("l'en-tête compte %1 colonnes au lieu de 3 à 8").arg(fields));
+        Study& s = result_.study;
+        s.GroupVarCount = fields - 2;
+        s.UGrid.UnhideAllColumns();
+        s.UGrid.SetColCount(fields);
+        s.UGrid.SetRowCount(static_cast<int>(lines.size()));
+        for (std::size_t j = 0; j < lines.size(); ++j)
+            s.UGrid.SetRow(static_cast<int>(j), splitFields(UnescapeLine(lines[j]), fields));
+        if (lines.size() == 1)
+            blankRow(s.UGrid); // a table keeps one data row
+    }
+
+    void sorting(const Lines& lines) {
+        if (lines.empty())
+            return;
+        Grid& grid = result_.study.PGrid;
+        grid.SetColCount(3);
+        if (lines.size() == 1 && UnescapeLine(lines[0]).count(u'\t') == UnescapeLine(lines[0]).size()) {
+            blankRow(grid);
+            return;
+        }
+        grid.SetRowCount(static_cast<int>(lines.size()) + 1);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const int row = static_cast<int>(k) + 1;
+            const QStringView line = UnescapeLine(lines[k]);
+            grid.SetCell(0, row, QString::number(row));
+            grid.SetCell(1, row, ComposeMark(GetField(line, 1)));
+            grid.SetCell(2, row, ComposeMark(DecodeLineBreaks(GetField(line, 2))));
+        }
+    }
+
+    void rating(Lines lines) {
+        dropTrailingEmpty(lines);
+        QStringList ratingList;
+        if (lines.empty()) {
+            ratingList.append(Study::DefaultRatingHeader());
+        } else {
+            const std::optional<int> count = ParseInteger(GetField(lines[0], 1));
+            if (!count || *count < 0)
+                return fatal(Section::Rating, lineNo(0),
+                             QStringLiteral("« %1 » n'est pas un nombre de variables").arg(GetField(lines[0], 1)));
+            ratingList.reserve(static_cast<qsizetype>(lines.size()));
+            for (QStringView line : lines)
+                ratingList.append(ComposeMark(line.toString()));
+        }
+        result_.study.RatingList = std::move(ratingList);
+        result_.study.RatingIndex.clear();
+    }
+
+    void options(const Lines& lines) {
+        QString text;
+        for (QStringView line : lines) {
+            text += line;
+            text += u"\r\n";
+        }
+        text.replace(QStringLiteral("^["), QStringLiteral("["));
+        text = ComposeMark(std::move(text));
+        const IniFile ini = IniFile::FromText(text);
+        Study& s = result_.study;
+        s.RatingMinimum = ParseInteger(ini.ReadString(QStringLiteral("VARIABLES"), QStringLiteral("Minimum"),
+                                                      QStringLiteral("1")))
+                              .value_or(1);
+        s.RatingMaximum = ParseInteger(ini.ReadString(QStringLiteral("VARIABLES"), QStringLiteral("Maximum"),
+                                                      QStringLiteral("5")))
+                              .value_or(5);
+        result_.optionsText = std::move(text);
+    }
+
+    QStringList tableLines(Lines lines) const {
+        dropTrailingEmpty(lines);
+        QStringList out;
+        out.reserve(static_cast<qsizetype>(lines.size()));
+        for (QStringView line : lines)
+            out.append(UnescapeLine(line).toString());
+        return out;
+    }
+
+    void cluster(const Lines& lines) {
+        const QStringList rows = tableLines(lines);
+        if (rows.isEmpty())
+            return recomputable(Section::Cluster, header_, QStringLiteral("la section est vide"));
+        const QString countCell = GetField(rows[0], FieldCount(rows[0]));
+        const std::optional<int> count = ParseInteger(countCell);
+        if (!count)
+            return recomputable(Section::Cluster, lineNo(0),
+                                QStringLiteral("« %1 » n'est pas un nombre de grappes").arg(countCell));
+        Grid grid;
+        TextToGrid(rows, grid);
+        composeGrid(grid);
+        grid.HideColumnsFrom(grid.ColCount() - 1);
+        Study& s = result_.study;
+        s.CGrid = std::move(grid);
+        s.ClusterTablePresent = true;
+        s.NbCluster = std::clamp(*count, Study::kNbClusterMin, Study::kNbClusterLimit);
+        s.ClusterColumn = s.CGrid.VisibleColCount();
+    }
+
+    void order(Lines lines) {
+        dropTrailingEmpty(lines);
+        std::vector<ScheduleInfo> schedule;
+        schedule.reserve(lines.size());
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            const std::optional<int> kept = ParseInteger(GetField(lines[j], 1));
+            const std::optional<int> absorbed = ParseInteger(GetField(lines[j], 2));
+            if (!kept || !absorbed)
+                return recomputable(Section::Order, lineNo(j),
+                                    QStringLiteral("« %1 » n'est pas une paire de nombres")
+                                        .arg(lines[j].toString().replace(u'\t', u' ')));
+            schedule.push_back({*kept, *absorbed, 0.0});
+        }
+        result_.study.MergeSchedule = std::move(schedule);
+    }
+
+    void adjustments(const Lines& lines) {
+        const QStringList rows = tableLines(lines);
+        if (rows.isEmpty())
+            return recomputable(Section::Adjustments, header_, QStringLiteral("la section est vide"));
+        Grid grid;
+        TextToGrid(rows, grid);
+        composeGrid(grid);
+        grid.HideColumnsFrom(grid.ColCount() - 3);
+        result_.study.CGrid2 = std::move(grid);
+        result_.study.AdjustedTablePresent = true;
+    }
+
+    ProjectReader::Result result_;
+    std::set<Section> skipped_;
+    int header_ = 0;
+};
+
+} // namespace
+
+namespace ProjectReader {
+
+std::optional<QString> DecodeText(const QByteArray& bytes) {
+    std::optional<QStringConverter::Encoding> encoding;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        encoding = QStringConverter::Utf8;
+    else if (bytes.startsWith("\xFF\xFE"))
+        encoding = QStringConverter::Utf16LE;
+    else if (bytes.startsWith("\xFE\xFF"))
+        encoding = QStringConverter::Utf16BE;
+    if (!encoding)
+        return AnsiCodec::decode(bytes);
+    QStringDecoder decoder(*encoding); // drops the mark itself
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+Result Read(const QString& text, Study start) {
+    return Walker(std::move(start)).run(text);
+}
+
+} // namespace ProjectReader

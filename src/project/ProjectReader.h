@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Study.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Reads the sectioned text of a project file into a study.
+namespace ProjectReader {
+
+// Damage found in the text, at a line counted from 1.
+struct Damage {
+    int line = 0;
+    QString section; // its header, "[ORDER]"
+    QString reason;  // in the user's words
+};
+
+struct Result {
+    Study study;
+    std::optional<QString> optionsText; // the [OPTIONS] text, "^[" turned back into "["
+    bool recognised = false;            // at least one section header was found
+    bool endMissing = false;            // the text stops without "[END]"
+    std::optional<Damage> fatal;        // reading stopped here; `study` is not to be used
+    // Damage in the sections the program can compute again ([CLUSTER], [ORDER], [ADJUSTMENTS]): those
+    // sections are left out of `study`, which is otherwise whole.
+    std::vector<Damage> recomputable;
+};
+
+// The text of the bytes: UTF-8 or UTF-16 when a byte-order mark says so, Windows-1252 otherwise.
+// nullopt when the bytes are not valid in the encoding their mark names.
+std::optional<QString> DecodeText(const QByteArray& bytes);
+
+// Walks the lines of `text` into `start` (normally a fresh project). A line that begins with "[" is a
+// header; a header counts only when the whole line equals one of the nine; the lines under any other
+// "[..." line are dropped, and so are the lines before the first header.
+Result Read(const QString& text, Study start);
+
+} // namespace ProjectReader

@@ -1,0 +1,37 @@
+#include "ProjectSections.h"
+
+#include "TextRoutines.h"
+
+namespace {
+constexpr QChar kCombiningDiaeresis = QChar(0x0308);
+}
+
+namespace ProjectSections {
+
+QString EscapeLine(QString line) {
+    if (line.startsWith(u'[') || line.startsWith(u'^'))
+        line.prepend(u'^');
+    return line;
+}
+
+QStringView UnescapeLine(QStringView line) {
+    return line.startsWith(u'^') ? line.mid(1) : line;
+}
+
+bool HoldsTypedLineBreakMark(QStringView text) {
+    return text.contains(kLineBreakMark);
+}
+
+QString DecomposeMark(QString text) {
+    if (text.contains(kLineBreakMark))
+        text.replace(kLineBreakMark, QStringLiteral("y\u0308"));
+    return text;
+}
+
+QString ComposeMark(QString text) {
+    if (text.contains(kCombiningDiaeresis))
+        text.replace(QStringLiteral("y\u0308"), QString(kLineBreakMark));
+    return text;
+}
+
+} // namespace ProjectSections

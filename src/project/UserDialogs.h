@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Every question and notice a rule may raise. The window answers with message boxes and file dialogs,
+// the command-line tool on the terminal, tests with scripted answers.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // A warning with Yes and No; true on Yes.
+    virtual bool AskYesNo(const QString& text) = 0;
+    // A plain notice with OK.
+    virtual void Message(const QString& text) = 0;
+    // A one-line input; nullopt when cancelled.
+    virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                              const QString& value) = 0;
+    virtual void Beep() = 0;
+    // File pickers; the filter reads "Description (*.ext)". nullopt when cancelled.
+    virtual std::optional<QString> PickFileToOpen(const QString& filter) = 0;
+    virtual std::optional<QString> PickFileToSave(const QString& filter, const QString& defaultSuffix) = 0;
+};
