@@ -53,7 +53,8 @@ QByteArray Pack(const QString& name, const QByteArray& data) {
             zip_source_free(entry);
         fail(QStringLiteral("ajout de l'entrée"), zip_get_error(za));
     }
-    if (zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) < 0)
+    // zlib's default level: libzip's own default (9) triples the time of a save for a few per cent of size.
+    if (zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6) < 0)
         fail(QStringLiteral("compression"), zip_get_error(za));
     if (zip_close(za) < 0)
         fail(QStringLiteral("écriture de l'archive"), zip_get_error(za));
