@@ -1,74 +1,457 @@
 #include "TForm1.h"
 
-#include "GridModel.h"
+#include "EntryButtons.h"
+#include "FileMenu.h"
+#include "GridView.h"
+#include "NotebookRules.h"
+#include "NotebookTabBar.h"
+#include "PageAccess.h"
+#include "ProjectCommands.h"
 #include "ProjectFile.h"
+#include "QtUserDialogs.h"
+#include "RecentFiles.h"
+#include "UserList.h"
+#include "dialogs/TClusterNamesDlg.h"
+#include "dialogs/TOpChartDlg.h"
+#include "dialogs/TPrintStatementsDlg.h"
+#include "dialogs/TVarDlg.h"
+#include "pages/AdjustPage.h"
+#include "pages/ClusterPage.h"
+#include "pages/DisplayPage.h"
+#include "pages/ParticipantsPage.h"
+#include "pages/RatingsPage.h"
+#include "pages/SortsPage.h"
+#include "pages/StatementsPage.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
-#include <QMenuBar>
-#include <QTableView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
-const QString kProjectFilter = QStringLiteral("Tessaro project (*.tsp *.TSP)");
-}
+const QString kStartupKey = QStringLiteral("StartupProject");
+const QString kDefaultStartupProject = QStringLiteral("P:\\8.tsp");
+const QString kGeometryKey = QStringLiteral("WindowGeometry");
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), dialogs_(this) {
-    setWindowTitle(QStringLiteral("Tessaro 0.92"));
+bool isProjectPath(const QString& path) {
+    return QFileInfo(path).suffix().compare(QStringLiteral("tsp"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+// What opening a project asks of the window once the file is read.
+class WindowLoadHooks : public ProjectLoadHooks {
+public:
+    explicit WindowLoadHooks(TForm1& window) : window_(window) {}
+    void GetUserList(Study&) override { window_.GetUserList(); }
+    void FitTables(Study&) override { window_.fitTables(); }
+
+private:
+    TForm1& window_;
+};
+
+TForm1::TForm1(Options options, QWidget* parent)
+    : QWidget(parent), dialogs_(options.dialogs), settings_(options.settings),
+      startupProject_(options.startupProject) {
+    // Start-up: the rating store with its default variable is the new study's; then the temporary folder.
     study_.TempDir = tempFolder_.Path();
     study_.OptionsFile = tempFolder_.OptionsFile();
+    if (!dialogs_) {
+        ownDialogs_ = std::make_unique<QtUserDialogs>(this);
+        dialogs_ = ownDialogs_.get();
+    }
+    if (!settings_) {
+        ownSettings_ = std::make_unique<QSettings>();
+        settings_ = ownSettings_.get();
+    }
+    recentFiles_ = std::make_unique<RecentFiles>(*settings_);
 
-    statementsModel_ = new GridModel(&study_.SGrid, this);
-    SGrid = new QTableView(this);
-    SGrid->setObjectName(QStringLiteral("SGrid"));
-    SGrid->setModel(statementsModel_);
-    SGrid->verticalHeader()->hide();
-    SGrid->horizontalHeader()->setStretchLastSection(true);
-    SGrid->setWordWrap(true);
-    setCentralWidget(SGrid);
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Tessaro 0.92"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(9);
+    setFont(font);
+    setAcceptDrops(true);
+    buildNotebook();
+    connectHandlers();
+    Notebook->setCurrentIndex(Participants);
+    study_.BubbleScale2D = 0.2;
+    study_.BubbleScale3D = 0.2;
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    file->addAction(QStringLiteral("Ouvrir..."), QKeySequence::Open, this, &TForm1::Open1Click);
-    file->addAction(QStringLiteral("Sauvegarder"), QKeySequence::Save, this, &TForm1::Save1Click);
-    file->addAction(QStringLiteral("Sauvegarder sous..."), QKeySequence::SaveAs, this, &TForm1::SaveAsClick);
-    file->addSeparator();
-    file->addAction(QStringLiteral("Quitter"), QKeySequence::Quit, this, &QWidget::close);
     resize(816, 794);
+    if (!restoreGeometry(settings_->value(kGeometryKey).toByteArray()))
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+
+    // The dialogs come after the main window, which has set the options file they read.
+    VarDlg = new TVarDlg(this);
+    ClusterNamesDlg = new TClusterNamesDlg(this);
+    OpChartDlg = new TOpChartDlg(this);
+    PrintStatementsDlg = new TPrintStatementsDlg(this);
+    RefreshButtons();
 }
 
 TForm1::~TForm1() {
+    // FreeAllData: the study and the analysis go with the window; the options file goes with them.
     QFile::remove(study_.OptionsFile);
 }
 
-bool TForm1::OpenProjectFile(const QString& path) {
-    ProjectLoadHooks hooks;
-    const bool opened = OpenProject(study_, path, dialogs_, hooks);
-    refresh();
-    return opened;
+void TForm1::buildNotebook() {
+    auto* notebook = new NotebookWidget(this);
+    notebook->setObjectName(QStringLiteral("Notebook"));
+    notebook->notebookTabBar()->setObjectName(QStringLiteral("NotebookTabs"));
+    Notebook = notebook;
+    // The tab row starts 35 pixels from the left, leaving room for the file-menu picture.
+    Notebook->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { left: 35px; }"));
+
+    participantsPage = new ParticipantsPage(study_, Notebook);
+    statementsPage = new StatementsPage(study_, Notebook);
+    sortsPage = new SortsPage(study_, Notebook);
+    ratingsPage = new RatingsPage(study_, Notebook);
+    clusterPage = new ClusterPage(study_, Notebook);
+    adjustPage = new AdjustPage(study_, Notebook);
+    displayPage = new DisplayPage(Notebook);
+    Notebook->addTab(participantsPage, QStringLiteral("Participants"));
+    Notebook->addTab(statementsPage, QStringLiteral("Énoncer"));
+    Notebook->addTab(sortsPage, QStringLiteral("Trier"));
+    Notebook->addTab(ratingsPage, QStringLiteral("Prioriser"));
+    Notebook->addTab(clusterPage, QStringLiteral("Grouper"));
+    Notebook->addTab(adjustPage, QStringLiteral("Ajuster"));
+    Notebook->addTab(displayPage, QStringLiteral("Visualiser"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Notebook);
+
+    PopupMenu1 = new FileMenu(this);
+    addActions(PopupMenu1->actions()); // the shortcuts work without opening the menu
+    PopupMenu1->SetRecentFiles(recentFiles_->List());
+    Image1 = new QToolButton(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("Fichier"));
+    Image1->setToolTip(QStringLiteral("Fichier"));
+    Image1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    Image1->setAutoRaise(true);
+    Image1->setGeometry(4, 4, 27, 23);
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    Image1->raise();
+}
+
+void TForm1::connectHandlers() {
+    connect(Image1, &QToolButton::clicked, this, &TForm1::Image1Click);
+    connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::Image1Click);
+    connect(PopupMenu1->New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(PopupMenu1->Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(PopupMenu1->Save1, &QAction::triggered, this, &TForm1::Save1Click);
+    connect(PopupMenu1->SaveAs, &QAction::triggered, this, &TForm1::SaveAsClick);
+    connect(PopupMenu1->Quit1, &QAction::triggered, this, &TForm1::Quit1Click);
+    connect(PopupMenu1, &FileMenu::recentFileChosen, this, &TForm1::OpenProjectFile);
+
+    connect(Notebook, &QTabWidget::currentChanged, this, [this](int index) {
+        leavingPage();
+        currentPage_ = index;
+        NotebookChange(index);
+    });
+    connect(static_cast<NotebookWidget*>(Notebook)->notebookTabBar(), &NotebookTabBar::refusedTabClicked, this,
+            [this] { leavingPage(); });
+
+    // The entry boxes and table selections decide which buttons are enabled.
+    connect(participantsPage->NameS, &QLineEdit::textChanged, this, &TForm1::RefreshButtons);
+    for (QComboBox* box : participantsPage->GroupBoxes)
+        connect(box, &QComboBox::editTextChanged, this, &TForm1::RefreshButtons);
+    connect(statementsPage->SMemo, &QPlainTextEdit::textChanged, this, &TForm1::RefreshButtons);
+    connect(sortsPage->Memo2, &QPlainTextEdit::textChanged, this, &TForm1::RefreshButtons);
+    connect(sortsPage->NameList, &QComboBox::currentIndexChanged, this, &TForm1::RefreshButtons);
+    for (GridView* grid : {participantsPage->UGrid, statementsPage->SGrid, sortsPage->PGrid})
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::RefreshButtons);
+
+    connect(clusterPage->NbCluster, &QSpinBox::valueChanged, this, &TForm1::NBClusterChange);
+
+    // Not built yet: these say so rather than doing nothing.
+    for (QPushButton* button :
+         {ratingsPage->PrintRankingBtn, clusterPage->PrintGroupementBtn, clusterPage->SaveGroupementBtn,
+          statementsPage->SaveEnoncesBtn, ratingsPage->SaveRankingBtn, adjustPage->AjusterSaveBtn,
+          adjustPage->AjusterPrintBtn, displayPage->SaveButtons[0], displayPage->SaveButtons[1],
+          displayPage->SaveButtons[2], displayPage->PrintButtons[0], displayPage->PrintButtons[1],
+          displayPage->PrintButtons[2]})
+        connect(button, &QPushButton::clicked, this, &TForm1::NotYetAvailable);
+    connect(statementsPage->PrintBtn, &QPushButton::clicked, this, [this] { PrintStatementsDlg->exec(); });
+    connect(ratingsPage->SpeedButton1, &QPushButton::clicked, this, [this] { VarDlg->exec(); });
+}
+
+// ---- start, activation, close -------------------------------------------------------------------------
+
+bool TForm1::event(QEvent* event) {
+    // Without a window manager a shown window may never be activated; the first showing stands in.
+    if (event->type() == QEvent::WindowActivate || (event->type() == QEvent::Show && study_.FirstActivation))
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TForm1::FormActivate() {
+    RefreshButtons();
+    if (study_.FirstActivation) {
+        study_.FirstActivation = false;
+        // After the activation has finished: opening may show messages of its own.
+        QTimer::singleShot(0, this, &TForm1::openStartupProject);
+    }
+    CheckAccess();
+}
+
+void TForm1::openStartupProject() {
+    if (!startupProject_.isEmpty()) {
+        OpenProjectFile(startupProject_);
+        return;
+    }
+    const QString configured = settings_->value(kStartupKey, kDefaultStartupProject).toString();
+    if (!configured.isEmpty() && QFileInfo(configured).isFile())
+        openProject(configured);
+    CheckAccess();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    leavingPage();
+    if (!MayLeaveProject(study_, *dialogs_, kCloseQuestion)) {
+        event->ignore();
+        return;
+    }
+    settings_->setValue(kGeometryKey, saveGeometry());
+    event->accept();
+}
+
+void TForm1::Quit1Click() {
+    close();
+}
+
+// ---- the file menu ------------------------------------------------------------------------------------
+
+void TForm1::Image1Click() {
+    leavingPage();
+    PopupMenu1->SetRecentFiles(recentFiles_->List());
+    PopupMenu1->popup(Image1->mapToGlobal(QPoint(0, Image1->height())));
+}
+
+void TForm1::New1Click() {
+    ShowPage(Participants);
+    if (!MayLeaveProject(study_, *dialogs_, kKeepChangesQuestion))
+        return;
+    NewProject(study_);
+    projectReplaced();
 }
 
 void TForm1::Open1Click() {
-    if (const auto path = dialogs_.PickFileToOpen(kProjectFilter))
-        OpenProjectFile(*path);
+    ShowPage(Participants);
+    if (MayLeaveProject(study_, *dialogs_, kKeepChangesQuestion))
+        if (const auto path = dialogs_->PickFileToOpen(kProjectFilter))
+            openProject(*path);
+    CheckAccess();
 }
 
-void TForm1::Save1Click() {
-    if (study_.ProjectFileName.isEmpty())
-        SaveAsClick();
-    else
-        SaveProject(study_, study_.ProjectFileName, dialogs_);
+bool TForm1::OpenProjectFile(const QString& path) {
+    ShowPage(Participants);
+    const bool opened = MayLeaveProject(study_, *dialogs_, kKeepChangesQuestion) && openProject(path);
+    CheckAccess();
+    return opened;
 }
 
-void TForm1::SaveAsClick() {
-    const auto path = dialogs_.PickFileToSave(kProjectFilter, QStringLiteral("tsp"));
-    if (!path)
+bool TForm1::openProject(const QString& path) {
+    WindowLoadHooks hooks(*this);
+    if (!OpenProject(study_, path, *dialogs_, hooks)) {
+        if (!QFileInfo::exists(path))
+            recentFiles_->Remove(path);
+        refreshTables();
+        return false;
+    }
+    projectReplaced();
+    rememberProject();
+    return true;
+}
+
+bool TForm1::Save1Click() {
+    leavingPage();
+    if (!SaveCommand(study_, *dialogs_))
+        return false;
+    rememberProject();
+    return true;
+}
+
+bool TForm1::SaveAsClick() {
+    leavingPage();
+    if (!SaveAsCommand(study_, *dialogs_))
+        return false;
+    rememberProject();
+    return true;
+}
+
+void TForm1::rememberProject() {
+    if (!study_.ProjectFileName.isEmpty())
+        recentFiles_->Add(study_.ProjectFileName);
+    PopupMenu1->SetRecentFiles(recentFiles_->List());
+}
+
+// After New or Open: every view shows the new study from page 0, the display on "Fréquences".
+void TForm1::projectReplaced() {
+    refreshTables();
+    clusterPage->NbCluster->blockSignals(true);
+    clusterPage->NbCluster->setValue(study_.NbCluster);
+    clusterPage->NbCluster->blockSignals(false);
+    displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
+    ShowPage(Participants);
+    GetUserList();
+    RefreshButtons();
+}
+
+void TForm1::refreshTables() {
+    for (GridView* grid : {participantsPage->UGrid, statementsPage->SGrid, sortsPage->PGrid, ratingsPage->ZGrid,
+                           clusterPage->CGrid, adjustPage->CGrid2})
+        grid->Reset();
+    fitTables();
+}
+
+void TForm1::fitTables() {
+    for (GridView* grid : {participantsPage->UGrid, statementsPage->SGrid, sortsPage->PGrid})
+        grid->Reset();
+    FixGrid(statementsPage->SGrid, 1);
+    FixGrid(sortsPage->PGrid, 2);
+    clusterPage->CGrid->Reset();
+    adjustPage->CGrid2->Reset();
+    FixGrid(clusterPage->CGrid, 1);
+    FixGrid(adjustPage->CGrid2, 2);
+}
+
+// ---- pages --------------------------------------------------------------------------------------------
+
+bool TForm1::ShowPage(int index) {
+    if (index == Notebook->currentIndex())
+        return true;
+    if (!Notebook->isTabEnabled(index)) {
+        leavingPage();
+        return false;
+    }
+    Notebook->setCurrentIndex(index);
+    return true;
+}
+
+// Leaving the ratings page, or trying to, writes its table back into the rating store.
+void TForm1::leavingPage() {
+    if (currentPage_ == Ratings)
+        RebuildRatingList();
+}
+
+void TForm1::NotebookChange(int index) {
+    CheckAccess();
+    if (index >= Sorts)
+        GetUserList();
+    if (index == Clusters) {
+        const bool changed = EnterClusterPage(study_);
+        QSpinBox* spin = clusterPage->NbCluster;
+        spin->blockSignals(true);
+        spin->setValue(std::min(spin->value(), study_.NbClusterMax));
+        spin->setMaximum(study_.NbClusterMax);
+        spin->blockSignals(false);
+        spin->setValue(study_.NbCluster);
+        if (changed && spin->value() == study_.NbCluster)
+            NBClusterChange(study_.NbCluster);
+    }
+    if (index == Ratings)
+        BuildRatingTable();
+    if (index == Display) {
+        const QStringList items = ChartVariables(study_);
+        for (QComboBox* list : displayPage->VarLists) {
+            list->clear();
+            list->addItems(items);
+            list->setCurrentIndex(0);
+        }
+    }
+    ratingsPage->ZGrid->resizeColumnToContents(0);
+}
+
+void TForm1::CheckAccess() {
+    const PageAccess access = ::CheckAccess(study_);
+    for (int i = 0; i < PageAccess::kPageCount; ++i)
+        Notebook->setTabEnabled(i, access.pageEnabled[i]);
+    for (QWidget* w : {static_cast<QWidget*>(clusterPage->NbCluster), static_cast<QWidget*>(clusterPage->NbClusterLabel),
+                       static_cast<QWidget*>(clusterPage->CGrid)})
+        w->setVisible(access.clusterControlsVisible);
+    for (QWidget* w : {static_cast<QWidget*>(adjustPage->CGrid2), static_cast<QWidget*>(adjustPage->CB1),
+                       static_cast<QWidget*>(adjustPage->CB2), static_cast<QWidget*>(adjustPage->CB3),
+                       static_cast<QWidget*>(adjustPage->AjusterSaveBtn),
+                       static_cast<QWidget*>(adjustPage->AjusterPrintBtn)})
+        w->setVisible(access.adjustControlsVisible);
+}
+
+void TForm1::RefreshButtons() {
+    EntryBoxes boxes;
+    boxes.nameS = participantsPage->NameS->text();
+    boxes.groupS = participantsPage->GroupBoxes[0]->currentText();
+    boxes.sMemo = statementsPage->SMemo->toPlainText();
+    boxes.memo2 = sortsPage->Memo2->toPlainText();
+    boxes.nameListChosen = sortsPage->NameList->currentIndex() >= 0;
+    boxes.uGridRow = participantsPage->UGrid->SelectedGridRow();
+    boxes.sGridRow = statementsPage->SGrid->SelectedGridRow();
+    boxes.pGridRow = sortsPage->PGrid->SelectedGridRow();
+    const EntryButtons buttons = ::RefreshButtons(study_, boxes);
+
+    statementsPage->AddSBtn->setEnabled(buttons.addStatement);
+    statementsPage->DeleteSBtn->setEnabled(buttons.deleteStatement);
+    participantsPage->AddUBtn->setEnabled(buttons.addParticipant);
+    participantsPage->DeleteUBtn->setEnabled(buttons.deleteParticipant);
+    sortsPage->AddPBtn->setEnabled(buttons.addSort);
+    sortsPage->DeletePBtn->setEnabled(buttons.deleteSort);
+    participantsPage->LayOutGroupBoxes(buttons);
+    CheckAccess();
+}
+
+void TForm1::GetUserList() {
+    const QStringList names = ::GetUserList(study_);
+    sortsPage->NameList->clear();
+    sortsPage->NameList->addItems(names);
+    sortsPage->NameList->setCurrentIndex(-1);
+    ratingsPage->NameList2->clear();
+    ratingsPage->NameList2->addItems(RatingFilterList(names));
+    ratingsPage->NameList2->setCurrentIndex(-1);
+}
+
+void TForm1::NBClusterChange(int value) {
+    if (study_.Loading)
         return;
-    if (SaveProject(study_, *path, dialogs_))
-        study_.ProjectFileName = *path;
-    refresh();
+    study_.NbCluster = value;
 }
 
-void TForm1::refresh() {
-    statementsModel_->SetGrid(&study_.SGrid);
-    SGrid->resizeRowsToContents();
-    setWindowFilePath(study_.ProjectFileName);
+// The ratings table and its store are joined by the ratings page; until then the store is the only copy.
+void TForm1::RebuildRatingList() {}
+void TForm1::BuildRatingTable() {
+    ratingsPage->ZGrid->Reset();
+}
+
+void TForm1::NotYetAvailable() {
+    dialogs_->Message(QStringLiteral("Pas encore disponible"));
+}
+
+// ---- a project dropped on the window ------------------------------------------------------------------
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile() && isProjectPath(urls.first().toLocalFile()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = event->mimeData()->urls().first().toLocalFile();
+    event->acceptProposedAction();
+    // Not inside the drop: the questions and messages of opening need their own event loop.
+    QTimer::singleShot(0, this, [this, path] { OpenProjectFile(path); });
 }

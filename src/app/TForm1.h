@@ -1,35 +1,117 @@
 #pragma once
 
-#include "QtUserDialogs.h"
 #include "Study.h"
 #include "TempFolder.h"
 
-#include <QMainWindow>
+#include <QPointer>
+#include <QWidget>
 
-class GridModel;
-class QTableView;
+#include <memory>
 
-// The main window. It owns the open study and shows it; every rule lives in the core.
-class TForm1 : public QMainWindow {
+class AdjustPage;
+class ClusterPage;
+class DisplayPage;
+class FileMenu;
+class ParticipantsPage;
+class QSettings;
+class QTabWidget;
+class QToolButton;
+class RatingsPage;
+class RecentFiles;
+class SortsPage;
+class StatementsPage;
+class TClusterNamesDlg;
+class TOpChartDlg;
+class TPrintStatementsDlg;
+class TVarDlg;
+class UserDialogs;
+
+struct TForm1Options {
+    UserDialogs* dialogs = nullptr; // message boxes when null
+    QSettings* settings = nullptr;  // the user's settings when null
+    QString startupProject;         // a project given on the command line
+};
+
+// The main window: the notebook of seven pages over the open study. It owns the study for the life of the
+// program; the rules live in the core, the window reads its widgets, calls them and shows the result.
+class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    enum Page { Participants, Statements, Sorts, Ratings, Clusters, Adjust, Display };
+
+    using Options = TForm1Options;
+
+    explicit TForm1(Options options = Options(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     Study& study() { return study_; }
+    UserDialogs& dialogs() { return *dialogs_; }
+
+    // Opens a project chosen outside the menu (recent file, dropped file, command line): asks first when the
+    // open project has unsaved changes.
     bool OpenProjectFile(const QString& path);
+    // Shows a page as a click on its tab would; false when the page is disabled.
+    bool ShowPage(int index);
+
+    QTabWidget* Notebook;
+    QToolButton* Image1;
+    FileMenu* PopupMenu1;
+    ParticipantsPage* participantsPage;
+    StatementsPage* statementsPage;
+    SortsPage* sortsPage;
+    RatingsPage* ratingsPage;
+    ClusterPage* clusterPage;
+    AdjustPage* adjustPage;
+    DisplayPage* displayPage;
+
+    TVarDlg* VarDlg = nullptr;
+    TClusterNamesDlg* ClusterNamesDlg = nullptr;
+    TOpChartDlg* OpChartDlg = nullptr;
+    TPrintStatementsDlg* PrintStatementsDlg = nullptr;
 
 public slots:
+    void Image1Click();
+    void New1Click();
     void Open1Click();
-    void Save1Click();
-    void SaveAsClick();
+    bool Save1Click();
+    bool SaveAsClick();
+    void Quit1Click();
+    void CheckAccess();
+    void RefreshButtons();
+    void NotYetAvailable();
+    void NBClusterChange(int value);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    void refresh();
+    friend class WindowLoadHooks;
+
+    void buildNotebook();
+    void connectHandlers();
+    void FormActivate();
+    void openStartupProject();
+    void NotebookChange(int index);
+    void leavingPage();
+    void RebuildRatingList();
+    void BuildRatingTable();
+    void GetUserList();
+    void fitTables();
+    bool openProject(const QString& path);
+    void projectReplaced();
+    void rememberProject();
+    void refreshTables();
 
     TempFolder tempFolder_;
     Study study_;
-    QtUserDialogs dialogs_;
-    GridModel* statementsModel_;
-    QTableView* SGrid;
+    std::unique_ptr<UserDialogs> ownDialogs_;
+    UserDialogs* dialogs_;
+    std::unique_ptr<QSettings> ownSettings_;
+    QSettings* settings_;
+    std::unique_ptr<RecentFiles> recentFiles_;
+    QString startupProject_;
+    int currentPage_ = Participants;
 };

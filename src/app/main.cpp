@@ -1,26 +1,35 @@
 #include "TForm1.h"
+#include "TessaroApplication.h"
 
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tessaro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessaro"));
-    QApplication::setApplicationVersion(QStringLiteral("0.92"));
+    TessaroApplication app(argc, argv);
+    TessaroApplication::setOrganizationName(QStringLiteral("Tessaro"));
+    TessaroApplication::setApplicationName(QStringLiteral("Tessaro"));
+    TessaroApplication::setApplicationDisplayName(QStringLiteral("Tessaro"));
+    TessaroApplication::setApplicationVersion(QStringLiteral("0.92"));
+    TessaroApplication::setDesktopFileName(QStringLiteral("tessaro"));
 
     // The standard buttons (Oui, Non, Annuler) in French, like the rest of the window.
     QTranslator qtFrench;
     if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
+        TessaroApplication::installTranslator(&qtFrench);
 
-    TForm1 window;
-    window.show();
-    const QStringList args = QApplication::arguments();
+    TForm1::Options options;
+    const QStringList args = TessaroApplication::arguments();
     if (args.size() > 1)
-        window.OpenProjectFile(args.at(1));
-    return QApplication::exec();
+        options.startupProject = args.at(1);
+    try {
+        TForm1 window(options);
+        window.show();
+        return TessaroApplication::exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tessaro"), QString::fromUtf8(e.what()));
+        return 1;
+    }
 }

@@ -1,0 +1,28 @@
+#include "Controls.h"
+
+void Name(QWidget* widget, const QString& name, const QString& accessibleName) {
+    widget->setObjectName(name);
+    widget->setAccessibleName(accessibleName);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption, parent);
+    Name(button, name, caption.trimmed().isEmpty() ? hint : caption.trimmed());
+    if (!hint.isEmpty())
+        button->setToolTip(hint);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    Name(label, name, caption);
+    return label;
+}
+
+QComboBox* MakeChoice(QWidget* parent, const QString& name, const QString& accessibleName, bool editable) {
+    auto* box = new QComboBox(parent);
+    Name(box, name, accessibleName);
+    box->setEditable(editable);
+    box->setMaxVisibleItems(30);
+    return box;
+}

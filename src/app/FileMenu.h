@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMenu>
+
+// The file menu opened by the picture at the top left of the notebook (also its context menu):
+// "Nouveau...", "Ouvrir...", "Fichiers récents", "Sauvegarder", "Sauvegarder sous...", "Quitter".
+class FileMenu : public QMenu {
+    Q_OBJECT
+public:
+    explicit FileMenu(QWidget* parent);
+
+    // Refills "Fichiers récents"; the submenu is disabled when there is none.
+    void SetRecentFiles(const QStringList& paths);
+
+    QAction* New1;
+    QAction* Open1;
+    QMenu* RecentMenu;
+    QAction* Save1;
+    QAction* SaveAs;
+    QAction* Quit1;
+
+signals:
+    void recentFileChosen(const QString& path);
+};

@@ -1,0 +1,85 @@
+#include "ParticipantsPage.h"
+
+#include "Controls.h"
+#include "EntryButtons.h"
+#include "GridView.h"
+#include "Study.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+// The entry panel is laid out by position: the two buttons follow the boxes in use.
+constexpr int kLabelWidth = 100;
+constexpr int kBoxWidth = 190;
+constexpr int kRowHeight = 30;
+constexpr int kFirstRowTop = 40;
+constexpr int kColumnLeft[2] = {10, 380};
+
+QRect boxRect(int index) {
+    const int column = index / 3;
+    const int row = index % 3;
+    return {kColumnLeft[column] + kLabelWidth, kFirstRowTop + row * kRowHeight, kBoxWidth, 23};
+}
+} // namespace
+
+ParticipantsPage::ParticipantsPage(Study& study, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ParticipantsPage"));
+    auto* panel = new QWidget(this);
+    panel->setMinimumHeight(kFirstRowTop + 3 * kRowHeight + 8);
+
+    auto* nameLabel = MakeLabel(panel, QStringLiteral("NameLabel"), QStringLiteral("Nom:"));
+    nameLabel->setGeometry(kColumnLeft[0], 10, kLabelWidth - 6, 23);
+    nameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NameS = new QLineEdit(panel);
+    Name(NameS, QStringLiteral("NameS"), QStringLiteral("Nom"));
+    NameS->setGeometry(kColumnLeft[0] + kLabelWidth, 10, kColumnLeft[1] - kColumnLeft[0] + kBoxWidth, 23);
+
+    for (int i = 0; i < 6; ++i) {
+        const QString suffix = i == 0 ? QString() : QString::number(i + 1);
+        GroupLabels[i] = MakeLabel(panel, QStringLiteral("GroupLabel%1").arg(i + 1),
+                                   i == 0 ? QStringLiteral("Groupe:") : QString());
+        GroupBoxes[i] = MakeChoice(panel, QStringLiteral("GroupS") + suffix,
+                                   i == 0 ? QStringLiteral("Groupe") : QStringLiteral("Groupe %1").arg(i + 1), true);
+        const QRect rect = boxRect(i);
+        GroupBoxes[i]->setGeometry(rect);
+        GroupLabels[i]->setGeometry(rect.left() - kLabelWidth, rect.top(), kLabelWidth - 6, 23);
+        GroupLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    MoreBtn = MakeButton(panel, QStringLiteral("MoreBtn"), QStringLiteral("Plus »"));
+    LessBtn = MakeButton(panel, QStringLiteral("LessBtn"), QStringLiteral("« Moins"));
+    MoreBtn->resize(70, 25);
+    LessBtn->resize(70, 25);
+
+    AddUBtn = MakeButton(panel, QStringLiteral("AddUBtn"), QStringLiteral("Ajouter"));
+    DeleteUBtn = MakeButton(panel, QStringLiteral("DeleteUBtn"), QStringLiteral("Effacer"));
+    AddUBtn->setGeometry(700, 10, 90, 27);
+    DeleteUBtn->setGeometry(700, 44, 90, 27);
+
+    UGrid = new GridView(QStringLiteral("UGrid"), &study.UGrid, this);
+    UGrid->setColumnWidth(0, 30);
+    UGrid->setColumnWidth(1, 313);
+    UGrid->setColumnWidth(2, 288);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(panel);
+    layout->addWidget(UGrid, 1);
+}
+
+void ParticipantsPage::LayOutGroupBoxes(const EntryButtons& buttons) {
+    for (int i = 1; i < 6; ++i) {
+        const bool visible = i < buttons.groupBoxesVisible;
+        GroupBoxes[i]->setVisible(visible);
+        GroupLabels[i]->setVisible(visible);
+    }
+    // One pixel above the box's top, two pixels right of its right edge.
+    auto place = [](QPushButton* button, int box, bool visible) {
+        button->setVisible(visible);
+        if (visible) {
+            const QRect rect = boxRect(box);
+            button->move(rect.right() + 1 + 2, rect.top() - 1);
+        }
+    };
+    place(MoreBtn, buttons.moreBesideBox, buttons.moreVisible);
+    place(LessBtn, buttons.lessBesideBox, buttons.lessVisible);
+}

@@ -1,0 +1,35 @@
+#include "EntryButtons.h"
+
+bool IsBlank(const QString& text) {
+    for (QChar c : text)
+        if (c > u' ' && !c.isSpace() && c.category() != QChar::Other_Control)
+            return false;
+    return true;
+}
+
+namespace {
+
+// A selected data row whose given cell is filled.
+bool filledRowSelected(const Grid& grid, int row, int col) {
+    return row >= 1 && row < grid.RowCount() && !grid.Cells(col, row).isEmpty();
+}
+
+} // namespace
+
+EntryButtons RefreshButtons(const Study& study, const EntryBoxes& boxes) {
+    EntryButtons b;
+    b.addStatement = !IsBlank(boxes.sMemo);
+    b.deleteStatement = filledRowSelected(study.SGrid, boxes.sGridRow, 0);
+    b.addParticipant = !IsBlank(boxes.nameS) && !IsBlank(boxes.groupS);
+    b.deleteParticipant = filledRowSelected(study.UGrid, boxes.uGridRow, 0);
+    b.addSort = boxes.nameListChosen && !IsBlank(boxes.memo2);
+    b.deleteSort = filledRowSelected(study.PGrid, boxes.pGridRow, 1);
+
+    const int variables = std::clamp(study.GroupVarCount, 1, 6);
+    b.groupBoxesVisible = variables;
+    b.moreVisible = variables < 6;
+    b.lessVisible = variables > 1;
+    b.moreBesideBox = variables - 1;
+    b.lessBesideBox = variables - 2;
+    return b;
+}

@@ -1,0 +1,33 @@
+#include "ProjectCommands.h"
+
+#include "ProjectFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool SaveCommand(Study& study, UserDialogs& dialogs) {
+    if (study.ProjectFileName.isEmpty())
+        return SaveAsCommand(study, dialogs);
+    return SaveProject(study, study.ProjectFileName, dialogs);
+}
+
+bool SaveAsCommand(Study& study, UserDialogs& dialogs) {
+    const std::optional<QString> path = dialogs.PickFileToSave(kProjectFilter, kProjectSuffix);
+    if (!path || path->isEmpty())
+        return false;
+    const QFileInfo target(*path);
+    if (target.exists() && target.absoluteFilePath() != QFileInfo(study.ProjectFileName).absoluteFilePath() &&
+        !dialogs.AskYesNo(QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
+                              .arg(QDir::toNativeSeparators(*path))))
+        return false;
+    if (!SaveProject(study, *path, dialogs))
+        return false;
+    study.ProjectFileName = target.absoluteFilePath();
+    return true;
+}
+
+bool MayLeaveProject(Study& study, UserDialogs& dialogs, const QString& question) {
+    if (!study.Modified || !dialogs.AskYesNo(question))
+        return true;
+    return SaveCommand(study, dialogs);
+}
