@@ -105,6 +105,8 @@ TForm1::TForm1(Options options, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // The pages show the study's tables: they go first, while the study is still there.
+    delete Notebook;
     // FreeAllData: the study and the analysis go with the window; the options file goes with them.
     QFile::remove(study_.OptionsFile);
 }

@@ -1,0 +1,229 @@
+#include "FileMenu.h"
+#include "ProjectFixture.h"
+#include "TForm1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "GridView.h"
+#include "pages/AdjustPage.h"
+#include "pages/ClusterPage.h"
+#include "pages/DisplayPage.h"
+#include "pages/ParticipantsPage.h"
+#include "pages/StatementsPage.h"
+#include "pages/RatingsPage.h"
+#include "pages/SortsPage.h"
+
+namespace {
+
+class TForm1Test : public ProjectFixture {
+protected:
+    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
+
+    std::unique_ptr<TForm1> makeWindow(const QString& startupProject = {}) {
+        TForm1::Options options;
+        options.dialogs = &dialogs;
+        options.settings = &settings;
+        options.startupProject = startupProject;
+        auto window = std::make_unique<TForm1>(options);
+        window->show();
+        QCoreApplication::processEvents(); // the first showing opens the startup project
+        return window;
+    }
+
+    static std::vector<bool> enabledPages(TForm1& window) {
+        std::vector<bool> pages;
+        for (int i = 0; i < window.Notebook->count(); ++i)
+            pages.push_back(window.Notebook->isTabEnabled(i));
+        return pages;
+    }
+
+    // Fills the window's study as the entry pages would and refreshes the window.
+    static void fill(TForm1& window, int statements, int participants, int sorts) {
+        Study& s = window.study();
+        for (int k = 0; k < statements; ++k)
+            addStatement(s, QStringLiteral("ÉNONCÉ %1").arg(k + 1));
+        for (int p = 0; p < participants; ++p)
+            addParticipant(s, {QStringLiteral("P%1").arg(p + 1), "G"});
+        for (int p = 0; p < sorts; ++p)
+            addSort(s, QStringLiteral("P%1").arg(p + 1), "1 2");
+        window.RefreshButtons();
+    }
+
+    static void clickTab(TForm1& window, int index) {
+        QTabBar* bar = window.Notebook->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+};
+
+TEST_F(TForm1Test, StartsOnTheFirstPageWithTheLaterPagesDisabledAndBlankTables) {
+    auto window = makeWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92"));
+    EXPECT_EQ(window->Notebook->currentIndex(), 0);
+    const QStringList captions = {"Participants", "Énoncer", "Trier", "Prioriser", "Grouper", "Ajuster", "Visualiser"};
+    for (int i = 0; i < captions.size(); ++i)
+        EXPECT_EQ(window->Notebook->tabText(i), captions[i]);
+    EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, false, false, false, false, false}));
+    EXPECT_EQ(window->displayPage->Notebook2->currentIndex(), DisplayPage::kMap2D);
+    for (const char* grid : {"UGrid", "SGrid", "PGrid"}) {
+        auto* view = window->findChild<QAbstractItemView*>(grid);
+        ASSERT_NE(view, nullptr) << grid;
+        EXPECT_EQ(view->model()->rowCount(), 1) << grid << " shows one blank row";
+    }
+    for (const char* name : {"NameS", "GroupS", "GroupS6", "GroupLabel1", "MoreBtn", "LessBtn", "AddUBtn",
+                             "DeleteUBtn", "SMemo", "AddSBtn", "DeleteSBtn", "PrintBtn", "SaveEnoncesBtn",
+                             "NameList", "Memo2", "AddPBtn", "DeletePBtn", "NameList2", "SpeedButton1",
+                             "SaveRankingBtn", "PrintRankingBtn", "ZGrid", "RunCluster", "NbCluster", "CGrid",
+                             "SaveGroupementBtn", "PrintGroupementBtn", "ImportCluster", "CB1", "CB2", "CB3",
+                             "AjusterSaveBtn", "AjusterPrintBtn", "CGrid2", "Notebook2", "VarList1", "VarList3",
+                             "Image1", "TVarDlg", "TClusterNamesDlg", "TOpChartDlg", "TPrintStatementsDlg"})
+        EXPECT_NE(window->findChild<QObject*>(name), nullptr) << name;
+    EXPECT_EQ(window->participantsPage->GroupLabels[0]->text(), QStringLiteral("Groupe:"));
+    EXPECT_FALSE(window->ratingsPage->PrintRankingBtn->isEnabled());
+}
+
+TEST_F(TForm1Test, ThreeStatementsAndThreeParticipantsOpenSortingAndRating) {
+    auto window = makeWindow();
+    fill(*window, 3, 2, 0);
+    EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Sorts));
+    fill(*window, 0, 1, 0);
+    EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Sorts));
+    EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Ratings));
+    window->study().UGrid.RemoveRow(3);
+    window->RefreshButtons();
+    EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Sorts));
+    EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Ratings));
+}
+
+TEST_F(TForm1Test, ThreeSortsOpenClusteringOnTheirOwn) {
+    auto window = makeWindow();
+    fill(*window, 0, 0, 3);
+    EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, false, false, true, false, false}));
+}
+
+TEST_F(TForm1Test, AClickOnADisabledTabKeepsThePage) {
+    auto window = makeWindow();
+    clickTab(*window, TForm1::Statements);
+    EXPECT_EQ(window->Notebook->currentIndex(), TForm1::Statements);
+    clickTab(*window, TForm1::Display);
+    EXPECT_EQ(window->Notebook->currentIndex(), TForm1::Statements);
+    EXPECT_FALSE(window->ShowPage(TForm1::Clusters));
+    EXPECT_EQ(window->Notebook->currentIndex(), TForm1::Statements);
+}
+
+TEST_F(TForm1Test, EnteringClusteringBoundsTheClusterCountByTheStatements) {
+    auto window = makeWindow();
+    fill(*window, 8, 3, 3);
+    QSpinBox* spin = window->clusterPage->NbCluster;
+    EXPECT_EQ(spin->value(), 10);
+    EXPECT_EQ(spin->maximum(), 300);
+    clickTab(*window, TForm1::Clusters);
+    ASSERT_EQ(window->Notebook->currentIndex(), TForm1::Clusters);
+    EXPECT_EQ(spin->maximum(), 8);
+    EXPECT_EQ(spin->value(), 2);
+    EXPECT_EQ(window->study().NbCluster, 2);
+    EXPECT_EQ(window->sortsPage->NameList->count(), 3) << "pages from Trier on refill the participant lists";
+    EXPECT_EQ(window->ratingsPage->NameList2->itemText(0), QStringLiteral("<tous>"));
+}
+
+TEST_F(TForm1Test, NewAsksOnlyAfterAChangeAndKeepsTheWorkWhenTheSaveIsCancelled) {
+    auto window = makeWindow();
+    window->New1Click();
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+
+    fill(*window, 3, 3, 0);
+    window->study().Modified = true;
+    dialogs.yesNoAnswers = {true};
+    dialogs.fileAnswers = {std::nullopt}; // Yes, then the save dialog is cancelled
+    window->New1Click();
+    EXPECT_EQ(dialogs.questions, QStringList{"Désirez vous conserver les changements au présent project?"});
+    EXPECT_EQ(window->study().SGrid.RowCount(), 4) << "the project stays";
+
+    dialogs.yesNoAnswers = {false};
+    window->New1Click();
+    EXPECT_EQ(window->study().SGrid.RowCount(), 2);
+    EXPECT_FALSE(window->study().Modified);
+    EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, false, false, false, false, false}));
+}
+
+TEST_F(TForm1Test, ClosingAsksAboutUnsavedChangesAndStaysOpenWhenTheSaveIsCancelled) {
+    auto window = makeWindow();
+    window->study().Modified = true;
+    dialogs.yesNoAnswers = {true};
+    dialogs.fileAnswers = {std::nullopt};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(dialogs.questions, QStringList{"File have been modified! Do you want to save changes?"});
+    EXPECT_TRUE(window->isVisible());
+
+    dialogs.yesNoAnswers = {false};
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(TForm1Test, OpeningAClusteredProjectShowsTheClusterTableButNotTheLaterPages) {
+    Study clustered = sampleStudy();
+    addClusters(clustered);
+    ASSERT_TRUE(SaveProject(clustered, path("clustered.tsp"), dialogs));
+
+    auto window = makeWindow(path("clustered.tsp"));
+    ASSERT_EQ(window->study().ProjectFileName, path("clustered.tsp")) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, true, true, true, false, false}));
+    EXPECT_EQ(window->displayPage->Notebook2->currentIndex(), DisplayPage::kFrequencies);
+    clickTab(*window, TForm1::Clusters);
+    EXPECT_TRUE(window->clusterPage->NbCluster->isVisible());
+    EXPECT_TRUE(window->clusterPage->NbClusterLabel->isVisible());
+    EXPECT_TRUE(window->clusterPage->CGrid->isVisible());
+    EXPECT_EQ(window->clusterPage->NbCluster->value(), 2);
+    EXPECT_EQ(window->clusterPage->CGrid->model()->columnCount(), 4) << "the cluster-number column is hidden";
+    EXPECT_EQ(window->PopupMenu1->RecentMenu->actions().size(), 1);
+}
+
+TEST_F(TForm1Test, OpenAsksAboutChangesBeforeTheDialog) {
+    auto window = makeWindow();
+    window->study().Modified = true;
+    dialogs.yesNoAnswers = {false};
+    dialogs.fileAnswers = {std::nullopt};
+    window->Open1Click();
+    EXPECT_EQ(dialogs.questions, QStringList{"Désirez vous conserver les changements au présent project?"});
+    EXPECT_TRUE(window->study().Modified) << "the dialog was cancelled: the project stays as it was";
+}
+
+TEST_F(TForm1Test, TheFileMenuHoldsItsItemsWithTheirShortcuts) {
+    auto window = makeWindow();
+    QStringList items;
+    for (QAction* action : window->PopupMenu1->actions())
+        items << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(items, QStringList({"Nouveau...", "Ouvrir...", "Fichiers récents", "Sauvegarder",
+                                  "Sauvegarder sous...", "-", "Quitter"}));
+    EXPECT_EQ(window->PopupMenu1->Save1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(window->PopupMenu1->SaveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(window->Image1->size(), QSize(27, 23));
+}
+
+TEST_F(TForm1Test, TheNotYetBuiltButtonsSaySo) {
+    auto window = makeWindow();
+    window->statementsPage->SaveEnoncesBtn->click();
+    EXPECT_EQ(dialogs.messages, QStringList{"Pas encore disponible"});
+}
+
+TEST_F(TForm1Test, TheGroupingButtonsStandBesideTheLastBoxes) {
+    auto window = makeWindow();
+    window->study().GroupVarCount = 4;
+    window->RefreshButtons();
+    ParticipantsPage* page = window->participantsPage;
+    EXPECT_TRUE(page->GroupBoxes[3]->isVisibleTo(page));
+    EXPECT_FALSE(page->GroupBoxes[4]->isVisibleTo(page));
+    const QRect last = page->GroupBoxes[3]->geometry();
+    const QRect before = page->GroupBoxes[2]->geometry();
+    EXPECT_EQ(page->MoreBtn->pos(), QPoint(last.right() + 3, last.top() - 1));
+    EXPECT_EQ(page->LessBtn->pos(), QPoint(before.right() + 3, before.top() - 1));
+    EXPECT_GT(last.left(), before.right()) << "the fourth box opens the second column";
+}
+
+} // namespace
