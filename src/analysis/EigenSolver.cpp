@@ -11,11 +11,11 @@ namespace {
 
 // One eigenpair removed from the working matrix, kept to carry the later eigenvectors back to full length.
 struct DeflationLevel {
-    std::int32_t size;        // m: size of the matrix the pair was found in
-    std::int32_t pivot;       // k: first position of the eigenvector's largest magnitude
-    double eigenvalue;        // its eigenvalue
-    THugeDoubleArray row;     // x = (row k of that matrix) / u(k), length m
-    THugeDoubleArray vector;  // u as found, length m
+    std::int32_t size;       // m: size of the matrix the pair was found in
+    std::int32_t pivot;      // k: first position of the eigenvector's largest magnitude
+    double eigenvalue;       // its eigenvalue
+    THugeDoubleArray row;    // x = (row k of that matrix) / u(k), length m
+    THugeDoubleArray vector; // u as found, length m
 };
 
 std::int32_t FirstLargestPosition(const double* v, std::int32_t m) {
@@ -28,7 +28,7 @@ std::int32_t FirstLargestPosition(const double* v, std::int32_t m) {
 
 // The working copy of the matrix, held by columns for the power iteration's product.
 class WorkingMatrix {
-public:
+  public:
     explicit WorkingMatrix(const T2dMatrix& matrix) : columns_(matrix.Rows(), matrix.Rows()) {
         const std::int32_t n = matrix.Rows();
         for (std::int32_t i = 1; i <= n; ++i) {
@@ -52,8 +52,8 @@ public:
     }
 
     // Wielandt deflation: A'(i, j) = A(i*, j*) - u(i*) x(j*) with row and column k left out, which removes
-    // the level's eigenvalue and keeps the others. Done in place: every entry is read before it is overwritten,
-    // since i* >= i and j* >= j.
+    // the level's eigenvalue and keeps the others. Done in place: every entry is read before it is
+    // overwritten, since i* >= i and j* >= j.
     void Deflate(const DeflationLevel& level) {
         const std::int32_t m = level.size;
         const std::int32_t k = level.pivot;
@@ -70,13 +70,14 @@ public:
         }
     }
 
-private:
+  private:
     T2dMatrix columns_;
 };
 
 // Takes an eigenvector `current` (first `length` entries) of the matrix deflated past level `newest`, with
 // eigenvalue lambda, back through levels newest, newest - 1, ..., 0 to an eigenvector of the original
-// matrix: with w = current with a 0 put in at the level's pivot, current = (lambda - lambda_q) w + (x_q . w) u_q.
+// matrix: with w = current with a 0 put in at the level's pivot, current = (lambda - lambda_q) w + (x_q . w)
+// u_q.
 void CarryBack(const std::vector<DeflationLevel>& levels, std::int32_t newest, double lambda,
                THugeDoubleArray& current, THugeDoubleArray& scratch) {
     double* v = current.Values();
@@ -127,11 +128,11 @@ std::optional<std::array<ClosedFormPair, 2>> SolveTwoByTwo(double a, double b, d
     if (bZero && cZero)
         return Pairs{{{d, {0.0, 0.0, 1.0}}, {a, {0.0, 1.0, 0.0}}}};
     if (bZero)
-        return Pairs{{{d, {0.0, 0.0, 1.0}}, {a, equalDiagonal ? std::array{0.0, 0.0, 1.0}
-                                                              : std::array{0.0, 1.0, c / (a - d)}}}};
+        return Pairs{{{d, {0.0, 0.0, 1.0}},
+                      {a, equalDiagonal ? std::array{0.0, 0.0, 1.0} : std::array{0.0, 1.0, c / (a - d)}}}};
     if (cZero)
-        return Pairs{{{a, {0.0, 1.0, 0.0}}, {d, equalDiagonal ? std::array{0.0, 1.0, 0.0}
-                                                              : std::array{0.0, b / (d - a), 1.0}}}};
+        return Pairs{{{a, {0.0, 1.0, 0.0}},
+                      {d, equalDiagonal ? std::array{0.0, 1.0, 0.0} : std::array{0.0, b / (d - a), 1.0}}}};
     const auto roots = SolveQuadratic(1.0, -(a + d), a * d - b * c);
     if (!roots)
         return std::nullopt;

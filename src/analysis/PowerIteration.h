@@ -13,10 +13,11 @@ inline constexpr double EigenZero = 1e-15;
 double LargestComponentFromTop(const double* v, std::int32_t m);
 
 // Power iteration on the top-left m x m block of a matrix stored by columns (columns.Row(j)[i] is element
-// (i, j)), from the all-ones vector, with Aitken's delta-squared extrapolation at every third step. Its vectors
-// are made once, for the largest block, and reused by every run: nothing is allocated while it iterates.
+// (i, j)), from the all-ones vector, with Aitken's delta-squared extrapolation at every third step. Its
+// vectors are made once, for the largest block, and reused by every run: nothing is allocated while it
+// iterates.
 class PowerIteration {
-public:
+  public:
     struct Result {
         double eigenvalue;
         // The cap was reached, even if the last step met the tolerance.
@@ -30,7 +31,7 @@ public:
     // component is 1.
     const double* Vector() const { return v_.Values(); }
 
-private:
+  private:
     void extrapolate(std::int32_t m);
 
     THugeDoubleArray start_;
