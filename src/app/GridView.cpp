@@ -27,19 +27,37 @@ int GridView::SelectedGridRow() const {
     return index.isValid() ? index.row() + 1 : -1;
 }
 
-void FixGrid(QTableView* view, int fillCol, bool fitRows) {
-    const int columns = view->model() ? view->model()->columnCount() : 0;
+void GridView::SetFillColumn(int col, bool fitRows) {
+    fillCol_ = col;
+    fitRows_ = fitRows;
+}
+
+void GridView::ApplyFill() {
+    const int columns = model_->columnCount();
+    if (fillCol_ < 0 || fillCol_ >= columns)
+        return;
     int others = 0;
+    for (int c = 0; c < columns; ++c)
+        if (c != fillCol_)
+            others += columnWidth(c) + 1;
+    setColumnWidth(fillCol_, std::max(60, width() - 20 - others));
+    if (fitRows_)
+        resizeRowsToContents();
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    ApplyFill();
+}
+
+void FixGrid(GridView* view, int fillCol, bool fitRows) {
+    const int columns = view->model() ? view->model()->columnCount() : 0;
     for (int c = 0; c < columns; ++c) {
         if (c == fillCol)
             continue;
         view->resizeColumnToContents(c);
-        const int width = view->columnWidth(c) + 3;
-        view->setColumnWidth(c, width);
-        others += width + 1;
+        view->setColumnWidth(c, view->columnWidth(c) + 3);
     }
-    if (fillCol >= 0 && fillCol < columns)
-        view->setColumnWidth(fillCol, std::max(40, view->width() - 20 - others));
-    if (fitRows)
-        view->resizeRowsToContents();
+    view->SetFillColumn(fillCol, fitRows);
+    view->ApplyFill();
 }

@@ -117,7 +117,7 @@ void TForm1::buildNotebook() {
     notebook->notebookTabBar()->setObjectName(QStringLiteral("NotebookTabs"));
     Notebook = notebook;
     // The tab row starts 35 pixels from the left, leaving room for the file-menu picture.
-    Notebook->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { left: 35px; }"));
+    Notebook->setStyleSheet(QStringLiteral("QTabWidget#Notebook::tab-bar { left: 35px; }"));
 
     participantsPage = new ParticipantsPage(study_, Notebook);
     statementsPage = new StatementsPage(study_, Notebook);
@@ -311,9 +311,17 @@ void TForm1::projectReplaced() {
     clusterPage->NbCluster->setValue(study_.NbCluster);
     clusterPage->NbCluster->blockSignals(false);
     displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
+    nameGroupingBoxes();
     ShowPage(Participants);
     GetUserList();
     RefreshButtons();
+}
+
+// The labels of the grouping boxes in use name their variables (from the table's header).
+void TForm1::nameGroupingBoxes() {
+    for (int i = 1; i < 6; ++i)
+        if (i < study_.GroupVarCount)
+            participantsPage->GroupLabels[i]->setText(study_.UGrid.Cells(i + 2, 0));
 }
 
 void TForm1::refreshTables() {

@@ -104,6 +104,7 @@ private:
     void projectReplaced();
     void rememberProject();
     void refreshTables();
+    void nameGroupingBoxes();
 
     TempFolder tempFolder_;
     Study study_;
