@@ -18,6 +18,7 @@
 #include "pages/AdjustPage.h"
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"
+#include "pages/PageContext.h"
 #include "pages/ParticipantsPage.h"
 #include "pages/RatingsPage.h"
 #include "pages/SortsPage.h"
@@ -78,6 +79,7 @@ TForm1::TForm1(Options options, QWidget* parent)
         settings_ = ownSettings_.get();
     }
     recentFiles_ = std::make_unique<RecentFiles>(*settings_);
+    context_.reset(new PageContext{study_, *dialogs_, [this] { RefreshButtons(); }});
 
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tessaro 0.92"));
@@ -119,8 +121,8 @@ void TForm1::buildNotebook() {
     // The tab row starts 35 pixels from the left, leaving room for the file-menu picture.
     Notebook->setStyleSheet(QStringLiteral("QTabWidget#Notebook::tab-bar { left: 35px; }"));
 
-    participantsPage = new ParticipantsPage(study_, Notebook);
-    statementsPage = new StatementsPage(study_, Notebook);
+    participantsPage = new ParticipantsPage(*context_, Notebook);
+    statementsPage = new StatementsPage(*context_, Notebook);
     sortsPage = new SortsPage(study_, Notebook);
     ratingsPage = new RatingsPage(study_, Notebook);
     clusterPage = new ClusterPage(study_, Notebook);
@@ -311,17 +313,10 @@ void TForm1::projectReplaced() {
     clusterPage->NbCluster->setValue(study_.NbCluster);
     clusterPage->NbCluster->blockSignals(false);
     displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
-    nameGroupingBoxes();
+    participantsPage->NameGroupingBoxes();
     ShowPage(Participants);
     GetUserList();
     RefreshButtons();
-}
-
-// The labels of the grouping boxes in use name their variables (from the table's header).
-void TForm1::nameGroupingBoxes() {
-    for (int i = 1; i < 6; ++i)
-        if (i < study_.GroupVarCount)
-            participantsPage->GroupLabels[i]->setText(study_.UGrid.Cells(i + 2, 0));
 }
 
 void TForm1::refreshTables() {
@@ -334,7 +329,7 @@ void TForm1::refreshTables() {
 void TForm1::fitTables() {
     for (GridView* grid : {participantsPage->UGrid, statementsPage->SGrid, sortsPage->PGrid})
         grid->Reset();
-    FixGrid(statementsPage->SGrid, 1);
+    statementsPage->SGrid->ApplyFill();
     FixGrid(sortsPage->PGrid, 2);
     clusterPage->CGrid->Reset();
     adjustPage->CGrid2->Reset();
@@ -362,6 +357,11 @@ void TForm1::leavingPage() {
 }
 
 void TForm1::NotebookChange(int index) {
+    // Another page's rule may have changed this page's table (a deletion renumbers the piles).
+    for (GridView* grid : Notebook->widget(index)->findChildren<GridView*>()) {
+        grid->Reset();
+        grid->ApplyFill();
+    }
     CheckAccess();
     if (index >= Sorts)
         GetUserList();

@@ -11,6 +11,7 @@
 class AdjustPage;
 class ClusterPage;
 class DisplayPage;
+struct PageContext;
 class FileMenu;
 class ParticipantsPage;
 class QSettings;
@@ -104,7 +105,6 @@ private:
     void projectReplaced();
     void rememberProject();
     void refreshTables();
-    void nameGroupingBoxes();
 
     TempFolder tempFolder_;
     Study study_;
@@ -113,6 +113,7 @@ private:
     std::unique_ptr<QSettings> ownSettings_;
     QSettings* settings_;
     std::unique_ptr<RecentFiles> recentFiles_;
+    std::unique_ptr<PageContext> context_;
     QString startupProject_;
     int currentPage_ = Participants;
 };

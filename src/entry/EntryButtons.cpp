@@ -1,12 +1,5 @@
 #include "EntryButtons.h"
 
-bool IsBlank(const QString& text) {
-    for (QChar c : text)
-        if (c > u' ' && !c.isSpace() && c.category() != QChar::Other_Control)
-            return false;
-    return true;
-}
-
 namespace {
 
 // A selected data row whose given cell is filled.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EntryText.h"
 #include "Study.h"
 
 #include <QString>
@@ -33,8 +34,5 @@ struct EntryButtons {
 
     bool operator==(const EntryButtons&) const = default;
 };
-
-// Empty once leading and trailing spaces and control characters are removed.
-bool IsBlank(const QString& text);
 
 EntryButtons RefreshButtons(const Study& study, const EntryBoxes& boxes);

@@ -26,6 +26,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return grid_->Cells(index.column(), index.row() + 1);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(alignment_.value(index.column(), Qt::AlignLeft | Qt::AlignVCenter));
     return {};
 }
 
@@ -35,4 +37,33 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation == Qt::Horizontal)
         return grid_->Cells(section, 0);
     return section + 1;
+}
+
+void GridModel::SetEditable(QSet<int> columns, EditHandler handler) {
+    editable_ = std::move(columns);
+    onEdit_ = std::move(handler);
+}
+
+void GridModel::SetColumnAlignment(int col, Qt::Alignment alignment) {
+    alignment_.insert(col, alignment);
+}
+
+void GridModel::CellsChanged() {
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && onEdit_ && editable_.contains(index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || !onEdit_ || !editable_.contains(index.column()))
+        return false;
+    const bool taken = onEdit_(index.column(), index.row() + 1, value.toString());
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return taken;
 }

@@ -2,9 +2,13 @@
 
 #include "Controls.h"
 #include "EntryButtons.h"
+#include "GridModel.h"
 #include "GridView.h"
+#include "PageContext.h"
+#include "Participants.h"
 #include "Study.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -23,7 +27,7 @@ QRect boxRect(int index) {
 }
 } // namespace
 
-ParticipantsPage::ParticipantsPage(Study& study, QWidget* parent) : QWidget(parent) {
+ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("ParticipantsPage"));
     auto* panel = new QWidget(this);
     panel->setMinimumHeight(kFirstRowTop + 3 * kRowHeight + 8);
@@ -45,6 +49,8 @@ ParticipantsPage::ParticipantsPage(Study& study, QWidget* parent) : QWidget(pare
         GroupBoxes[i]->setGeometry(rect);
         GroupLabels[i]->setGeometry(rect.left() - kLabelWidth, rect.top(), kLabelWidth - 6, 23);
         GroupLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        GroupBoxes[i]->installEventFilter(this);
+        GroupBoxes[i]->setInsertPolicy(QComboBox::NoInsert);
     }
     MoreBtn = MakeButton(panel, QStringLiteral("MoreBtn"), QStringLiteral("Plus »"));
     LessBtn = MakeButton(panel, QStringLiteral("LessBtn"), QStringLiteral("« Moins"));
@@ -56,7 +62,12 @@ ParticipantsPage::ParticipantsPage(Study& study, QWidget* parent) : QWidget(pare
     AddUBtn->setGeometry(700, 10, 90, 27);
     DeleteUBtn->setGeometry(700, 44, 90, 27);
 
-    UGrid = new GridView(QStringLiteral("UGrid"), &study.UGrid, this);
+    UGrid = new GridView(QStringLiteral("UGrid"), &context.study.UGrid, this);
+    UGrid->gridModel()->SetColumnAlignment(0, Qt::AlignCenter);
+    UGrid->gridModel()->SetEditable({1, 2, 3, 4, 5, 6, 7}, [this](int col, int row, const QString& text) {
+        return UGridEditingDone(col, row, text);
+    });
+    UGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     UGrid->setColumnWidth(0, 30);
     UGrid->setColumnWidth(1, 313);
     UGrid->setColumnWidth(2, 288);
@@ -64,6 +75,85 @@ ParticipantsPage::ParticipantsPage(Study& study, QWidget* parent) : QWidget(pare
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(panel);
     layout->addWidget(UGrid, 1);
+
+    connect(AddUBtn, &QPushButton::clicked, this, &ParticipantsPage::AddUBtnClick);
+    connect(DeleteUBtn, &QPushButton::clicked, this, &ParticipantsPage::DeleteUBtnClick);
+    connect(MoreBtn, &QPushButton::clicked, this, &ParticipantsPage::MoreBtnClick);
+    connect(LessBtn, &QPushButton::clicked, this, &ParticipantsPage::LessBtnClick);
+}
+
+void ParticipantsPage::AddUBtnClick() {
+    NameS->setFocus();
+    std::array<QString, 6> values;
+    for (int i = 0; i < 6; ++i)
+        values[i] = GroupBoxes[i]->currentText();
+    if (!AddParticipant(context_.study, NameS->text(), values, context_.dialogs))
+        return;
+    NameS->clear();
+    for (QComboBox* box : GroupBoxes) {
+        box->clear();
+        box->setEditText(QString());
+    }
+    tableChanged();
+    UGrid->scrollToBottom();
+}
+
+void ParticipantsPage::DeleteUBtnClick() {
+    if (DeleteParticipant(context_.study, UGrid->SelectedGridRow(), context_.dialogs))
+        tableChanged();
+}
+
+void ParticipantsPage::MoreBtnClick() {
+    const QString name = AddGroupVariable(context_.study, context_.dialogs);
+    if (name.isEmpty())
+        return;
+    const int box = context_.study.GroupVarCount - 1;
+    GroupLabels[box]->setText(name + u':');
+    tableChanged();
+    GroupBoxes[box]->setFocus();
+}
+
+void ParticipantsPage::LessBtnClick() {
+    if (RemoveGroupVariable(context_.study, context_.dialogs))
+        tableChanged();
+}
+
+void ParticipantsPage::NameGroupingBoxes() {
+    for (int i = 1; i < 6; ++i)
+        if (i < context_.study.GroupVarCount)
+            GroupLabels[i]->setText(context_.study.UGrid.Cells(i + 2, 0));
+}
+
+bool ParticipantsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        for (int i = 0; i < 6; ++i)
+            if (watched == GroupBoxes[i])
+                GroupSEnter(i);
+    return QWidget::eventFilter(watched, event);
+}
+
+void ParticipantsPage::GroupSEnter(int box) {
+    QComboBox* combo = GroupBoxes[box];
+    const QString text = combo->currentText();
+    combo->blockSignals(true);
+    combo->clear();
+    combo->addItems(GroupValues(context_.study, box + 1));
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+    combo->blockSignals(false);
+}
+
+bool ParticipantsPage::UGridEditingDone(int col, int row, const QString& text) {
+    const bool taken = EditParticipantCell(context_.study, col, row, text, context_.dialogs);
+    UGrid->resizeRowToContents(row - 1);
+    context_.refreshButtons();
+    return taken;
+}
+
+void ParticipantsPage::tableChanged() {
+    UGrid->Reset();
+    UGrid->resizeRowsToContents();
+    context_.refreshButtons();
 }
 
 void ParticipantsPage::LayOutGroupBoxes(const EntryButtons& buttons) {

@@ -9,17 +9,19 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct Study;
 struct EntryButtons;
+struct PageContext;
 
 // Page "Participants": the name box, up to six grouping boxes in two columns of three, and the table.
 class ParticipantsPage : public QWidget {
     Q_OBJECT
 public:
-    ParticipantsPage(Study& study, QWidget* parent = nullptr);
+    ParticipantsPage(PageContext& context, QWidget* parent = nullptr);
 
     // Shows the boxes in use and puts "Plus »" and "« Moins" beside the last two of them.
     void LayOutGroupBoxes(const EntryButtons& buttons);
+    // The labels of boxes 2 to 6 name their variables, as read from the table's header.
+    void NameGroupingBoxes();
 
     QLineEdit* NameS;
     std::array<QComboBox*, 6> GroupBoxes{};    // GroupS, GroupS2 .. GroupS6
@@ -29,4 +31,21 @@ public:
     QPushButton* AddUBtn;
     QPushButton* DeleteUBtn;
     GridView* UGrid;
+
+public slots:
+    void AddUBtnClick();
+    void DeleteUBtnClick();
+    void MoreBtnClick();
+    void LessBtnClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A grouping box takes the focus: its list offers the values of its column.
+    void GroupSEnter(int box);
+    bool UGridEditingDone(int col, int row, const QString& text);
+    void tableChanged();
+
+    PageContext& context_;
 };

@@ -1,6 +1,7 @@
 #include "SortsPage.h"
 
 #include "Controls.h"
+#include "GridModel.h"
 #include "GridView.h"
 #include "Study.h"
 
@@ -16,6 +17,7 @@ SortsPage::SortsPage(Study& study, QWidget* parent) : QWidget(parent) {
     AddPBtn = MakeButton(this, QStringLiteral("AddPBtn"), QStringLiteral("Ajouter"));
     DeletePBtn = MakeButton(this, QStringLiteral("DeletePBtn"), QStringLiteral("Effacer"));
     PGrid = new GridView(QStringLiteral("PGrid"), &study.PGrid, this);
+    PGrid->gridModel()->SetColumnAlignment(0, Qt::AlignCenter);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -5,13 +5,13 @@
 class GridView;
 class QPlainTextEdit;
 class QPushButton;
-struct Study;
+struct PageContext;
 
 // Page "Énoncer": the statement box, its buttons and the statements table.
 class StatementsPage : public QWidget {
     Q_OBJECT
 public:
-    StatementsPage(Study& study, QWidget* parent = nullptr);
+    StatementsPage(PageContext& context, QWidget* parent = nullptr);
 
     QPlainTextEdit* SMemo;
     QPushButton* AddSBtn;
@@ -19,4 +19,14 @@ public:
     QPushButton* PrintBtn;
     QPushButton* SaveEnoncesBtn;
     GridView* SGrid;
+
+public slots:
+    void AddSBtnClick();
+    void DeleteSBtnClick();
+
+private:
+    void SGridEditingDone(int col, int row, const QString& text);
+    void tableChanged();
+
+    PageContext& context_;
 };

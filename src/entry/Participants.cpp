@@ -1,0 +1,140 @@
+#include "Participants.h"
+
+#include "EntryText.h"
+#include "Numbers.h"
+#include "TextRoutines.h"
+
+#include <QSet>
+
+namespace {
+
+const QString kDuplicateName = QStringLiteral("Duplicate name!");
+
+// The row of another participant with that name, or -1.
+int namesakeRow(const Study& study, const QString& name, int exceptRow) {
+    const QString key = DuplicateKey(name);
+    for (int r = 1; r < study.UGrid.RowCount(); ++r)
+        if (r != exceptRow && DuplicateKey(study.UGrid.Cells(1, r)) == key)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+bool AddParticipant(Study& study, const QString& name, const std::array<QString, 6>& groupValues,
+                    UserDialogs& dialogs) {
+    if (namesakeRow(study, name, -1) >= 0) {
+        dialogs.Message(kDuplicateName);
+        return false;
+    }
+    Grid& grid = study.UGrid;
+    const int row = ChooseEntryRow(grid);
+    grid.SetCell(0, row, QString::number(row));
+    grid.SetCell(1, row, NormaliseTypedLine(name.trimmed()));
+    grid.SetCell(2, row, NormaliseTypedLine(groupValues[0].trimmed()));
+    for (int k = 2; k <= study.GroupVarCount && k <= 6; ++k)
+        grid.SetCell(k + 1, row, NormaliseTypedLine(groupValues[k - 1]));
+    study.Modified = true;
+    return true;
+}
+
+bool DeleteParticipant(Study& study, int row, UserDialogs& dialogs) {
+    Grid& grid = study.UGrid;
+    if (row < 1 || row >= grid.RowCount())
+        return false;
+    if (!dialogs.AskYesNo(QStringLiteral("Etes-vous sur de vouloir éliminer ce participant?")))
+        return false;
+    const QString name = grid.Cells(1, row);
+
+    Grid& sorts = study.PGrid;
+    for (int r = 1; r < sorts.RowCount(); ++r)
+        if (sorts.Cells(1, r) == name) {
+            RemoveOrBlankRow(sorts, r);
+            break;
+        }
+    RenumberRows(sorts);
+
+    QStringList& ratings = study.RatingList;
+    for (qsizetype i = ratings.size() - 1; i >= 1; --i) {
+        const std::optional<int> p = ParseInteger(GetField(ratings[i], 1));
+        if (!p)
+            continue;
+        if (*p == row)
+            ratings.removeAt(i);
+        else if (*p > row)
+            ratings[i] = QString::number(*p - 1) + ratings[i].mid(ratings[i].indexOf(u'\t'));
+    }
+    study.RatingIndex.clear();
+
+    RemoveOrBlankRow(grid, row);
+    RenumberRows(grid);
+    study.Modified = true;
+    return true;
+}
+
+QString AddGroupVariable(Study& study, UserDialogs& dialogs) {
+    if (study.GroupVarCount >= 6)
+        return {};
+    const std::optional<QString> answer =
+        dialogs.InputQuery(QStringLiteral("Ajouter une variable"), QStringLiteral("Nouvelle variable:"), QString());
+    if (!answer || answer->trimmed().isEmpty())
+        return {};
+    const QString name = NormaliseTypedLine(*answer);
+    study.GroupVarCount += 1;
+    study.UGrid.SetColCount(study.GroupVarCount + 2);
+    study.UGrid.SetCell(study.GroupVarCount + 1, 0, name);
+    study.Modified = true;
+    return name;
+}
+
+bool RemoveGroupVariable(Study& study, UserDialogs& dialogs) {
+    if (study.GroupVarCount <= 1)
+        return false;
+    const QString last = study.UGrid.Cells(study.UGrid.ColCount() - 1, 0);
+    if (!dialogs.AskYesNo(QStringLiteral("Etes-vous sur de vouloir effacer la variable ") + last.toUpper() + u'?'))
+        return false;
+    study.GroupVarCount -= 1;
+    study.UGrid.SetColCount(study.GroupVarCount + 2);
+    study.Modified = true;
+    return true;
+}
+
+QStringList GroupValues(const Study& study, int variable) {
+    QStringList values;
+    QSet<QString> seen;
+    for (int r = 1; r < study.UGrid.RowCount(); ++r) {
+        const QString& value = study.UGrid.Cells(variable + 1, r);
+        const QString key = value.toCaseFolded();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        values.append(value);
+    }
+    return values;
+}
+
+bool EditParticipantCell(Study& study, int col, int row, const QString& typed, UserDialogs& dialogs) {
+    Grid& grid = study.UGrid;
+    if (col < 1 || col >= grid.ColCount() || row < 1 || row >= grid.RowCount())
+        return false;
+    const QString text = NormaliseTypedLine(typed);
+    const QString old = grid.Cells(col, row);
+    if (text == old)
+        return true;
+    if (col == 1) {
+        if (!text.trimmed().isEmpty() && namesakeRow(study, text, row) >= 0) {
+            dialogs.Message(kDuplicateName);
+            return false;
+        }
+        // The sort follows its participant: it is stored under the name.
+        if (!old.isEmpty() && !text.isEmpty())
+            for (int r = 1; r < study.PGrid.RowCount(); ++r)
+                if (study.PGrid.Cells(1, r) == old)
+                    study.PGrid.SetCell(1, r, text);
+    }
+    grid.SetCell(col, row, text);
+    if (grid.Cells(0, row).isEmpty())
+        grid.SetCell(0, row, QString::number(row));
+    study.Modified = true;
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "GridView.h"
+#include "ProjectFixture.h"
+#include "TForm1.h"
+#include "pages/ParticipantsPage.h"
+#include "pages/StatementsPage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+class EntryPagesTest : public ProjectFixture {
+protected:
+    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
+    std::unique_ptr<TForm1> window;
+
+    void SetUp() override {
+        TForm1::Options options;
+        options.dialogs = &dialogs;
+        options.settings = &settings;
+        window = std::make_unique<TForm1>(options);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(EntryPagesTest, StatementButtonsFollowTheBoxAndTheSelection) {
+    StatementsPage* page = window->statementsPage;
+    window->ShowPage(TForm1::Statements);
+    EXPECT_FALSE(page->AddSBtn->isEnabled());
+    EXPECT_FALSE(page->DeleteSBtn->isEnabled());
+
+    QTest::keyClicks(page->SMemo, "  ");
+    EXPECT_FALSE(page->AddSBtn->isEnabled());
+    page->SMemo->setPlainText("Première idée\n\nsur deux lignes\n");
+    ASSERT_TRUE(page->AddSBtn->isEnabled());
+    page->AddSBtn->click();
+    EXPECT_TRUE(page->SMemo->toPlainText().isEmpty());
+    EXPECT_FALSE(page->AddSBtn->isEnabled());
+    EXPECT_EQ(window->study().SGrid.Cells(1, 1), QStringLiteral("Première idée\r\nsur deux lignes"));
+    EXPECT_TRUE(window->study().Modified);
+
+    page->SMemo->setPlainText("PREMIÈRE IDÉE\nSUR DEUX LIGNES");
+    page->AddSBtn->click();
+    EXPECT_EQ(dialogs.messages, QStringList{"Énoncé déjà présent!"});
+    EXPECT_FALSE(page->SMemo->toPlainText().isEmpty()) << "the box keeps its text";
+
+    page->SGrid->selectRow(0);
+    EXPECT_TRUE(page->DeleteSBtn->isEnabled());
+    dialogs.yesNoAnswers = {true};
+    page->DeleteSBtn->click();
+    EXPECT_TRUE(window->study().SGrid.Cells(1, 1).isEmpty());
+}
+
+TEST_F(EntryPagesTest, ThreeStatementsAndThreeParticipantsTypedInOpenThePages) {
+    for (const char* text : {"UN", "DEUX", "TROIS"}) {
+        window->statementsPage->SMemo->setPlainText(text);
+        window->statementsPage->AddSBtn->click();
+    }
+    ParticipantsPage* page = window->participantsPage;
+    for (const char* name : {"Anne", "Bruno", "Chloé"}) {
+        page->NameS->setText(name);
+        EXPECT_FALSE(page->AddUBtn->isEnabled()) << "a participant needs a group";
+        page->GroupBoxes[0]->setEditText("G");
+        ASSERT_TRUE(page->AddUBtn->isEnabled());
+        page->AddUBtn->click();
+        EXPECT_TRUE(page->NameS->text().isEmpty());
+    }
+    EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Sorts));
+    EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Ratings));
+
+    page->UGrid->selectRow(1);
+    ASSERT_TRUE(page->DeleteUBtn->isEnabled());
+    dialogs.yesNoAnswers = {true};
+    page->DeleteUBtn->click();
+    EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Sorts));
+    EXPECT_EQ(window->study().UGrid.Cells(1, 2), QStringLiteral("Chloé"));
+    EXPECT_EQ(window->study().UGrid.Cells(0, 2), QStringLiteral("2"));
+}
+
+TEST_F(EntryPagesTest, GroupingBoxesFillTwoColumnsOfThree) {
+    ParticipantsPage* page = window->participantsPage;
+    EXPECT_TRUE(page->MoreBtn->isVisibleTo(page));
+    EXPECT_FALSE(page->LessBtn->isVisibleTo(page));
+    const QStringList names = {"Rôle", "Site", "Âge", "Quart", "Ancienneté"};
+    for (const QString& name : names) {
+        dialogs.inputAnswers = {name};
+        page->MoreBtn->click();
+    }
+    EXPECT_EQ(window->study().GroupVarCount, 6);
+    EXPECT_FALSE(page->MoreBtn->isVisibleTo(page)) << "six variables: no more";
+    EXPECT_TRUE(page->LessBtn->isVisibleTo(page));
+    EXPECT_EQ(page->GroupLabels[1]->text(), QStringLiteral("Rôle:"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(page->GroupBoxes[i]->isVisibleTo(page)) << i;
+    // Two columns of three: boxes 1-3 share a left edge, 4-6 another further right.
+    for (int i : {1, 2})
+        EXPECT_EQ(page->GroupBoxes[i]->x(), page->GroupBoxes[0]->x());
+    for (int i : {4, 5})
+        EXPECT_EQ(page->GroupBoxes[i]->x(), page->GroupBoxes[3]->x());
+    EXPECT_GT(page->GroupBoxes[3]->x(), page->GroupBoxes[0]->geometry().right());
+    EXPECT_EQ(page->GroupBoxes[3]->y(), page->GroupBoxes[0]->y());
+
+    for (int i = 0; i < 5; ++i) {
+        dialogs.yesNoAnswers = {true};
+        page->LessBtn->click();
+    }
+    EXPECT_EQ(window->study().GroupVarCount, 1);
+    EXPECT_FALSE(page->LessBtn->isVisibleTo(page)) << "one variable: no less";
+    EXPECT_TRUE(page->MoreBtn->isVisibleTo(page));
+    EXPECT_FALSE(page->GroupBoxes[1]->isVisibleTo(page));
+}
+
+TEST_F(EntryPagesTest, AfterAddingWithFourVariablesAllBoxesAreEmpty) {
+    ParticipantsPage* page = window->participantsPage;
+    for (const char* name : {"B", "C", "D"}) {
+        dialogs.inputAnswers = {QString(name)};
+        page->MoreBtn->click();
+    }
+    page->NameS->setText("Anne");
+    for (int i = 0; i < 4; ++i)
+        page->GroupBoxes[i]->setEditText(QStringLiteral("v%1").arg(i + 1));
+    page->AddUBtn->click();
+    EXPECT_EQ(window->study().UGrid.Row(1), QStringList({"1", "Anne", "v1", "v2", "v3", "v4"}));
+    for (QComboBox* box : page->GroupBoxes)
+        EXPECT_TRUE(box->currentText().isEmpty());
+}
+
+} // namespace
