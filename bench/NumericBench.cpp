@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -58,6 +59,31 @@ void BM_FindEigenvectors(benchmark::State& state) {
     state.counters["lambda3"] = values.GetValue(3);
 }
 BENCHMARK(BM_FindEigenvectors)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The slow end: dissimilarities with no structure give eigenvalues close together, and the power iteration
+// runs long (up to its cap of 1,000 steps per pair).
+void BM_FindEigenvectorsUnstructured(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> uniform(0.5, 3.5);
+    T2dMatrix centred(n, n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j < i; ++j) {
+            const double value = uniform(rng);
+            centred.SetValue(i, j, value);
+            centred.SetValue(j, i, value);
+        }
+    DoubleCenter(centred);
+    T2dMatrix vectors(n, 3);
+    THugeDoubleArray values(3);
+    for (auto _ : state) {
+        FindEigenvectors(centred, vectors, values, 1e-8, 1000, 3);
+        benchmark::DoNotOptimize(values.GetValue(1));
+    }
+    state.counters["lambda1"] = values.GetValue(1);
+    state.counters["lambda3"] = values.GetValue(3);
+}
+BENCHMARK(BM_FindEigenvectorsUnstructured)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -135,7 +135,7 @@ void TMDS::iterate(const T2dMatrix& dissimilarities, double tolerance, std::int3
         for (std::int32_t c = 1; c <= dim; ++c)
             coordinates.Row(c)[i] = configuration.Row(i)[c];
 
-    stress_ = smacof.UpdateDistances(coordinates);
+    stress_ = smacof.Measure(coordinates);
     if (maxIterations <= 0)
         return;
     // Every Guttman transform reads every disparity, so a negative one stops the run before the first.
@@ -151,7 +151,7 @@ void TMDS::iterate(const T2dMatrix& dissimilarities, double tolerance, std::int3
             for (std::int32_t c = 1; c <= dim; ++c)
                 configuration.Row(i)[c] = coordinates.Row(c)[i];
         const double previousStress = stress_;
-        stress_ = smacof.UpdateDistances(coordinates);
+        stress_ = smacof.Measure(coordinates);
         iterations_ = t;
         if (OnProgress)
             OnProgress(t);

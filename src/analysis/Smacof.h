@@ -5,28 +5,37 @@
 #include <cstdint>
 #include <vector>
 
-// The two halves of a stress-majorization (SMACOF) step with unit weights, for n objects in dim dimensions.
+// Stress majorization (SMACOF) with unit weights for n objects in dim dimensions, the disparities being
+// fixed for the whole run.
+//
+// One pass over the pairs i > j does all the quadratic work of an iteration: the distances of the
+// configuration, Kruskal's stress-1, and the row sums the next Guttman transform needs,
+//   X'(i) = (1/n) sum_j B(i, j) X(j) = (1/n) (s(i) X(i) - sum_j r(i, j) X(j)),
+// with r(i, j) = disparity(i, j) / distance(i, j) (0 for a zero distance) = -B(i, j) and s(i) = sum_j r(i, j).
 // The configuration is held by coordinates (coordinates.Row(c)[i] is coordinate c of object i) so that the
-// loops over objects run over contiguous memory and vectorise; sums in these loops may be taken in any
-// order, which moves results by a few units in the last place only.
+// pass runs over contiguous memory and vectorises. Its sums may be taken in any order, which moves results
+// by a few units in the last place only.
 class Smacof {
-  public:
-    // `disparities` is n x n, symmetric, non-negative off the diagonal; it must outlive this object.
+public:
+    // `disparities`: n x n, non-negative off the diagonal; it must outlive this object.
     Smacof(const T2dMatrix& disparities, std::int32_t dim);
 
-    // Distances of `coordinates` (dim x n), kept for the next Guttman transform, and Kruskal's stress-1 of
-    // those distances against the disparities over the lower triangle.
-    double UpdateDistances(const T2dMatrix& coordinates);
+    // Kruskal's stress-1 of `coordinates` (dim x n) against the disparities, over the lower triangle; also
+    // prepares the Guttman transform of these coordinates.
+    double Measure(const T2dMatrix& coordinates);
 
-    // X' = (1/n) B X with B(i, j) = -disparity / distance off the diagonal (0 for a zero distance) and
-    // B(i, i) = -sum of the row's other entries, from the distances of the last UpdateDistances.
-    void GuttmanTransform(const T2dMatrix& coordinates, T2dMatrix& transformed);
+    // The Guttman transform of the coordinates last measured.
+    void GuttmanTransform(const T2dMatrix& coordinates, T2dMatrix& transformed) const;
 
-  private:
+private:
+    double measureAnyDimension(const T2dMatrix& coordinates);
+
     const T2dMatrix& disparities_;
+    // Row i holds column i of the disparities, so that B(j, i) for j < i is read along a row as well.
+    T2dMatrix transposed_;
     std::int32_t n_;
     std::int32_t dim_;
-    // 1 / distance (0 for a zero distance, and on the diagonal), both triangles.
-    T2dMatrix inverseDistances_;
-    std::vector<double> scratch_;
+    // s(i), and sum_j r(i, j) X(c, j) in row c.
+    std::vector<double> rowSums_;
+    T2dMatrix weightedSums_;
 };

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -228,8 +229,9 @@ TEST(MDS, StopsAtTheToleranceOrTheMaximumButNeverBeforeTwoIterations) {
         {0.0, 0, 0},   {0.0, -5, 0}, // no iterations: the start and its stress
     };
     const Rows delta = randomDissimilarities(9, 7);
+    // One engine for all: a run without iterations reports 0, not the count of the run before.
+    TMDS engine;
     for (const auto& c : cases) {
-        TMDS engine;
         std::vector<std::int32_t> seen;
         engine.OnProgress = [&](std::int32_t t) { seen.push_back(t); };
         engine.Execute(matrixOf(delta), 2, c.tolerance, c.maxIterations);
@@ -291,11 +293,25 @@ TEST(MDS, RescalingTakesEveryColumnToTenAndLeavesZeroColumns) {
 // ---------------------------------------------------------------------------------------------------------
 // Against a plain SMACOF written here
 
-class AgainstPlainSmacof : public ::testing::TestWithParam<std::int32_t> {};
+struct PlainCase {
+    std::int32_t dim;
+    // Off-diagonal entries above the diagonal differ from those below: row i of B must use disparity(i, j).
+    bool asymmetric;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlainCase& c) {
+    return out << c.dim << "-D" << (c.asymmetric ? ", asymmetric" : "");
+}
+
+class AgainstPlainSmacof : public ::testing::TestWithParam<PlainCase> {};
 
 TEST_P(AgainstPlainSmacof, FollowsThePlainIterationStepByStep) {
-    const std::int32_t dim = GetParam();
-    const Rows delta = randomDissimilarities(20, 2026);
+    const auto [dim, asymmetric] = GetParam();
+    Rows delta = randomDissimilarities(20, 2026);
+    if (asymmetric)
+        for (std::size_t i = 0; i < delta.size(); ++i)
+            for (std::size_t j = i + 1; j < delta.size(); ++j)
+                delta[i][j] *= 1.0 + 0.5 * static_cast<double>((i + 2 * j) % 3);
     Rows reference = startOf(delta, dim);
     TMDS engine;
     engine.OnProgress = [&](std::int32_t t) {
@@ -308,26 +324,29 @@ TEST_P(AgainstPlainSmacof, FollowsThePlainIterationStepByStep) {
     expectRowsNear(rowsOf(*engine.Configuration()), rescaled(reference), 1e-9, "final");
 }
 
-TEST_P(AgainstPlainSmacof, ReachesTheStressOfThePlainIteration) {
-    const std::int32_t dim = GetParam();
-    const Rows delta = randomDissimilarities(20, 99);
-    Rows x = startOf(delta, dim);
-    double stress = stressOf(x, delta);
-    for (int t = 1; t <= 1000; ++t) {
-        const double previous = stress;
-        x = plainGuttman(x, delta);
-        stress = stressOf(x, delta);
-        if (t >= 2 && std::fabs(previous - stress) < 1e-7)
-            break;
-    }
-    TMDS engine;
-    engine.Execute(matrixOf(delta), dim, 1e-7, 1000);
-    EXPECT_NEAR(engine.Stress(), stress, 0.01 * stress);
-    // Random dissimilarities are far from Euclidean: a real residual remains.
-    EXPECT_GT(stress, 0.05);
-}
+INSTANTIATE_TEST_SUITE_P(Dimensions, AgainstPlainSmacof,
+                         ::testing::Values(PlainCase{2, false}, PlainCase{3, false}, PlainCase{3, true},
+                                           PlainCase{1, false}, PlainCase{4, true}));
 
-INSTANTIATE_TEST_SUITE_P(Dimensions, AgainstPlainSmacof, ::testing::Values(2, 3));
+TEST(MDS, ReachesTheStressOfAPlainIterationFromTheSameStart) {
+    for (const std::int32_t dim : {2, 3}) {
+        const Rows delta = randomDissimilarities(20, 99);
+        Rows x = startOf(delta, dim);
+        double stress = stressOf(x, delta);
+        for (int t = 1; t <= 1000; ++t) {
+            const double previous = stress;
+            x = plainGuttman(x, delta);
+            stress = stressOf(x, delta);
+            if (t >= 2 && std::fabs(previous - stress) < 1e-7)
+                break;
+        }
+        TMDS engine;
+        engine.Execute(matrixOf(delta), dim, 1e-7, 1000);
+        EXPECT_NEAR(engine.Stress(), stress, 0.01 * stress) << dim << "-D";
+        // Random dissimilarities are far from Euclidean: a real residual remains.
+        EXPECT_GT(stress, 0.05) << dim << "-D";
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Failures end a run quietly
