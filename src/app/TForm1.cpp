@@ -123,7 +123,7 @@ void TForm1::buildNotebook() {
 
     participantsPage = new ParticipantsPage(*context_, Notebook);
     statementsPage = new StatementsPage(*context_, Notebook);
-    sortsPage = new SortsPage(study_, Notebook);
+    sortsPage = new SortsPage(*context_, Notebook);
     ratingsPage = new RatingsPage(study_, Notebook);
     clusterPage = new ClusterPage(study_, Notebook);
     adjustPage = new AdjustPage(study_, Notebook);
@@ -330,7 +330,7 @@ void TForm1::fitTables() {
     for (GridView* grid : {participantsPage->UGrid, statementsPage->SGrid, sortsPage->PGrid})
         grid->Reset();
     statementsPage->SGrid->ApplyFill();
-    FixGrid(sortsPage->PGrid, 2);
+    sortsPage->PGrid->ApplyFill();
     clusterPage->CGrid->Reset();
     adjustPage->CGrid2->Reset();
     FixGrid(clusterPage->CGrid, 1);

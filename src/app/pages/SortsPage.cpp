@@ -3,21 +3,32 @@
 #include "Controls.h"
 #include "GridModel.h"
 #include "GridView.h"
+#include "PageContext.h"
+#include "Sorts.h"
 #include "Study.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
-SortsPage::SortsPage(Study& study, QWidget* parent) : QWidget(parent) {
+SortsPage::SortsPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("SortsPage"));
     NameList = MakeChoice(this, QStringLiteral("NameList"), QStringLiteral("Participant"), false);
     Memo2 = new QPlainTextEdit(this);
     Name(Memo2, QStringLiteral("Memo2"), QStringLiteral("Piles"));
     Memo2->setFixedHeight(100);
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setTabChangesFocus(true);
+    Memo2->installEventFilter(this);
     AddPBtn = MakeButton(this, QStringLiteral("AddPBtn"), QStringLiteral("Ajouter"));
     DeletePBtn = MakeButton(this, QStringLiteral("DeletePBtn"), QStringLiteral("Effacer"));
-    PGrid = new GridView(QStringLiteral("PGrid"), &study.PGrid, this);
+    PGrid = new GridView(QStringLiteral("PGrid"), &context.study.PGrid, this);
     PGrid->gridModel()->SetColumnAlignment(0, Qt::AlignCenter);
+    PGrid->setColumnWidth(0, 30);
+    PGrid->setColumnWidth(1, 313);
+    PGrid->setColumnWidth(2, 288);
+    PGrid->SetFillColumn(2, true);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -29,4 +40,64 @@ SortsPage::SortsPage(Study& study, QWidget* parent) : QWidget(parent) {
     layout->addWidget(PGrid, 3, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(3, 1);
+
+    connect(NameList, &QComboBox::activated, this, &SortsPage::NameListChange);
+    connect(AddPBtn, &QPushButton::clicked, this, &SortsPage::AddPBtnClick);
+    connect(DeletePBtn, &QPushButton::clicked, this, &SortsPage::DeletePBtnClick);
+    connect(PGrid, &QAbstractItemView::doubleClicked, this, &SortsPage::PGridDblClickCell);
+}
+
+bool SortsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo2 && event->type() == QEvent::KeyPress && !Memo2KeyPress(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SortsPage::Memo2KeyPress(QKeyEvent* event) const {
+    const QString text = event->text();
+    if (text.isEmpty())
+        return true; // arrows, shortcuts: not characters
+    for (QChar c : text)
+        if (!(c >= u'0' && c <= u'9') && c != u' ' && c.unicode() >= 32)
+            return false;
+    return true;
+}
+
+void SortsPage::NameListChange() {
+    Memo2->setPlainText(StoredSort(context_.study, NameList->currentText()));
+    context_.refreshButtons();
+}
+
+void SortsPage::AddPBtnClick() {
+    const StoreSortResult result =
+        StoreSort(context_.study, NameList->currentText(), Memo2->toPlainText(), context_.dialogs);
+    if (result != StoreSortResult::Stored)
+        return;
+    NameList->setCurrentIndex(-1);
+    Memo2->clear();
+    NameList->setFocus();
+    tableChanged();
+}
+
+void SortsPage::DeletePBtnClick() {
+    if (DeleteSort(context_.study, PGrid->SelectedGridRow(), context_.dialogs))
+        tableChanged();
+}
+
+void SortsPage::PGridDblClickCell(const QModelIndex& index) {
+    const int row = index.row() + 1;
+    const Grid& grid = context_.study.PGrid;
+    const int choice = NameList->findText(grid.Cells(1, row), Qt::MatchFixedString); // without regard to case
+    if (choice < 0)
+        return;
+    NameList->setCurrentIndex(choice);
+    QString piles = grid.Cells(2, row);
+    Memo2->setPlainText(piles.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    context_.refreshButtons();
+}
+
+void SortsPage::tableChanged() {
+    PGrid->Reset();
+    PGrid->ApplyFill();
+    context_.refreshButtons();
 }

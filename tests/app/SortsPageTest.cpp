@@ -1,0 +1,89 @@
+#include "GridView.h"
+#include "ProjectFixture.h"
+#include "TForm1.h"
+#include "pages/SortsPage.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+class SortsPageTest : public ProjectFixture {
+protected:
+    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
+    std::unique_ptr<TForm1> window;
+    SortsPage* page = nullptr;
+
+    void SetUp() override {
+        TForm1::Options options;
+        options.dialogs = &dialogs;
+        options.settings = &settings;
+        window = std::make_unique<TForm1>(options);
+        Study& s = window->study();
+        for (int k = 1; k <= 5; ++k)
+            addStatement(s, QStringLiteral("ÉNONCÉ %1").arg(k));
+        for (const char* name : {"Anne", "Bruno", "Chloé"})
+            addParticipant(s, {name, "G"});
+        addSort(s, "Anne", "  1 2\r\n3 4 5  ");
+        window->show();
+        QCoreApplication::processEvents();
+        window->RefreshButtons();
+        ASSERT_TRUE(window->ShowPage(TForm1::Sorts));
+        page = window->sortsPage;
+    }
+
+    void choose(const QString& name) {
+        page->NameList->setCurrentIndex(page->NameList->findText(name));
+        emit page->NameList->activated(page->NameList->currentIndex());
+    }
+};
+
+TEST_F(SortsPageTest, OnlyDigitsSpacesAndControlCharactersCanBeTyped) {
+    page->Memo2->setFocus();
+    QTest::keyClicks(page->Memo2, "1a-2 Z3.");
+    QTest::keyClick(page->Memo2, Qt::Key_Return);
+    QTest::keyClicks(page->Memo2, "4");
+    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("12 3\n4"));
+}
+
+TEST_F(SortsPageTest, ChoosingAParticipantShowsItsStoredSort) {
+    EXPECT_EQ(page->NameList->count(), 3);
+    EXPECT_EQ(page->NameList->currentIndex(), -1) << "no choice after the list is filled";
+    choose("Anne");
+    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("1 2\n3 4 5"));
+    choose("Bruno");
+    EXPECT_TRUE(page->Memo2->toPlainText().isEmpty());
+}
+
+TEST_F(SortsPageTest, ThreeStoredSortsOpenClustering) {
+    EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Clusters));
+    for (const char* name : {"Bruno", "Chloé"}) {
+        choose(name);
+        page->Memo2->setPlainText("5 4\n3 2 1");
+        ASSERT_TRUE(page->AddPBtn->isEnabled());
+        page->AddPBtn->click();
+        EXPECT_TRUE(page->Memo2->toPlainText().isEmpty());
+        EXPECT_EQ(page->NameList->currentIndex(), -1);
+    }
+    EXPECT_EQ(window->study().PGrid.RowCount(), 4);
+    EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Clusters));
+}
+
+TEST_F(SortsPageTest, ADoubleClickLoadsASortAndDeletingTheOnlyOneBlanksItsRow) {
+    page->PGrid->Reset();
+    emit page->PGrid->doubleClicked(page->PGrid->model()->index(0, 1));
+    EXPECT_EQ(page->NameList->currentText(), QStringLiteral("Anne"));
+    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("  1 2\n3 4 5  "));
+
+    page->PGrid->selectRow(0);
+    ASSERT_TRUE(page->DeletePBtn->isEnabled());
+    dialogs.yesNoAnswers = {true};
+    page->DeletePBtn->click();
+    EXPECT_EQ(window->study().PGrid.RowCount(), 2);
+    EXPECT_TRUE(window->study().PGrid.Cells(1, 1).isEmpty());
+}
+
+} // namespace
