@@ -28,7 +28,7 @@ std::int32_t FirstLargestPosition(const double* v, std::int32_t m) {
 
 // The working copy of the matrix, held by columns for the power iteration's product.
 class WorkingMatrix {
-  public:
+public:
     explicit WorkingMatrix(const T2dMatrix& matrix) : columns_(matrix.Rows(), matrix.Rows()) {
         const std::int32_t n = matrix.Rows();
         for (std::int32_t i = 1; i <= n; ++i) {
@@ -70,14 +70,13 @@ class WorkingMatrix {
         }
     }
 
-  private:
+private:
     T2dMatrix columns_;
 };
 
-// Takes an eigenvector `current` (first `length` entries) of the matrix deflated past level `newest`, with
-// eigenvalue lambda, back through levels newest, newest - 1, ..., 0 to an eigenvector of the original
-// matrix: with w = current with a 0 put in at the level's pivot, current = (lambda - lambda_q) w + (x_q . w)
-// u_q.
+// Takes an eigenvector `current` of the matrix deflated past level `newest`, with eigenvalue lambda, back
+// through levels newest, newest - 1, ..., 0 to an eigenvector of the original matrix. At each level q, with
+// w = current with a 0 put in at the level's pivot: current = (lambda - lambda_q) w + (x_q . w) u_q.
 void CarryBack(const std::vector<DeflationLevel>& levels, std::int32_t newest, double lambda,
                THugeDoubleArray& current, THugeDoubleArray& scratch) {
     double* v = current.Values();

@@ -17,7 +17,7 @@ constexpr std::int32_t StartMaxIterations = 1000;
 
 // Calls the owner's end hook on every way out of a run.
 class BusyScope {
-  public:
+public:
     BusyScope(const std::function<void()>& begin, const std::function<void()>& end) : end_(end) {
         if (begin)
             begin();
@@ -29,7 +29,7 @@ class BusyScope {
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-  private:
+private:
     const std::function<void()>& end_;
 };
 
@@ -122,12 +122,9 @@ void TMDS::iterate(const T2dMatrix& dissimilarities, double tolerance, std::int3
     const std::int32_t n = configuration.Rows();
     const std::int32_t dim = configuration.Cols();
 
-    // The disparities are the dissimilarities. Their diagonal never enters the stress or B; it is cleared
-    // so that the transform may sum whole rows.
+    // The disparities are the dissimilarities themselves, with no transformation.
     T2dMatrix disparities(n, n);
     disparities.Assign(dissimilarities);
-    for (std::int32_t i = 1; i <= n; ++i)
-        disparities.Row(i)[i] = 0.0;
     Smacof smacof(disparities, dim);
     T2dMatrix coordinates(dim, n);
     T2dMatrix transformed(dim, n);

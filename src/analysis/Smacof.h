@@ -11,13 +11,13 @@
 // One pass over the pairs i > j does all the quadratic work of an iteration: the distances of the
 // configuration, Kruskal's stress-1, and the row sums the next Guttman transform needs,
 //   X'(i) = (1/n) sum_j B(i, j) X(j) = (1/n) (s(i) X(i) - sum_j r(i, j) X(j)),
-// with r(i, j) = disparity(i, j) / distance(i, j) (0 for a zero distance) = -B(i, j) and s(i) = sum_j r(i, j).
-// The configuration is held by coordinates (coordinates.Row(c)[i] is coordinate c of object i) so that the
-// pass runs over contiguous memory and vectorises. Its sums may be taken in any order, which moves results
-// by a few units in the last place only.
+// with r(i, j) = -B(i, j) = disparity(i, j) / distance(i, j), or 0 for a zero distance, and
+// s(i) = sum_j r(i, j). The configuration is held by coordinates (coordinates.Row(c)[i] is coordinate c of
+// object i) so that the pass runs over contiguous memory and vectorises. Its sums may be taken in any order,
+// which moves results by a few units in the last place only.
 class Smacof {
 public:
-    // `disparities`: n x n, non-negative off the diagonal; it must outlive this object.
+    // `disparities`: n x n, non-negative; the diagonal is never read. It must outlive this object.
     Smacof(const T2dMatrix& disparities, std::int32_t dim);
 
     // Kruskal's stress-1 of `coordinates` (dim x n) against the disparities, over the lower triangle; also
