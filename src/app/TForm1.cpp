@@ -100,6 +100,7 @@ TForm1::TForm1(Options options, QWidget* parent)
 
     // The dialogs come after the main window, which has set the options file they read.
     VarDlg = new TVarDlg(this);
+    ratingsPage->VarDlg = VarDlg;
     ClusterNamesDlg = new TClusterNamesDlg(this);
     OpChartDlg = new TOpChartDlg(this);
     PrintStatementsDlg = new TPrintStatementsDlg(this);
@@ -124,7 +125,7 @@ void TForm1::buildNotebook() {
     participantsPage = new ParticipantsPage(*context_, Notebook);
     statementsPage = new StatementsPage(*context_, Notebook);
     sortsPage = new SortsPage(*context_, Notebook);
-    ratingsPage = new RatingsPage(study_, Notebook);
+    ratingsPage = new RatingsPage(*context_, Notebook);
     clusterPage = new ClusterPage(study_, Notebook);
     adjustPage = new AdjustPage(study_, Notebook);
     displayPage = new DisplayPage(Notebook);
@@ -193,7 +194,6 @@ void TForm1::connectHandlers() {
           displayPage->PrintButtons[2]})
         connect(button, &QPushButton::clicked, this, &TForm1::NotYetAvailable);
     connect(statementsPage->PrintBtn, &QPushButton::clicked, this, [this] { PrintStatementsDlg->exec(); });
-    connect(ratingsPage->SpeedButton1, &QPushButton::clicked, this, [this] { VarDlg->exec(); });
 }
 
 // ---- start, activation, close -------------------------------------------------------------------------
@@ -441,10 +441,12 @@ void TForm1::NBClusterChange(int value) {
     study_.NbCluster = value;
 }
 
-// The ratings table and its store are joined by the ratings page; until then the store is the only copy.
-void TForm1::RebuildRatingList() {}
+void TForm1::RebuildRatingList() {
+    ratingsPage->RebuildRatingList();
+}
+
 void TForm1::BuildRatingTable() {
-    ratingsPage->ZGrid->Reset();
+    ratingsPage->BuildRatingTable();
 }
 
 void TForm1::NotYetAvailable() {

@@ -26,6 +26,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return grid_->Cells(index.column(), index.row() + 1);
+    if (role == Qt::BackgroundRole && background_.contains(index.column()))
+        return background_.value(index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(alignment_.value(index.column(), Qt::AlignLeft | Qt::AlignVCenter));
     return {};
@@ -46,6 +48,10 @@ void GridModel::SetEditable(QSet<int> columns, EditHandler handler) {
 
 void GridModel::SetColumnAlignment(int col, Qt::Alignment alignment) {
     alignment_.insert(col, alignment);
+}
+
+void GridModel::SetColumnBackground(int col, const QColor& color) {
+    background_.insert(col, color);
 }
 
 void GridModel::CellsChanged() {

@@ -3,6 +3,7 @@
 #include "Grid.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QHash>
 #include <QSet>
 
@@ -22,6 +23,7 @@ public:
     using EditHandler = std::function<bool(int col, int gridRow, const QString& text)>;
     void SetEditable(QSet<int> columns, EditHandler handler);
     void SetColumnAlignment(int col, Qt::Alignment alignment);
+    void SetColumnBackground(int col, const QColor& color);
     // After the grid's cells changed without a change of shape.
     void CellsChanged();
 
@@ -37,4 +39,5 @@ private:
     QSet<int> editable_;
     EditHandler onEdit_;
     QHash<int, Qt::Alignment> alignment_;
+    QHash<int, QColor> background_;
 };

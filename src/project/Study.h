@@ -28,7 +28,7 @@ struct Study {
 
     int GroupVarCount = 1;      // grouping variables in use, 1 to 6
     QStringList RatingList;     // header "n TAB names...", then "p TAB s TAB ratings..."
-    QHash<QString, int> RatingIndex; // "p TAB s" -> line of RatingList
+    QHash<quint64, int> RatingIndex; // (p, s) -> line of RatingList; the first line of a pair wins
 
     bool Modified = false;
     bool Loading = false;

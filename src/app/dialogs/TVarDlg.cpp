@@ -1,36 +1,81 @@
 #include "TVarDlg.h"
 
 #include "Controls.h"
+#include "Ratings.h"
 
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QGridLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
+
+#include <limits>
 
 TVarDlg::TVarDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TVarDlg"));
     setWindowTitle(QStringLiteral("Scores"));
-    auto* memo = new QPlainTextEdit(QStringLiteral("Priorité"), this);
-    Name(memo, QStringLiteral("Memo1"), QStringLiteral("Variables"));
-    auto* minValue = new QSpinBox(this);
-    Name(minValue, QStringLiteral("MinValue"), QStringLiteral("Min:"));
-    minValue->setValue(1);
-    auto* maxValue = new QSpinBox(this);
-    Name(maxValue, QStringLiteral("MaxValue"), QStringLiteral("Max:"));
-    maxValue->setValue(5);
+    Memo1 = new QPlainTextEdit(QStringLiteral("Priorité"), this);
+    Name(Memo1, QStringLiteral("Memo1"), QStringLiteral("Variables"));
+    MinValue = new QSpinBox(this);
+    Name(MinValue, QStringLiteral("MinValue"), QStringLiteral("Min:"));
+    MaxValue = new QSpinBox(this);
+    Name(MaxValue, QStringLiteral("MaxValue"), QStringLiteral("Max:"));
+    MinValue->setRange(-1000000, 1000000);
+    MaxValue->setRange(-1000000, 1000000);
+    MinValue->setValue(1);
+    MaxValue->setValue(5);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BitBtn1"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BitBtn2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TVarDlg::BitBtn1Click);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TVarDlg::BitBtn2Click);
+    connect(MinValue, &QSpinBox::valueChanged, this, &TVarDlg::MinValueChange);
+    connect(MaxValue, &QSpinBox::valueChanged, this, &TVarDlg::MaxValueChange);
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(memo, 0, 0, 1, 4);
+    layout->addWidget(Memo1, 0, 0, 1, 4);
     layout->addWidget(MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Min:")), 1, 0);
-    layout->addWidget(minValue, 1, 1);
+    layout->addWidget(MinValue, 1, 1);
     layout->addWidget(MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Max:")), 1, 2);
-    layout->addWidget(maxValue, 1, 3);
+    layout->addWidget(MaxValue, 1, 3);
     layout->addWidget(buttons, 2, 0, 1, 4);
     setFixedSize(sizeHint());
+}
+
+void TVarDlg::SetVariables(const QStringList& names, int minimum, int maximum) {
+    Memo1->setPlainText(names.join(u'\n'));
+    MaxValue->setValue(maximum);
+    MinValue->setValue(minimum);
+    MaxValue->setValue(maximum);
+}
+
+QStringList TVarDlg::Variables() const {
+    return VariableNamesFromText(Memo1->toPlainText());
+}
+
+int TVarDlg::Minimum() const {
+    return MinValue->value();
+}
+
+int TVarDlg::Maximum() const {
+    return MaxValue->value();
+}
+
+void TVarDlg::BitBtn1Click() {
+    Memo1->setPlainText(Variables().join(u'\n'));
+    accept();
+}
+
+void TVarDlg::BitBtn2Click() {
+    reject();
+}
+
+void TVarDlg::MinValueChange(int value) {
+    MaxValue->setMinimum(value + 1);
+}
+
+void TVarDlg::MaxValueChange(int value) {
+    MinValue->setMaximum(value - 1);
 }

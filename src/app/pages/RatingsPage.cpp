@@ -1,13 +1,28 @@
 #include "RatingsPage.h"
 
 #include "Controls.h"
+#include "GridModel.h"
 #include "GridView.h"
+#include "PageContext.h"
+#include "Ratings.h"
+#include "RatingsDelegate.h"
 #include "Study.h"
+#include "dialogs/TVarDlg.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
-RatingsPage::RatingsPage(Study& study, QWidget* parent) : QWidget(parent) {
+namespace {
+const QColor kCream(255, 251, 240);
+}
+
+RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("RatingsPage"));
     NameList2 = MakeChoice(this, QStringLiteral("NameList2"), QStringLiteral("Participant"), false);
     NameList2->setMinimumWidth(250);
@@ -16,7 +31,40 @@ RatingsPage::RatingsPage(Study& study, QWidget* parent) : QWidget(parent) {
                                 QStringLiteral("Exporter le tableau des scores"));
     PrintRankingBtn = MakeButton(this, QStringLiteral("PrintRankingBtn"), QStringLiteral("Imprimer"));
     PrintRankingBtn->setEnabled(false);
-    ZGrid = new GridView(QStringLiteral("ZGrid"), &study.ZGrid, this);
+
+    ZGrid = new GridView(QStringLiteral("ZGrid"), &context.study.ZGrid, this);
+    GridModel* model = ZGrid->gridModel();
+    model->SetColumnBackground(0, kCream);
+    model->SetColumnBackground(1, kCream);
+    for (int c = 2; c < 64; ++c)
+        model->SetColumnAlignment(c, Qt::AlignCenter);
+    QSet<int> ratingColumns;
+    for (int c = 2; c < 64; ++c)
+        ratingColumns.insert(c);
+    model->SetEditable(ratingColumns, [this](int col, int row, const QString& text) {
+        ZGridEditCellDone(context_.study, col, row, text, context_.dialogs);
+        return true;
+    });
+    filter_ = new QSortFilterProxyModel(this);
+    filter_->setSourceModel(model);
+    filter_->setFilterKeyColumn(0);
+    ZGrid->setModel(filter_);
+    ZGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ZGrid->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
+    ZGrid->setWordWrap(false);
+    // 90,000 rows: every row one line high, never measured one by one.
+    ZGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ZGrid->verticalHeader()->setDefaultSectionSize(ZGrid->fontMetrics().height() + 6);
+    auto* delegate = new RatingsDelegate(ZGrid);
+    ZGrid->setItemDelegate(delegate);
+    connect(delegate, &RatingsDelegate::enterPressed, this, [this] {
+        const QModelIndex current = ZGrid->currentIndex();
+        if (current.isValid() && current.row() + 1 < filter_->rowCount())
+            ZGrid->setCurrentIndex(filter_->index(current.row() + 1, current.column()));
+    });
+    auto* paste = new QShortcut(QKeySequence::Paste, ZGrid, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(paste, &QShortcut::activated, this, &RatingsPage::pasteRatings);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(MakeLabel(this, QStringLiteral("NameList2Label"), QStringLiteral("Participant:")));
@@ -29,4 +77,67 @@ RatingsPage::RatingsPage(Study& study, QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
     layout->addWidget(ZGrid, 1);
+
+    connect(NameList2, &QComboBox::currentIndexChanged, this, &RatingsPage::NameList2Change);
+    connect(SpeedButton1, &QPushButton::clicked, this, &RatingsPage::SpeedButton1Click);
+}
+
+void RatingsPage::BuildRatingTable() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    filter_->setFilterRegularExpression(QRegularExpression());
+    ::BuildRatingTable(context_.study, context_.dialogs);
+    ZGrid->Reset();
+    fitTable();
+    QApplication::restoreOverrideCursor();
+}
+
+void RatingsPage::RebuildRatingList() {
+    // All rows in their built order: the filter only hides rows of the view, but lift it as the user expects.
+    if (NameList2->currentIndex() > 0)
+        NameList2->setCurrentIndex(0);
+    ::RebuildRatingList(context_.study);
+}
+
+void RatingsPage::NameList2Change() {
+    const int choice = NameList2->currentIndex();
+    if (choice <= 0) {
+        filter_->setFilterRegularExpression(QRegularExpression());
+        return;
+    }
+    filter_->setFilterRegularExpression(
+        QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(NameList2->currentText()))));
+}
+
+void RatingsPage::SpeedButton1Click() {
+    if (!VarDlg)
+        return;
+    VarDlg->SetVariables(RatingVariables(context_.study), context_.study.RatingMinimum,
+                         context_.study.RatingMaximum);
+    if (VarDlg->exec() != QDialog::Accepted)
+        return;
+    ApplyRatingVariables(context_.study, VarDlg->Variables(), VarDlg->Minimum(), VarDlg->Maximum(),
+                         context_.dialogs);
+    ZGrid->Reset();
+    fitTable();
+    context_.refreshButtons();
+}
+
+// A block of text from the clipboard, TAB between cells and a line per row, from the current cell on.
+void RatingsPage::pasteRatings() {
+    const QModelIndex start = ZGrid->currentIndex();
+    if (!start.isValid() || start.column() < 2)
+        return;
+    const QStringList lines = QApplication::clipboard()->text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (int i = 0; i < lines.size() && start.row() + i < filter_->rowCount(); ++i) {
+        if (lines[i].isEmpty() && i == lines.size() - 1)
+            break;
+        const QStringList cells = lines[i].split(u'\t');
+        for (int j = 0; j < cells.size() && start.column() + j < filter_->columnCount(); ++j)
+            filter_->setData(filter_->index(start.row() + i, start.column() + j), cells[j], Qt::EditRole);
+    }
+}
+
+void RatingsPage::fitTable() {
+    FixGrid(ZGrid, 1, false);
+    ZGrid->resizeColumnToContents(0);
 }

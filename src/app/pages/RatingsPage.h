@@ -5,17 +5,36 @@
 class GridView;
 class QComboBox;
 class QPushButton;
-struct Study;
+class QSortFilterProxyModel;
+class TVarDlg;
+struct PageContext;
 
-// Page "Prioriser": the participant filter, the rating variables and the ratings table.
+// Page "Prioriser": the participant filter, the rating variables and the ratings table, one row per
+// participant and statement.
 class RatingsPage : public QWidget {
     Q_OBJECT
 public:
-    RatingsPage(Study& study, QWidget* parent = nullptr);
+    RatingsPage(PageContext& context, QWidget* parent = nullptr);
+
+    // Entering the page builds the table from the store; leaving it writes the table back.
+    void BuildRatingTable();
+    void RebuildRatingList();
 
     QComboBox* NameList2;
     QPushButton* SpeedButton1; // "Variables"
     QPushButton* SaveRankingBtn;
     QPushButton* PrintRankingBtn;
     GridView* ZGrid;
+    TVarDlg* VarDlg = nullptr; // set by the window, which creates the dialogs after itself
+
+public slots:
+    void NameList2Change();
+    void SpeedButton1Click();
+
+private:
+    void pasteRatings();
+    void fitTable();
+
+    PageContext& context_;
+    QSortFilterProxyModel* filter_;
 };

@@ -1,0 +1,209 @@
+#include "Ratings.h"
+
+#include "EntryText.h"
+#include "IniFile.h"
+#include "TextRoutines.h"
+
+namespace {
+
+quint64 pairKey(quint32 p, quint32 s) {
+    return (quint64(p) << 32) | s;
+}
+
+// A field written as a plain whole number ("12", not "012" or "+12"), as the index keys are.
+std::optional<quint32> plainNumber(QStringView field) {
+    if (field.isEmpty() || field.size() > 9 || (field.size() > 1 && field[0] == u'0'))
+        return std::nullopt;
+    quint32 value = 0;
+    for (QChar c : field) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+QStringView fieldView(QStringView line, int n) {
+    qsizetype start = 0;
+    for (int i = 1; i < n; ++i) {
+        const qsizetype tab = line.indexOf(u'\t', start);
+        if (tab < 0)
+            return {};
+        start = tab + 1;
+    }
+    const qsizetype end = line.indexOf(u'\t', start);
+    return line.mid(start, end < 0 ? -1 : end - start);
+}
+
+} // namespace
+
+void RebuildRatingIndex(Study& study) {
+    study.RatingIndex.clear();
+    study.RatingIndex.reserve(study.RatingList.size());
+    // Backwards, so that of two lines for one pair the first is the one kept.
+    for (int i = int(study.RatingList.size()) - 1; i >= 0; --i) {
+        const QStringView line = study.RatingList[i];
+        const auto p = plainNumber(fieldView(line, 1));
+        const auto s = p ? plainNumber(fieldView(line, 2)) : std::nullopt;
+        if (p && s)
+            study.RatingIndex.insert(pairKey(*p, *s), i);
+    }
+}
+
+QString LookupRating(const Study& study, int p, int s, int j) {
+    const auto it = study.RatingIndex.constFind(pairKey(quint32(p), quint32(s)));
+    if (it == study.RatingIndex.constEnd())
+        return {};
+    return fieldView(study.RatingList[*it], j + 2).toString();
+}
+
+std::optional<int> RatingVariableCount(const Study& study) {
+    if (study.RatingList.isEmpty())
+        return 1;
+    bool ok = false;
+    const int n = fieldView(study.RatingList.first(), 1).trimmed().toInt(&ok);
+    if (!ok || n < 0)
+        return std::nullopt;
+    return n == 0 ? 1 : n;
+}
+
+bool BuildRatingTable(Study& study, UserDialogs& dialogs) {
+    const std::optional<int> variables = RatingVariableCount(study);
+    if (!variables) {
+        dialogs.Message(QStringLiteral("Les scores ne peuvent pas être affichés : l'en-tête « %1 » ne donne pas "
+                                       "le nombre de variables.")
+                            .arg(study.RatingList.first()));
+        return false;
+    }
+    RebuildRatingIndex(study);
+    const int n = *variables;
+    const int P = study.UGrid.RowCount() - 1;
+    const int S = study.SGrid.RowCount() - 1;
+    const QString header = study.RatingList.isEmpty() ? QString() : study.RatingList.first();
+
+    Grid& grid = study.ZGrid;
+    grid.UnhideAllColumns();
+    grid.ClearMerges();
+    grid.SetColCount(n + 2);
+    grid.SetRowCount(P * S + 1);
+    QStringList head{QStringLiteral("Participant"), QStringLiteral("Énoncé")};
+    for (int j = 1; j <= n; ++j)
+        head.append(fieldView(header, j + 1).toString());
+    grid.SetRow(0, head);
+    int row = 0;
+    for (int p = 1; p <= P; ++p) {
+        const QString& name = study.UGrid.Cells(1, p);
+        for (int s = 1; s <= S; ++s) {
+            QStringList cells;
+            cells.reserve(n + 2);
+            cells.append(name); // shared, not copied
+            cells.append(study.SGrid.Cells(1, s));
+            for (int j = 1; j <= n; ++j)
+                cells.append(LookupRating(study, p, s, j));
+            grid.SetRow(++row, std::move(cells));
+        }
+    }
+    return true;
+}
+
+bool RebuildRatingList(Study& study) {
+    const Grid& grid = study.ZGrid;
+    const int P = study.UGrid.RowCount() - 1;
+    const int S = study.SGrid.RowCount() - 1;
+    if (grid.RowCount() != P * S + 1 || grid.ColCount() < 3)
+        return false;
+    const int n = grid.ColCount() - 2;
+    QStringList list;
+    list.reserve(P * S + 1);
+    QString header = QString::number(n);
+    for (int c = 2; c < grid.ColCount(); ++c)
+        header += u'\t' + grid.Cells(c, 0);
+    list.append(header);
+    int row = 0;
+    for (int p = 1; p <= P; ++p) {
+        const QString prefix = QString::number(p) + u'\t';
+        for (int s = 1; s <= S; ++s) {
+            const QStringList& cells = grid.Row(++row);
+            QString line = prefix + QString::number(s);
+            for (int c = 2; c < grid.ColCount(); ++c) {
+                line += u'\t';
+                line += cells[c];
+            }
+            list.append(std::move(line));
+        }
+    }
+    study.RatingList = std::move(list);
+    study.RatingIndex.clear();
+    return true;
+}
+
+QString CleanRating(const QString& typed, int minimum, int maximum, bool* outOfRange) {
+    QString digits;
+    for (QChar c : typed)
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    if (outOfRange)
+        *outOfRange = false;
+    if (digits.isEmpty())
+        return {};
+    // More than nine digits is more than any range.
+    const qint64 value = digits.size() > 9 ? qint64(maximum) + 1 : digits.toLongLong();
+    if (value < minimum || value > maximum) {
+        if (outOfRange)
+            *outOfRange = true;
+        return QString::number(value < minimum ? minimum : maximum);
+    }
+    return QString::number(value);
+}
+
+void ZGridEditCellDone(Study& study, int col, int row, const QString& typed, UserDialogs& dialogs) {
+    Grid& grid = study.ZGrid;
+    if (col < 2 || col >= grid.ColCount() || row < 1 || row >= grid.RowCount())
+        return;
+    bool corrected = false;
+    const QString value = CleanRating(typed, study.RatingMinimum, study.RatingMaximum, &corrected);
+    if (corrected)
+        dialogs.Beep();
+    if (value != grid.Cells(col, row)) {
+        grid.SetCell(col, row, value);
+        study.Modified = true;
+    }
+}
+
+QStringList RatingVariables(const Study& study) {
+    QStringList names;
+    for (int c = 2; c < study.ZGrid.ColCount(); ++c)
+        names.append(study.ZGrid.Cells(c, 0));
+    return names;
+}
+
+void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, int maximum,
+                          UserDialogs& dialogs) {
+    IniFile options = IniFile::Load(study.OptionsFile);
+    options.WriteInteger(QStringLiteral("VARIABLES"), QStringLiteral("Minimum"), minimum);
+    options.WriteInteger(QStringLiteral("VARIABLES"), QStringLiteral("Maximum"), maximum);
+    options.Save(study.OptionsFile);
+    study.RatingMinimum = minimum;
+    study.RatingMaximum = maximum;
+    study.Modified = true;
+
+    const int old = static_cast<int>(RatingVariables(study).size());
+    if (names.size() < old &&
+        !dialogs.AskYesNo(QStringLiteral("Are you sure you want to delete the last %1 column(s)?")
+                              .arg(old - names.size())))
+        return;
+    Grid& grid = study.ZGrid;
+    grid.SetColCount(static_cast<int>(names.size()) + 2);
+    for (int c = 0; c < names.size(); ++c)
+        grid.SetCell(c + 2, 0, NormaliseTypedLine(names[c]));
+}
+
+QStringList VariableNamesFromText(const QString& text) {
+    QStringList names;
+    for (const QString& line : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
+        if (!IsBlank(line))
+            names.append(line);
+    if (names.isEmpty())
+        names.append(QStringLiteral("Priorite"));
+    return names;
+}
