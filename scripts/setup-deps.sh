@@ -9,6 +9,7 @@ PACKAGES=(
   libzip-dev zlib1g-dev unzip
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  poppler-utils  # pdftotext/pdfinfo: the card printing tests read the printed PDF back
 )
 
 missing=()
