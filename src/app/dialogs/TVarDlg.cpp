@@ -46,7 +46,6 @@ TVarDlg::TVarDlg(QWidget* parent) : QDialog(parent) {
 
 void TVarDlg::SetVariables(const QStringList& names, int minimum, int maximum) {
     Memo1->setPlainText(names.join(u'\n'));
-    MaxValue->setValue(maximum);
     MinValue->setValue(minimum);
     MaxValue->setValue(maximum);
 }
@@ -73,9 +72,11 @@ void TVarDlg::BitBtn2Click() {
 }
 
 void TVarDlg::MinValueChange(int value) {
-    MaxValue->setMinimum(value + 1);
+    if (MaxValue->value() < value + 1)
+        MaxValue->setValue(value + 1);
 }
 
 void TVarDlg::MaxValueChange(int value) {
-    MinValue->setMaximum(value - 1);
+    if (MinValue->value() > value - 1)
+        MinValue->setValue(value - 1);
 }
