@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   poppler-utils  # pdftotext/pdfinfo: the card printing tests read the printed PDF back
+  libgsf-1-dev    # OLE2 container of the Excel 97-2003 table export
+  python3-xlrd    # the .xls export tests read the written workbook back with it
 )
 
 missing=()
