@@ -12,6 +12,8 @@ PACKAGES=(
   poppler-utils  # pdftotext/pdfinfo: the card printing tests read the printed PDF back
   libgsf-1-dev    # OLE2 container of the Excel 97-2003 table export
   python3-xlrd    # the .xls export tests read the written workbook back with it
+  libxlsxwriter-dev  # Excel 2007+ table export
+  python3-openpyxl   # the .xlsx export tests read the written workbook back with it
 )
 
 missing=()
