@@ -1,15 +1,144 @@
 #include "TPrintStatementsDlg.h"
 
-#include <QDialogButtonBox>
-#include <QVBoxLayout>
+#include "CardTexts.h"
+#include "Controls.h"
+#include "Study.h"
+#include "UserDialogs.h"
 
-TPrintStatementsDlg::TPrintStatementsDlg(QWidget* parent) : QDialog(parent) {
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <exception>
+
+namespace {
+
+QSpinBox* makeSpinBox(QWidget* parent, const QString& name, const QString& accessibleName, int minimum,
+                      int maximum, int value) {
+    auto* box = new QSpinBox(parent);
+    Name(box, name, accessibleName);
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    return box;
+}
+
+// A PDF file is named by its file; a printer by its name.
+QString printerCaption(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return QFileInfo(printer.outputFileName()).fileName();
+    return printer.printerName();
+}
+
+// Printing a large deck takes a moment during which the window does not answer.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+TPrintStatementsDlg::TPrintStatementsDlg(const Study& study, UserDialogs& dialogs, QWidget* parent)
+    : QDialog(parent), study_(study), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TPrintStatementsDlg"));
     setWindowTitle(QStringLiteral("Impression des énoncés"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    layout->addWidget(buttons);
-    resize(420, 300);
+
+    isCustom = new QRadioButton(QStringLiteral("Sur mesure:"), this);
+    Name(isCustom, QStringLiteral("isCustom"), QStringLiteral("Sur mesure:"));
+    isCustom->setChecked(true);
+    NbCol = makeSpinBox(this, QStringLiteral("NbCol"), QStringLiteral("Colonnes"), 1, 10, 2);
+    NbRow = makeSpinBox(this, QStringLiteral("NbRow"), QStringLiteral("Rangées"), 1, 20, 5);
+    isAvery = new QRadioButton(QStringLiteral("Cartes d'Affaire (AVERY 3040)"), this);
+    Name(isAvery, QStringLiteral("isAvery"), QStringLiteral("Cartes d'Affaire (AVERY 3040)"));
+    CutMarks = new QCheckBox(QStringLiteral("Imprimer les marques de coupe"), this);
+    Name(CutMarks, QStringLiteral("CutMarks"), QStringLiteral("Imprimer les marques de coupe"));
+    CutMarks->setChecked(true);
+    NbCopies = makeSpinBox(this, QStringLiteral("NbCopies"), QStringLiteral("Nombre de copies:"), 1, 99, 1);
+    isCollate = new QCheckBox(QStringLiteral("Assembler les pages"), this);
+    Name(isCollate, QStringLiteral("isCollate"), QStringLiteral("Assembler les pages"));
+    isCollate->setChecked(true);
+    PrinterName = MakeButton(this, QStringLiteral("PrinterName"), QString(), QStringLiteral("Imprimante"));
+    PrinterName->setDefault(true);
+    OkBtn = MakeButton(this, QStringLiteral("OkBtn"), QStringLiteral("OK"));
+    CancelBtn = MakeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Annuler"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(isCustom, 0, 0);
+    layout->addWidget(NbCol, 0, 1);
+    layout->addWidget(MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("X")), 0, 2, Qt::AlignCenter);
+    layout->addWidget(NbRow, 0, 3);
+    layout->addWidget(isAvery, 1, 0, 1, 4);
+    layout->addWidget(CutMarks, 2, 0, 1, 4);
+    layout->addWidget(MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Nombre de copies:")), 3, 0);
+    layout->addWidget(NbCopies, 3, 1);
+    layout->addWidget(isCollate, 3, 2, 1, 2);
+    layout->addWidget(PrinterName, 4, 0, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OkBtn);
+    buttons->addWidget(CancelBtn);
+    layout->addLayout(buttons, 5, 0, 1, 4);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(OkBtn, &QPushButton::clicked, this, &TPrintStatementsDlg::OkBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(PrinterName, &QPushButton::clicked, this, &TPrintStatementsDlg::PrinterNameClick);
+}
+
+CardPrintOptions TPrintStatementsDlg::CardOptions() const {
+    CardPrintOptions options;
+    options.layout = isCustom->isChecked() ? CardLayout::Custom : CardLayout::BusinessCards;
+    options.columns = NbCol->value();
+    options.rows = NbRow->value();
+    options.cutMarks = CutMarks->isChecked();
+    options.collate = isCollate->isChecked();
+    options.copies = NbCopies->value();
+    return options;
+}
+
+void TPrintStatementsDlg::showEvent(QShowEvent* event) {
+    FormActivate();
+    QDialog::showEvent(event);
+}
+
+void TPrintStatementsDlg::FormActivate() {
+    PrinterName->setText(printerCaption(printer_));
+}
+
+void TPrintStatementsDlg::PrinterNameClick() {
+    QPrintDialog dialog(&printer_, this);
+    // Copies and collation are this dialog's own; the system dialog chooses the printer or the PDF file.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() == QDialog::Accepted)
+        FormActivate();
+}
+
+void TPrintStatementsDlg::OkBtnClick() {
+    // Without a printer the cards go to a PDF file, which needs a name.
+    if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+        const std::optional<QString> file =
+            dialogs_.PickFileToSave(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+        if (!file)
+            return;
+        printer_.setOutputFileName(*file);
+        FormActivate();
+    }
+    try {
+        const WaitCursor wait;
+        CardPrintObj job(printer_, CardTexts(study_.SGrid), CardOptions());
+        job.Print();
+    } catch (const std::exception& e) {
+        // The dialog stays open, so that another printer or file can be chosen.
+        dialogs_.Message(QString::fromUtf8(e.what()));
+        return;
+    }
+    accept();
 }
