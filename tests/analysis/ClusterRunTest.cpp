@@ -1,0 +1,157 @@
+#include "ClusterRun.h"
+#include "AnalysisState.h"
+#include "ClusterStudy.h"
+#include "Numbers.h"
+#include "ScriptedDialogs.h"
+#include "StatementRatings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ClusterRunTest : public ::testing::Test {
+protected:
+    Study study = ClusterStudy({"A", "B", "C", "D", "E"}, {"1 2 3\r\n4 5", "1 2\r\n3 4 5", "1 2 3\r\n4 5"},
+                               {"1\tPriorite", "1\t1\t5", "2\t4\t3"});
+    AnalysisState analysis;
+    ScriptedDialogs dialogs;
+
+    // The study as it is after reading a project holding a cut: the table, no tree in memory.
+    void asIfLoaded() {
+        ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
+        ASSERT_EQ(NBClusterChange(study, analysis, 3, dialogs), ClusterCountOutcome::Cut);
+        study.ClustersComputed = false;
+        study.Modified = false;
+        analysis = AnalysisState();
+    }
+};
+
+TEST_F(ClusterRunTest, ARunSetsItsFlagsAndKeepsTheMergesByStatementNumber) {
+    study.CGrid2.SetCell(2, 1, QStringLiteral("ajusté"));
+    study.AdjustedTablePresent = true;
+    ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "nothing to discard";
+    EXPECT_TRUE(study.ClustersComputed);
+    EXPECT_TRUE(study.ClusterTablePresent);
+    EXPECT_TRUE(study.Modified);
+    EXPECT_TRUE(analysis.FitClusterRows) << "for the window, at this cut";
+    EXPECT_EQ(study.CGrid2.Cells(2, 1), QStringLiteral("ajusté")) << "the adjusted table is left as it was";
+    EXPECT_EQ(study.ZGrid.RowCount(), 3 * 5 + 1) << "the ratings table is rebuilt";
+    const std::vector<ScheduleInfo> schedule = {
+        {1, 2, 1.0}, {4, 5, 1.0}, {1, 3, 0.5}, {1, 4, 0.2 / 3}, {1, 1, 0.0}};
+    ASSERT_EQ(study.MergeSchedule.size(), schedule.size());
+    for (std::size_t k = 0; k < schedule.size(); ++k) {
+        EXPECT_EQ(study.MergeSchedule[k].Kept, schedule[k].Kept) << k;
+        EXPECT_EQ(study.MergeSchedule[k].Absorbed, schedule[k].Absorbed) << k;
+        EXPECT_DOUBLE_EQ(study.MergeSchedule[k].Level, schedule[k].Level) << k;
+    }
+}
+
+TEST_F(ClusterRunTest, AdjustmentsAreDiscardedOnlyOnYes) {
+    ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
+    study.AdjustmentCount = 2;
+    study.Modified = false;
+    const Study before = study;
+    dialogs.yesNoAnswers = {false};
+    EXPECT_FALSE(RunClusterClick(study, analysis, dialogs));
+    EXPECT_EQ(dialogs.questions, QStringList{"Des ajustments ont déjà été faits.  Voulez vous les effacer?"});
+    EXPECT_TRUE(study == before) << "No changes nothing";
+
+    dialogs.yesNoAnswers = {true};
+    EXPECT_TRUE(RunClusterClick(study, analysis, dialogs));
+    EXPECT_EQ(study.AdjustmentCount, 0);
+    EXPECT_TRUE(study.Modified);
+}
+
+TEST_F(ClusterRunTest, FewerThanTwoStatementsAreToldAndChangeNothing) {
+    for (const QStringList& statements : {QStringList{}, QStringList{"SEUL"}}) {
+        study = ClusterStudy(statements, {"1", "1", "1"});
+        if (statements.isEmpty())
+            study.SGrid.SetRowCount(2); // the blank row of an empty table
+        study.AdjustmentCount = 1;
+        const Study before = study;
+        EXPECT_FALSE(RunClusterClick(study, analysis, dialogs));
+        EXPECT_TRUE(study == before);
+    }
+    EXPECT_EQ(dialogs.messages, QStringList(2, kTooFewStatementsNotice));
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "no question before a run that cannot happen";
+}
+
+TEST_F(ClusterRunTest, AChangeOfTheCountWhileReadingOrWithoutATableCutsNothing) {
+    study.Loading = true;
+    Study before = study;
+    EXPECT_EQ(NBClusterChange(study, analysis, 4, dialogs), ClusterCountOutcome::Ignored);
+    EXPECT_TRUE(study == before);
+
+    study.Loading = false;
+    before = study;
+    EXPECT_EQ(NBClusterChange(study, analysis, 2, dialogs), ClusterCountOutcome::NoTable);
+    EXPECT_EQ(study.NbCluster, 2) << "kept for the next run";
+    before.NbCluster = 2;
+    EXPECT_TRUE(study == before) << "no table appears";
+    EXPECT_FALSE(study.ClusterTablePresent);
+    ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
+    EXPECT_EQ(study.NbCluster, 2);
+}
+
+TEST_F(ClusterRunTest, ALoadedTableIsClusteredAgainThenCutIntoTheChosenCount) {
+    asIfLoaded();
+    EXPECT_EQ(NBClusterChange(study, analysis, 4, dialogs), ClusterCountOutcome::Cut);
+    EXPECT_TRUE(study.ClustersComputed);
+    EXPECT_EQ(study.NbCluster, 4);
+    EXPECT_EQ(study.CGrid.Cells(study.ClusterColumn, 0), QStringLiteral("4"));
+    EXPECT_EQ(study.CGrid.RowCount(), 1 + 5 + 4);
+
+    Study fresh = ClusterStudy({"A", "B", "C", "D", "E"}, {"1 2 3\r\n4 5", "1 2\r\n3 4 5", "1 2 3\r\n4 5"},
+                               {"1\tPriorite", "1\t1\t5", "2\t4\t3"});
+    AnalysisState freshAnalysis;
+    ASSERT_TRUE(RunClusterClick(fresh, freshAnalysis, dialogs));
+    NBClusterChange(fresh, freshAnalysis, 4, dialogs);
+    EXPECT_EQ(TableRows(study.CGrid), TableRows(fresh.CGrid));
+}
+
+TEST_F(ClusterRunTest, ALoadedTableStaysAsItIsWhenTheRunIsRefused) {
+    asIfLoaded();
+    study.AdjustmentCount = 1;
+    const Grid table = study.CGrid;
+    dialogs.yesNoAnswers = {false};
+    EXPECT_EQ(NBClusterChange(study, analysis, 4, dialogs), ClusterCountOutcome::RunRefused);
+    EXPECT_EQ(study.CGrid, table);
+    EXPECT_EQ(study.NbCluster, 3) << "the count the table shows";
+    EXPECT_FALSE(study.ClustersComputed);
+    EXPECT_TRUE(study.ClusterTablePresent);
+}
+
+TEST_F(ClusterRunTest, RatingsThatAreNotWholeNumbersCountAsNotRatedAndOpeningSaysSo) {
+    study.RatingList = {"1\tPriorite", "1\t1\t4", "2\t1\t3,5", "3\t1\tbeaucoup", "1\t2\t2", "2\t2\t+3"};
+    ReportUnreadableRatings(study, dialogs);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"2 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
+                          "comptés comme vides dans les moyennes des grappes."});
+    ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
+    EXPECT_TRUE(study.ClusterTablePresent) << "the run goes to its end";
+    for (int r = 1; r < study.CGrid.RowCount(); ++r) {
+        const QString& number = study.CGrid.Cells(0, r);
+        if (number == QStringLiteral("1")) {
+            EXPECT_EQ(ParseDecimal(study.CGrid.Cells(2, r)), 4.0) << "the whole numbers only";
+        }
+        if (number == QStringLiteral("2")) {
+            EXPECT_EQ(ParseDecimal(study.CGrid.Cells(2, r)), 2.5) << "(2 + 3) / 2";
+        }
+    }
+
+    dialogs.messages.clear();
+    study.RatingList = {"1\tPriorite", "1\t1\t4", "2\t1\t"};
+    ReportUnreadableRatings(study, dialogs);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ClusterRunTest, BadPilesAreReportedOnceAndTheRunGoesOn) {
+    study.PGrid.SetCell(2, 2, QStringLiteral("1 2\r\n3 4 9"));
+    study.PGrid.SetCell(2, 3, QStringLiteral("1 2 3\r\n4\t5"));
+    ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
+    EXPECT_EQ(dialogs.messages, QStringList{"3 4 9\n4\t5"});
+    EXPECT_TRUE(study.ClustersComputed);
+}
+
+} // namespace
