@@ -26,7 +26,8 @@ QRect CardPageGeometry::Cell(int card) const {
     return QRect(mx + cw * column, my + ch * row, cw, ch);
 }
 
-CardPageGeometry ComputeCardGeometry(CardLayout layout, int columns, int rows, QSize page, QPoint physicalOffset) {
+CardPageGeometry ComputeCardGeometry(CardLayout layout, int columns, int rows, QSize page,
+                                     QPoint physicalOffset) {
     CardPageGeometry g;
     g.layout = layout;
     g.page = page;

@@ -18,10 +18,10 @@ struct CardPageGeometry {
     CardLayout layout = CardLayout::Custom;
     int columns = 1;
     int rows = 1;
-    QSize page;           // the printable area
-    int mx = 0, my = 0;   // margins around the grid of cards
-    int cw = 0, ch = 0;   // one card
-    int wrapWidth = 0;    // the widest a line should be
+    QSize page;             // the printable area
+    int mx = 0, my = 0;     // margins around the grid of cards
+    int cw = 0, ch = 0;     // one card
+    int wrapWidth = 0;      // the widest a line should be
     int maxBlockHeight = 0; // the highest a card's text may be
 
     int CardsPerPage() const { return columns * rows; }
@@ -31,7 +31,8 @@ struct CardPageGeometry {
 
 // physicalOffset is the unprintable border at the left and top of the paper. The business-card sheet
 // ignores the columns and rows asked for.
-CardPageGeometry ComputeCardGeometry(CardLayout layout, int columns, int rows, QSize page, QPoint physicalOffset);
+CardPageGeometry ComputeCardGeometry(CardLayout layout, int columns, int rows, QSize page,
+                                     QPoint physicalOffset);
 
 // The cut lines of a page: a grid around and between the cards of the business-card sheet; for a custom
 // grid, doubled lines across the whole page between the cards.

@@ -57,13 +57,16 @@ CardTextFit CardPrintObj::FitText(const QString& text) const {
     CardTextFit fit;
     for (int size = kLargestPointSize; size >= kSmallestPointSize; --size) {
         const QFontMetrics metrics(fontOfSize(size), &printer_);
-        const auto width = [&metrics](QStringView line) { return metrics.horizontalAdvance(line.toString()); };
+        const auto width = [&metrics](QStringView line) {
+            return metrics.horizontalAdvance(line.toString());
+        };
         fit.pointSize = size;
         fit.lineHeight = metrics.height();
         fit.lines = WrapCardText(text, geometry_.wrapWidth, width);
         // A word longer than the wrap width may stand out of it, but not out of its card onto the next one.
-        const bool narrowEnough = std::all_of(fit.lines.cbegin(), fit.lines.cend(),
-                                              [&](const QString& line) { return width(line) <= geometry_.cw; });
+        const bool narrowEnough = std::all_of(fit.lines.cbegin(), fit.lines.cend(), [&](const QString& line) {
+            return width(line) <= geometry_.cw;
+        });
         fit.fits = narrowEnough && fit.lineHeight * fit.lines.size() <= geometry_.maxBlockHeight;
         if (fit.fits)
             break;
@@ -79,8 +82,9 @@ void CardPrintObj::Print() {
     for (const std::vector<int>& job : plan.jobs) {
         QPainter painter;
         if (!painter.begin(&printer_))
-            throw std::runtime_error(
-                QStringLiteral("L'impression n'a pas pu commencer: %1").arg(printerDescription(printer_)).toStdString());
+            throw std::runtime_error(QStringLiteral("L'impression n'a pas pu commencer: %1")
+                                         .arg(printerDescription(printer_))
+                                         .toStdString());
         for (std::size_t i = 0; i < job.size(); ++i) {
             if (i > 0)
                 printer_.newPage();
@@ -108,7 +112,8 @@ void CardPrintObj::printCard(QPainter& painter, int card) {
     // A text too big even at the smallest size stays on its own card; it starts at the card's top left so
     // that its number and first words can be read.
     painter.setClipRect(cell);
-    const QFontMetrics metrics = painter.fontMetrics();
+    // Measured as the text was fitted, so that the centring agrees with the wrap.
+    const QFontMetrics metrics(fontOfSize(fit.pointSize), &printer_);
     const int blockHeight = fit.lineHeight * fit.lines.size();
     int y = cell.top() + std::max(0, (cell.height() - blockHeight) / 2);
     for (const QString& line : fit.lines) {

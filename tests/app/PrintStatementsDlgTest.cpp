@@ -19,7 +19,7 @@
 namespace {
 
 class PrintStatementsDlgTest : public ProjectFixture {
-protected:
+  protected:
     Study study = blankStudy();
     TPrintStatementsDlg dlg{study, dialogs};
     QString pdf = path(QStringLiteral("cartes.pdf"));
@@ -59,9 +59,9 @@ TEST_F(PrintStatementsDlgTest, ShowsItsControlsWithTheirCaptionsAndDefaults) {
     EXPECT_TRUE(dlg.PrinterName->isDefault());
     for (const char* label : {"X", "Nombre de copies:"}) {
         const auto labels = dlg.findChildren<QLabel*>();
-        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                                [&](const QLabel* l) { return l->text() == QString::fromUtf8(label); }))
-            << label;
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* l) {
+            return l->text() == QString::fromUtf8(label);
+        })) << label;
     }
 
     struct Spin {
@@ -128,7 +128,7 @@ TEST_F(PrintStatementsDlgTest, APdfWithoutAFileAsksForOneAndPrintsNothingWhenRef
     addStatement(study, QStringLiteral("Idée"));
     dlg.Printer().setOutputFileName(QString());
     show();
-    EXPECT_TRUE(dlg.PrinterName->text().isEmpty());
+    EXPECT_EQ(dlg.PrinterName->text(), QStringLiteral("PDF"));
 
     dialogs.fileAnswers = {std::nullopt};
     dlg.OkBtn->click();
@@ -147,7 +147,8 @@ TEST_F(PrintStatementsDlgTest, APrinterThatCannotStartIsReportedAndTheDialogStay
     dlg.Printer().setOutputFileName(unwritable);
     show();
     dlg.OkBtn->click();
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("L'impression n'a pas pu commencer: ") + unwritable});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("L'impression n'a pas pu commencer: ") + unwritable});
     EXPECT_TRUE(dlg.isVisible());
     dlg.reject();
 }
@@ -168,7 +169,7 @@ TEST_F(PrintStatementsDlgTest, PrinterNameOpensThePrintDialogOnTheCardPrinter) {
 }
 
 class StatementsPrintButtonTest : public ProjectFixture {
-protected:
+  protected:
     QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
 };
 

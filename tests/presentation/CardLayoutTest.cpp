@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                      QSize(10200, 13200), QPoint(0, 0), 2, 5, 900, 600, 4200, 2400, 2730, 1800},
         GeometryCase{"sheet margins are measured from the paper's edge", CardLayout::BusinessCards, 2, 5,
                      QSize(9600, 12600), QPoint(300, 300), 2, 5, 600, 300, 4200, 2400, 2730, 1800},
-        GeometryCase{"sheet at 600 dpi", CardLayout::BusinessCards, 2, 5, QSize(5000, 6500), QPoint(50, 50), 2,
-                     5, 400, 250, 2100, 1200, 1365, 900},
+        GeometryCase{"sheet at 600 dpi", CardLayout::BusinessCards, 2, 5, QSize(5000, 6500), QPoint(50, 50),
+                     2, 5, 400, 250, 2100, 1200, 1365, 900},
         GeometryCase{"the sheet is 2 × 5 whatever the grid asked for", CardLayout::BusinessCards, 7, 9,
                      QSize(10200, 13200), QPoint(0, 0), 2, 5, 900, 600, 4200, 2400, 2730, 1800}));
 

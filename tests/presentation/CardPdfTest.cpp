@@ -31,7 +31,7 @@ CardPrintOptions customGrid(int columns, int rows) {
 
 // Cards printed to a PDF on Letter paper at the printer's high resolution, read back in points.
 class CardPdf : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { EnsureGuiApplication(); }
 
     QTemporaryDir dir;
@@ -66,13 +66,16 @@ protected:
         f.setPointSize(pointSize);
         return f;
     }
-    double lineHeight(int pointSize) { return QFontMetrics(font(pointSize), &printer).height() * pointsPerPixel(); }
+    double lineHeight(int pointSize) {
+        return QFontMetrics(font(pointSize), &printer).height() * pointsPerPixel();
+    }
 
     // The size a line was printed at: the one whose line height is nearest to the height of its words.
     int printedSize(const QRectF& box) {
         int best = 0;
         for (int size = 1; size <= 20; ++size)
-            if (best == 0 || std::abs(lineHeight(size) - box.height()) < std::abs(lineHeight(best) - box.height()))
+            if (best == 0 ||
+                std::abs(lineHeight(size) - box.height()) < std::abs(lineHeight(best) - box.height()))
                 best = size;
         return best;
     }
@@ -134,8 +137,8 @@ TEST_F(CardPdf, ThreeByFourGridDrawsDoubledLinesAcrossThePageBetweenCells) {
         const bool found = std::any_of(lines.begin(), lines.end(), [&](const QLineF& got) {
             return QLineF(got.p1(), want.p1()).length() < 0.05 && QLineF(got.p2(), want.p2()).length() < 0.05;
         });
-        EXPECT_TRUE(found) << "no dotted line from " << want.x1() << "," << want.y1() << " to " << want.x2() << ","
-                           << want.y2() << " pt";
+        EXPECT_TRUE(found) << "no dotted line from " << want.x1() << "," << want.y1() << " to " << want.x2()
+                           << "," << want.y2() << " pt";
     }
 }
 
@@ -164,8 +167,8 @@ TEST_P(CardPdfSheet, PutsTwoByFiveCardsWithTheSheetsMarginsWhateverTheGridShows)
         const bool found = std::any_of(lines.begin(), lines.end(), [&](const QLineF& got) {
             return QLineF(got.p1(), want.p1()).length() < 0.05 && QLineF(got.p2(), want.p2()).length() < 0.05;
         });
-        EXPECT_TRUE(found) << "no dotted line from " << want.x1() << "," << want.y1() << " to " << want.x2() << ","
-                           << want.y2() << " pt";
+        EXPECT_TRUE(found) << "no dotted line from " << want.x1() << "," << want.y1() << " to " << want.x2()
+                           << "," << want.y2() << " pt";
     }
     const std::vector<PdfPage> pages = PdfWords(pdf);
     const QRectF lastCard(306, 36 + 4 * 144, 252, 144);
@@ -214,7 +217,9 @@ TEST_F(CardPdf, LongStatementWrapsAtBreaksInTheLargestSizeThatFits) {
         // The hyphen or slash of a cut may stand out of the wrap width: the line was measured before it.
         const QString cutMark = line.text.right(1);
         const double allowed =
-            g.wrapWidth + (cutMark == u"-" || cutMark == u"/" ? QFontMetrics(font(size), &printer).horizontalAdvance(cutMark) : 0);
+            g.wrapWidth + (cutMark == u"-" || cutMark == u"/"
+                               ? QFontMetrics(font(size), &printer).horizontalAdvance(cutMark)
+                               : 0);
         EXPECT_LE(line.box.width(), allowed * pointsPerPixel() + 0.5) << line.text.toStdString();
     }
     EXPECT_EQ(joined.toStdString(), text.toStdString());

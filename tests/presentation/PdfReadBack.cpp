@@ -16,7 +16,8 @@ namespace {
 QByteArray run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         throw std::runtime_error((program + u' ' + arguments.join(u' ') + QStringLiteral(" failed: ") +
                                   QString::fromLocal8Bit(process.readAllStandardError()))
                                      .toStdString());
@@ -45,14 +46,16 @@ QTransform parseTransform(QStringView text) {
 int PdfPageCount(const QString& pdf) {
     static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
                                           QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf})));
+    const QRegularExpressionMatch match =
+        pages.match(QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf})));
     if (!match.hasMatch())
         throw std::runtime_error("pdfinfo gave no page count");
     return match.captured(1).toInt();
 }
 
 std::vector<PdfPage> PdfWords(const QString& pdf) {
-    QXmlStreamReader xml(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    QXmlStreamReader xml(
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
     std::vector<PdfPage> pages;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -63,7 +66,8 @@ std::vector<PdfPage> PdfWords(const QString& pdf) {
             const QRectF box(QPointF(attribute(xml, "xMin"), attribute(xml, "yMin")),
                              QPointF(attribute(xml, "xMax"), attribute(xml, "yMax")));
             // Compatibility form: the ligatures the text was shaped with ("ﬁ") read as their letters.
-            pages.back().words.push_back({xml.readElementText().normalized(QString::NormalizationForm_KC), box});
+            pages.back().words.push_back(
+                {xml.readElementText().normalized(QString::NormalizationForm_KC), box});
         }
     }
     if (xml.hasError())
@@ -89,14 +93,16 @@ std::vector<QLineF> PdfDottedLines(const QString& pdf, int page) {
         if (xml.isEndElement() && xml.name() == u"g") {
             groups.pop_back();
         } else if (xml.isStartElement() && xml.name() == u"g") {
-            groups.push_back(parseTransform(xml.attributes().value(QLatin1String("transform"))) * groups.back());
+            groups.push_back(parseTransform(xml.attributes().value(QLatin1String("transform"))) *
+                             groups.back());
         } else if (xml.isStartElement() && xml.name() == u"path" &&
                    xml.attributes().value(QLatin1String("style")).contains(u"stroke-dasharray")) {
             const QRegularExpressionMatch m =
                 segment.match(xml.attributes().value(QLatin1String("d")).toString().trimmed());
             if (!m.hasMatch())
                 continue;
-            const QTransform t = parseTransform(xml.attributes().value(QLatin1String("transform"))) * groups.back();
+            const QTransform t =
+                parseTransform(xml.attributes().value(QLatin1String("transform"))) * groups.back();
             lines.push_back(t.map(QLineF(m.captured(1).toDouble(), m.captured(2).toDouble(),
                                          m.captured(3).toDouble(), m.captured(4).toDouble())));
         }
@@ -107,9 +113,10 @@ std::vector<QLineF> PdfDottedLines(const QString& pdf, int page) {
 QImage PdfPageImage(const QString& pdf, int page, int dpi) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                     QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                     QString::number(page), QStringLiteral("-l"), QString::number(page), pdf, prefix});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+         QString::number(dpi), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+         QString::number(page), pdf, prefix});
     QImage image(prefix + QStringLiteral(".png"));
     if (image.isNull())
         throw std::runtime_error("no image from pdftoppm");

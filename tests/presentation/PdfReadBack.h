@@ -20,8 +20,8 @@ struct PdfPage {
     std::vector<PdfWord> words;
 };
 
-int PdfPageCount(const QString& pdf);                 // pdfinfo
-std::vector<PdfPage> PdfWords(const QString& pdf);    // pdftotext -bbox
+int PdfPageCount(const QString& pdf);                             // pdfinfo
+std::vector<PdfPage> PdfWords(const QString& pdf);                // pdftotext -bbox
 std::vector<QLineF> PdfDottedLines(const QString& pdf, int page); // pdftocairo -svg; pages from 1
 QImage PdfPageImage(const QString& pdf, int page, int dpi);       // pdftoppm, grey levels
 

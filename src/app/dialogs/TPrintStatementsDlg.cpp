@@ -8,8 +8,8 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,16 +28,17 @@ QSpinBox* makeSpinBox(QWidget* parent, const QString& name, const QString& acces
     return box;
 }
 
-// A PDF file is named by its file; a printer by its name.
+// A printer is shown by its name, a PDF file by its file name, or as "PDF" until it has one.
 QString printerCaption(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return QFileInfo(printer.outputFileName()).fileName();
-    return printer.printerName();
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return printer.printerName();
+    const QString file = QFileInfo(printer.outputFileName()).fileName();
+    return file.isEmpty() ? QStringLiteral("PDF") : file;
 }
 
 // Printing a large deck takes a moment during which the window does not answer.
 class WaitCursor {
-public:
+  public:
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;
@@ -70,22 +71,30 @@ TPrintStatementsDlg::TPrintStatementsDlg(const Study& study, UserDialogs& dialog
     OkBtn = MakeButton(this, QStringLiteral("OkBtn"), QStringLiteral("OK"));
     CancelBtn = MakeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Annuler"));
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(isCustom, 0, 0);
-    layout->addWidget(NbCol, 0, 1);
-    layout->addWidget(MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("X")), 0, 2, Qt::AlignCenter);
-    layout->addWidget(NbRow, 0, 3);
-    layout->addWidget(isAvery, 1, 0, 1, 4);
-    layout->addWidget(CutMarks, 2, 0, 1, 4);
-    layout->addWidget(MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Nombre de copies:")), 3, 0);
-    layout->addWidget(NbCopies, 3, 1);
-    layout->addWidget(isCollate, 3, 2, 1, 2);
-    layout->addWidget(PrinterName, 4, 0, 1, 4);
+    auto* grid = new QHBoxLayout;
+    grid->addWidget(NbCol);
+    grid->addWidget(MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("X")));
+    grid->addWidget(NbRow);
+    grid->addStretch(1);
+    auto* copies = new QHBoxLayout;
+    copies->addWidget(MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Nombre de copies:")));
+    copies->addWidget(NbCopies);
+    copies->addSpacing(12);
+    copies->addWidget(isCollate);
+    copies->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OkBtn);
     buttons->addWidget(CancelBtn);
-    layout->addLayout(buttons, 5, 0, 1, 4);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(isCustom, 0, 0);
+    layout->addLayout(grid, 0, 1);
+    layout->addWidget(isAvery, 1, 0, 1, 2);
+    layout->addWidget(CutMarks, 2, 0, 1, 2);
+    layout->addLayout(copies, 3, 0, 1, 2);
+    layout->addWidget(PrinterName, 4, 0, 1, 2);
+    layout->addLayout(buttons, 5, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(OkBtn, &QPushButton::clicked, this, &TPrintStatementsDlg::OkBtnClick);
