@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "AnalysisState.h"
 #include "EntryButtons.h"
 #include "FileMenu.h"
 #include "GridView.h"
@@ -10,6 +11,7 @@
 #include "ProjectFile.h"
 #include "QtUserDialogs.h"
 #include "RecentFiles.h"
+#include "StatementRatings.h"
 #include "UserList.h"
 #include "dialogs/TClusterNamesDlg.h"
 #include "dialogs/TOpChartDlg.h"
@@ -59,14 +61,17 @@ public:
     explicit WindowLoadHooks(TForm1& window) : window_(window) {}
     void GetUserList(Study&) override { window_.GetUserList(); }
     void FitTables(Study&) override { window_.fitTables(); }
+    void ComputeSimilarityMatrices(Study& study) override {
+        ::ComputeSimilarityMatrices(study, window_.analysis_->similarity, *window_.dialogs_);
+    }
 
 private:
     TForm1& window_;
 };
 
 TForm1::TForm1(Options options, QWidget* parent)
-    : QWidget(parent), dialogs_(options.dialogs), settings_(options.settings),
-      startupProject_(options.startupProject) {
+    : QWidget(parent), analysis_(std::make_unique<AnalysisState>()), dialogs_(options.dialogs),
+      settings_(options.settings), startupProject_(options.startupProject) {
     // Start-up: the rating store with its default variable is the new study's; then the temporary folder.
     study_.TempDir = tempFolder_.Path();
     study_.OptionsFile = tempFolder_.OptionsFile();
@@ -126,7 +131,7 @@ void TForm1::buildNotebook() {
     statementsPage = new StatementsPage(*context_, Notebook);
     sortsPage = new SortsPage(*context_, Notebook);
     ratingsPage = new RatingsPage(*context_, Notebook);
-    clusterPage = new ClusterPage(study_, Notebook);
+    clusterPage = new ClusterPage(*context_, *analysis_, Notebook);
     adjustPage = new AdjustPage(study_, Notebook);
     displayPage = new DisplayPage(Notebook);
     Notebook->addTab(participantsPage, QStringLiteral("Participants"));
@@ -281,6 +286,7 @@ bool TForm1::openProject(const QString& path) {
     }
     projectReplaced();
     rememberProject();
+    ReportUnreadableRatings(study_, *dialogs_);
     return true;
 }
 
@@ -436,9 +442,7 @@ void TForm1::GetUserList() {
 }
 
 void TForm1::NBClusterChange(int value) {
-    if (study_.Loading)
-        return;
-    study_.NbCluster = value;
+    clusterPage->NBClusterChange(value);
 }
 
 void TForm1::RebuildRatingList() {

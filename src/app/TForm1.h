@@ -9,6 +9,7 @@
 #include <memory>
 
 class AdjustPage;
+struct AnalysisState;
 class ClusterPage;
 class DisplayPage;
 struct PageContext;
@@ -46,6 +47,7 @@ public:
     ~TForm1() override;
 
     Study& study() { return study_; }
+    AnalysisState& analysis() { return *analysis_; }
     UserDialogs& dialogs() { return *dialogs_; }
 
     // Opens a project chosen outside the menu (recent file, dropped file, command line): asks first when the
@@ -108,6 +110,7 @@ private:
 
     TempFolder tempFolder_;
     Study study_;
+    std::unique_ptr<AnalysisState> analysis_; // what the analysis computed from the study
     std::unique_ptr<UserDialogs> ownDialogs_;
     UserDialogs* dialogs_;
     std::unique_ptr<QSettings> ownSettings_;

@@ -1,14 +1,26 @@
 #include "ClusterPage.h"
 
+#include "AnalysisState.h"
+#include "BusyCursor.h"
+#include "ClusterRun.h"
+#include "ClusterTableDelegate.h"
 #include "Controls.h"
+#include "GridClipboard.h"
 #include "GridView.h"
+#include "PageContext.h"
 #include "Study.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
-ClusterPage::ClusterPage(Study& study, QWidget* parent) : QWidget(parent) {
+ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget* parent)
+    : QWidget(parent), context_(context), analysis_(analysis) {
+    Study& study = context.study;
     setObjectName(QStringLiteral("ClusterPage"));
     RunCluster = MakeButton(this, QStringLiteral("RunCluster"), QStringLiteral("Exécuter"));
     NbClusterLabel = MakeLabel(this, QStringLiteral("NbClusterLabel"), QStringLiteral("Nombre de grappes:"));
@@ -22,7 +34,24 @@ ClusterPage::ClusterPage(Study& study, QWidget* parent) : QWidget(parent) {
     PrintGroupementBtn = MakeButton(this, QStringLiteral("PrintGroupementBtn"), QStringLiteral("Imprimer"));
     SaveGroupementBtn->setEnabled(false);
     PrintGroupementBtn->setEnabled(false);
+
     CGrid = new GridView(QStringLiteral("CGrid"), &study.CGrid, this);
+    CGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    CGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    CGridLook = new ClusterTableDelegate(study, CGrid);
+    CGrid->setItemDelegate(CGridLook);
+    connect(CGrid->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column) { CGridColumnSize(column); });
+
+    PopupMenu1 = new QMenu(CGrid);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    CopyToClipboard = PopupMenu1->addAction(QStringLiteral("Copy to clipboard"));
+    CopyToClipboard->setObjectName(QStringLiteral("CopyToClipboard"));
+    connect(CopyToClipboard, &QAction::triggered, this,
+            [this] { CopyGridToClipboard(context_.study.CGrid); });
+    CGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CGrid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(CGrid->viewport()->mapToGlobal(at)); });
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(RunCluster);
@@ -36,4 +65,64 @@ ClusterPage::ClusterPage(Study& study, QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
     layout->addWidget(CGrid, 1);
+
+    connect(RunCluster, &QPushButton::clicked, this, &ClusterPage::RunClusterClick);
+}
+
+void ClusterPage::RunClusterClick() {
+    bool ran = false;
+    {
+        BusyCursor busy(context_.dialogs);
+        ran = ::RunClusterClick(context_.study, analysis_, busy);
+        if (ran)
+            showCut();
+    }
+    if (ran)
+        context_.refreshButtons(); // the pages the run opens, the table and the spin edit shown
+}
+
+void ClusterPage::NBClusterChange(int value) {
+    ClusterCountOutcome outcome;
+    {
+        BusyCursor busy(context_.dialogs);
+        outcome = ::NBClusterChange(context_.study, analysis_, value, busy);
+        if (outcome == ClusterCountOutcome::Cut)
+            showCut();
+    }
+    showClusterCount();
+    if (outcome == ClusterCountOutcome::Cut)
+        context_.refreshButtons();
+}
+
+void ClusterPage::showCut() {
+    CGrid->Reset();
+    // A run fits the columns and, once, the rows; a later cut only adds and removes mean rows.
+    if (analysis_.FitClusterRows) {
+        FixGrid(CGrid, 1);
+        analysis_.FitClusterRows = false;
+    } else {
+        CGrid->ApplyFill();
+    }
+    showClusterCount();
+    SaveGroupementBtn->setEnabled(true);
+    PrintGroupementBtn->setEnabled(true);
+}
+
+// The spin edit shows the count the rules settled on (a run's default, a refused run's table), without
+// that change coming back as a new cut.
+void ClusterPage::showClusterCount() {
+    const QSignalBlocker blocker(NbCluster);
+    NbCluster->setValue(context_.study.NbCluster);
+}
+
+// Resizing the statements column by hand fits the rows to the new width, once the drag has settled. The
+// widths the table gives itself (a cut, a resized window) fit the rows already.
+void ClusterPage::CGridColumnSize(int column) {
+    if (column != 1 || fittingRows_ || QApplication::mouseButtons() == Qt::NoButton)
+        return;
+    fittingRows_ = true;
+    QTimer::singleShot(0, this, [this] {
+        CGrid->resizeRowsToContents();
+        fittingRows_ = false;
+    });
 }

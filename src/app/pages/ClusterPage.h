@@ -2,17 +2,23 @@
 
 #include <QWidget>
 
+class ClusterTableDelegate;
 class GridView;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSpinBox;
-struct Study;
+struct AnalysisState;
+struct PageContext;
 
-// Page "Grouper": the clustering run, the number of clusters and the cluster table.
+// Page "Grouper": "Exécuter" clusters the statements, the spin edit chooses the number of clusters, and the
+// cluster table shows the cut. The rules are the analysis layer's; the page reads its widgets, calls them
+// and shows the table again.
 class ClusterPage : public QWidget {
     Q_OBJECT
 public:
-    ClusterPage(Study& study, QWidget* parent = nullptr);
+    ClusterPage(PageContext& context, AnalysisState& analysis, QWidget* parent = nullptr);
 
     QPushButton* RunCluster;
     QLabel* NbClusterLabel;
@@ -20,4 +26,21 @@ public:
     QPushButton* SaveGroupementBtn;
     QPushButton* PrintGroupementBtn;
     GridView* CGrid;
+    ClusterTableDelegate* CGridLook;
+    QMenu* PopupMenu1;
+    QAction* CopyToClipboard;
+
+public slots:
+    void RunClusterClick();
+    // The change event of NbCluster, connected by the window, which also calls it on entering the page.
+    void NBClusterChange(int value);
+
+private:
+    void showCut();
+    void showClusterCount();
+    void CGridColumnSize(int column);
+
+    PageContext& context_;
+    AnalysisState& analysis_;
+    bool fittingRows_ = false;
 };

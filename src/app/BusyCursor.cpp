@@ -1,0 +1,44 @@
+#include "BusyCursor.h"
+
+#include <QApplication>
+
+BusyCursor::BusyCursor(UserDialogs& dialogs) : dialogs_(dialogs) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyCursor::~BusyCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+template <typename F> auto BusyCursor::withNormalCursor(F&& f) {
+    QApplication::restoreOverrideCursor();
+    struct Again {
+        ~Again() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    } again;
+    return f();
+}
+
+bool BusyCursor::AskYesNo(const QString& text) {
+    return withNormalCursor([&] { return dialogs_.AskYesNo(text); });
+}
+
+void BusyCursor::Message(const QString& text) {
+    withNormalCursor([&] { dialogs_.Message(text); });
+}
+
+std::optional<QString> BusyCursor::InputQuery(const QString& caption, const QString& prompt,
+                                              const QString& value) {
+    return withNormalCursor([&] { return dialogs_.InputQuery(caption, prompt, value); });
+}
+
+void BusyCursor::Beep() {
+    dialogs_.Beep();
+}
+
+std::optional<QString> BusyCursor::PickFileToOpen(const QString& filter) {
+    return withNormalCursor([&] { return dialogs_.PickFileToOpen(filter); });
+}
+
+std::optional<QString> BusyCursor::PickFileToSave(const QString& filter, const QString& defaultSuffix) {
+    return withNormalCursor([&] { return dialogs_.PickFileToSave(filter, defaultSuffix); });
+}

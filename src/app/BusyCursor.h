@@ -1,0 +1,27 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+// The hourglass for a long computation on the window's thread, over the dialogs the computation may use:
+// while one of them asks or tells something the normal cursor comes back, so a question never shows under
+// an hourglass.
+class BusyCursor : public UserDialogs {
+public:
+    explicit BusyCursor(UserDialogs& dialogs);
+    ~BusyCursor() override;
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+    bool AskYesNo(const QString& text) override;
+    void Message(const QString& text) override;
+    std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                      const QString& value) override;
+    void Beep() override;
+    std::optional<QString> PickFileToOpen(const QString& filter) override;
+    std::optional<QString> PickFileToSave(const QString& filter, const QString& defaultSuffix) override;
+
+private:
+    template <typename F> auto withNormalCursor(F&& f);
+
+    UserDialogs& dialogs_;
+};
