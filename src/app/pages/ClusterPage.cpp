@@ -65,6 +65,7 @@ ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget*
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
     layout->addWidget(CGrid, 1);
+    layout->addStretch(0); // keeps the buttons at the top while the table is hidden
 
     connect(RunCluster, &QPushButton::clicked, this, &ClusterPage::RunClusterClick);
 }
