@@ -12,6 +12,7 @@
 #include "QtUserDialogs.h"
 #include "RecentFiles.h"
 #include "StatementRatings.h"
+#include "TableOutputController.h"
 #include "UserList.h"
 #include "dialogs/TClusterNamesDlg.h"
 #include "dialogs/TOpChartDlg.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(Options options, QWidget* parent)
         settings_ = ownSettings_.get();
     }
     recentFiles_ = std::make_unique<RecentFiles>(*settings_);
+    tableOutput_ = std::make_unique<TableOutputController>(this, *dialogs_);
     context_.reset(new PageContext{study_, *dialogs_, [this] { RefreshButtons(); }});
 
     setObjectName(QStringLiteral("TForm1"));
@@ -190,14 +192,22 @@ void TForm1::connectHandlers() {
 
     connect(clusterPage->NbCluster, &QSpinBox::valueChanged, this, &TForm1::NBClusterChange);
 
-    // Not built yet: these say so rather than doing nothing.
-    for (QPushButton* button :
-         {ratingsPage->PrintRankingBtn, clusterPage->PrintGroupementBtn, clusterPage->SaveGroupementBtn,
-          statementsPage->SaveEnoncesBtn, ratingsPage->SaveRankingBtn, adjustPage->AjusterSaveBtn,
-          adjustPage->AjusterPrintBtn, displayPage->SaveButtons[0], displayPage->SaveButtons[1],
-          displayPage->SaveButtons[2], displayPage->PrintButtons[0], displayPage->PrintButtons[1],
-          displayPage->PrintButtons[2]})
+    // Printing these tables is not offered: the buttons say so.
+    for (QPushButton* button : {ratingsPage->PrintRankingBtn, clusterPage->PrintGroupementBtn,
+                                displayPage->PrintButtons[0], displayPage->PrintButtons[1],
+                                displayPage->PrintButtons[2]})
         connect(button, &QPushButton::clicked, this, &TForm1::NotYetAvailable);
+    auto exportOn = [this](QPushButton* button, const Grid& grid) {
+        connect(button, &QPushButton::clicked, this, [this, &grid] { tableOutput_->Export(grid); });
+    };
+    exportOn(statementsPage->SaveEnoncesBtn, study_.SGrid);
+    exportOn(ratingsPage->SaveRankingBtn, study_.ZGrid);
+    exportOn(clusterPage->SaveGroupementBtn, study_.CGrid);
+    for (QPushButton* button : displayPage->SaveButtons)
+        exportOn(button, study_.CGrid);
+    exportOn(adjustPage->AjusterSaveBtn, study_.CGrid2);
+    connect(adjustPage->AjusterPrintBtn, &QPushButton::clicked, this,
+            [this] { tableOutput_->Print(study_.CGrid2, QStringLiteral("Grappes ajustées")); });
     connect(statementsPage->PrintBtn, &QPushButton::clicked, this, [this] { PrintStatementsDlg->exec(); });
 }
 

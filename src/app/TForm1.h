@@ -21,6 +21,7 @@ class QToolButton;
 class RatingsPage;
 class RecentFiles;
 class SortsPage;
+class TableOutputController;
 class StatementsPage;
 class TClusterNamesDlg;
 class TOpChartDlg;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<QSettings> ownSettings_;
     QSettings* settings_;
     std::unique_ptr<RecentFiles> recentFiles_;
+    std::unique_ptr<TableOutputController> tableOutput_;
     std::unique_ptr<PageContext> context_;
     QString startupProject_;
     int currentPage_ = Participants;

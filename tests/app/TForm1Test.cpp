@@ -206,9 +206,9 @@ TEST_F(TForm1Test, TheFileMenuHoldsItsItemsWithTheirShortcuts) {
     EXPECT_EQ(window->Image1->size(), QSize(27, 23));
 }
 
-TEST_F(TForm1Test, TheNotYetBuiltButtonsSaySo) {
+TEST_F(TForm1Test, ThePrintButtonsWithoutPrintingSaySo) {
     auto window = makeWindow();
-    window->statementsPage->SaveEnoncesBtn->click();
+    emit window->displayPage->PrintButtons[0]->clicked(); // its page is disabled until a clustering run
     EXPECT_EQ(dialogs.messages, QStringList{"Pas encore disponible"});
 }
 

@@ -1,0 +1,85 @@
+#include "TableExport.h"
+
+#include "TableWriters.h"
+#include "XlsTableWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+struct FormatInfo {
+    ExportFormat format;
+    const char* filter;
+    const char* extension; // written
+    const char* typed;     // recognised when typed, upper case
+};
+
+const FormatInfo kFormats[] = {
+    {ExportFormat::Text, "ASCII file (*.txt *.TXT)", ".TXT", ".TXT"},
+    {ExportFormat::Tab, "Tab delimited (*.tab *.TAB)", ".tab", ".TAB"},
+    {ExportFormat::Comma, "Comma delimited (*.csv *.CSV)", ".csv", ".CSV"},
+    {ExportFormat::Excel, "Excel 97-2003 (*.xls *.XLS)", ".xls", ".XLS"},
+    {ExportFormat::Word, "MS Word (*.doc *.DOC)", ".doc", ".DOC"},
+    {ExportFormat::Html, "HTML file (*.htm *.html *.HTM *.HTML)", ".htm", ".HTM"},
+    {ExportFormat::Xml, "XML file (*.xml *.XML)", ".xml", ".XML"},
+};
+
+} // namespace
+
+QStringList ExportFilters() {
+    QStringList filters;
+    for (const auto& f : kFormats)
+        filters.append(QString::fromUtf8(f.filter));
+    return filters;
+}
+
+ExportFormat FormatOfFilter(int index) {
+    return index >= 0 && index < 7 ? kFormats[index].format : ExportFormat::Excel;
+}
+
+int FilterOfFormat(ExportFormat format) {
+    for (int i = 0; i < 7; ++i)
+        if (kFormats[i].format == format)
+            return i;
+    return 3;
+}
+
+ExportTarget ResolveExportName(const QString& chosen, ExportFormat dialogFormat) {
+    const QFileInfo info(chosen);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix().toUpper();
+    ExportFormat format = dialogFormat;
+    for (const auto& f : kFormats)
+        if (suffix == QLatin1String(f.typed))
+            format = f.format;
+    if (suffix == QLatin1String(".XLSX"))
+        format = ExportFormat::Xlsx;
+    // ".SAV" and every other extension keep the dialog's format.
+
+    QString extension = QStringLiteral(".xlsx");
+    for (const auto& f : kFormats)
+        if (f.format == format)
+            extension = QString::fromLatin1(f.extension);
+    const QString base = info.suffix().isEmpty() ? chosen : chosen.left(chosen.size() - info.suffix().size() - 1);
+    QString path = base + extension;
+    if (format == ExportFormat::Text)
+        path = QFileInfo(path).absoluteFilePath();
+    return {path, format};
+}
+
+void ExportTable(const TableContent& table, const ExportTarget& target) {
+    switch (target.format) {
+    case ExportFormat::Text: WriteTextTable(table, target.path); break;
+    case ExportFormat::Tab: WriteDelimitedTable(table, target.path, u'\t'); break;
+    case ExportFormat::Comma: WriteDelimitedTable(table, target.path, u','); break;
+    case ExportFormat::Excel: WriteXlsTable(target.path, table.rows); break;
+    case ExportFormat::Word: WriteRtfTable(table, target.path); break;
+    case ExportFormat::Html: WriteHtmlTable(table, target.path); break;
+    case ExportFormat::Xml: WriteXmlTable(table, target.path); break;
+    case ExportFormat::Xlsx: WriteXlsxTable(table, target.path); break;
+    }
+}
+
+bool OffersToOpen(ExportFormat format) {
+    return format != ExportFormat::Tab;
+}

@@ -1,0 +1,42 @@
+#include "TableOutput.h"
+
+#include "TablePrinter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <exception>
+
+QString SaveTableToDisk(bool ask, const TableContent& table, ExportFileChooser& chooser, UserDialogs& dialogs,
+                        ExportFormat& format, const std::function<void(const QString&)>& openFile) {
+    if (!ask)
+        return {};
+    const std::optional<ExportChoice> choice = chooser.Choose(format);
+    if (!choice)
+        return {};
+    format = choice->format; // the dialog keeps the format chosen in it, whatever extension was typed
+    const ExportTarget target = ResolveExportName(choice->path, choice->format);
+    // The dialog confirmed the name typed; when the extension changed, the file written is another one.
+    if (QFileInfo(target.path).absoluteFilePath() != QFileInfo(choice->path).absoluteFilePath() &&
+        QFileInfo::exists(target.path) &&
+        !dialogs.AskYesNo(QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
+                              .arg(QDir::toNativeSeparators(target.path))))
+        return {};
+    try {
+        ExportTable(table, target);
+    } catch (const std::exception& e) {
+        dialogs.Message(QString::fromUtf8(e.what()));
+        return {};
+    }
+    if (OffersToOpen(target.format) && dialogs.AskYesNo(QStringLiteral("Voulez-vous ouvrir le fichier?")))
+        openFile(target.path);
+    return target.path;
+}
+
+bool PrintTheGrid(const QString& proposedTitle, const TableContent& table, UserDialogs& dialogs,
+                  const PrintJobRunner& runPrintJob) {
+    const std::optional<QString> title = dialogs.InputQuery(QStringLiteral("Titre"), QStringLiteral("Titre"), proposedTitle);
+    if (!title)
+        return false;
+    return runPrintJob([&](QPagedPaintDevice& device) { PrintTable(device, table, *title); });
+}

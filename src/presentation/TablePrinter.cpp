@@ -1,0 +1,118 @@
+#include "TablePrinter.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr double kPadding = 4.0; // around the text of a cell, in device pixels at 72 dpi
+
+QString flat(const QString& cell) {
+    QString text = cell;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+int PrintTable(QPagedPaintDevice& device, const TableContent& table, const QString& title) {
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return 0;
+    const QRectF page = QRectF(QPointF(0, 0), QSizeF(device.width(), device.height()));
+    const double scaleToDevice = device.logicalDpiX() / 72.0;
+    const double padding = kPadding * scaleToDevice;
+
+    QFont titleFont(QStringLiteral("Arial"), 14, QFont::Bold);
+    QFont cellFont(QStringLiteral("Arial"), 9);
+    QFont boldFont = cellFont;
+    boldFont.setBold(true);
+    const QFontMetricsF titleMetrics(titleFont, &device);
+
+    // Natural column widths, then scaled down together when the table is wider than the page.
+    const int columns = table.ColumnCount();
+    std::vector<double> width(static_cast<std::size_t>(columns), 0.0);
+    const QFontMetricsF boldMetrics(boldFont, &device);
+    for (int r = 0; r < table.rows.size(); ++r)
+        for (int c = 0; c < columns && c < table.rows[r].size(); ++c)
+            for (const QString& line : flat(table.rows[r][c]).split(u'\n'))
+                width[c] = std::max(width[c], boldMetrics.horizontalAdvance(line) + 2 * padding + 1);
+    const double natural = std::accumulate(width.begin(), width.end(), 0.0);
+    if (natural > page.width() && natural > 0)
+        for (double& w : width)
+            w *= page.width() / natural;
+    const double tableWidth = std::min(natural, page.width());
+    const double left = page.left() + (page.width() - tableWidth) / 2;
+
+    auto rowHeight = [&](int r) {
+        double height = 0;
+        for (int c = 0; c < columns && c < table.rows[r].size(); ++c) {
+            const QFontMetricsF metrics(r == 0 || table.StyleOf(c, r).bold ? boldFont : cellFont, &device);
+            const QRectF box = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width[c] - 2 * padding), 1e6),
+                                                    Qt::TextWordWrap, flat(table.rows[r][c]));
+            height = std::max(height, box.height());
+        }
+        return std::max(height, QFontMetricsF(cellFont, &device).height()) + 2 * padding;
+    };
+    const bool cellBorders = table.HasMultiLineCells();
+
+    auto drawRow = [&](int r, double top, double height) {
+        double x = left;
+        for (int c = 0; c < columns; ++c) {
+            const QRectF cell(x, top, width[c], height);
+            const CellStyle style = table.StyleOf(c, r);
+            if (style.background && r > 0)
+                painter.fillRect(cell, *style.background);
+            painter.setFont(r == 0 || style.bold ? boldFont : cellFont);
+            const Qt::Alignment alignment = r == 0 ? Qt::AlignHCenter : style.alignment;
+            painter.drawText(cell.adjusted(padding, padding, -padding, -padding),
+                             int(alignment | Qt::AlignVCenter) | Qt::TextWordWrap,
+                             c < table.rows[r].size() ? flat(table.rows[r][c]) : QString());
+            if (cellBorders)
+                painter.drawRect(cell);
+            x += width[c];
+        }
+    };
+
+    int pages = 1;
+    auto startPage = [&]() {
+        painter.setFont(titleFont);
+        const QRectF titleBox(page.left(), page.top(), page.width(), titleMetrics.height());
+        painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop, title);
+        return page.top() + titleMetrics.height() + 10 * scaleToDevice;
+    };
+
+    const double headerHeight = table.rows.isEmpty() ? 0 : rowHeight(0);
+    double tableTop = startPage();
+    double y = tableTop;
+    if (!table.rows.isEmpty()) {
+        drawRow(0, y, headerHeight);
+        y += headerHeight;
+    }
+    auto closePage = [&]() {
+        if (!cellBorders)
+            painter.drawRect(QRectF(left, tableTop, tableWidth, y - tableTop));
+    };
+    for (int r = 1; r < table.rows.size(); ++r) {
+        const double height = rowHeight(r);
+        if (y + height > page.bottom() && y > tableTop + headerHeight) {
+            closePage();
+            device.newPage();
+            ++pages;
+            tableTop = startPage();
+            y = tableTop;
+            drawRow(0, y, headerHeight);
+            y += headerHeight;
+        }
+        painter.save();
+        painter.setClipRect(QRectF(page.left(), y, page.width(), page.bottom() - y));
+        drawRow(r, y, std::min(height, page.bottom() - y));
+        painter.restore();
+        y += std::min(height, page.bottom() - y);
+    }
+    closePage();
+    return pages;
+}

@@ -1,0 +1,77 @@
+// The plain-text formats of the table export: aligned text and delimited text.
+#include "TableWriters.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF"); // so that spreadsheet programs take the text as UTF-8
+
+QStringList cellLines(const QString& cell) {
+    QString text = cell;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return text.split(u'\n');
+}
+
+} // namespace
+
+QString CannotWriteMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+void WriteFileWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(CannotWriteMessage(path, file.errorString()).toStdString());
+}
+
+void WriteTextTable(const TableContent& table, const QString& path) {
+    const int columns = table.ColumnCount();
+    std::vector<qsizetype> width(static_cast<std::size_t>(columns), 0);
+    for (const QStringList& row : table.rows)
+        for (int c = 0; c < columns && c < row.size(); ++c)
+            for (const QString& line : cellLines(row[c]))
+                width[c] = std::max(width[c], line.size());
+
+    QString out;
+    for (const QStringList& row : table.rows) {
+        QList<QStringList> cells;
+        qsizetype height = 1;
+        for (int c = 0; c < columns; ++c) {
+            cells.append(cellLines(c < row.size() ? row[c] : QString()));
+            height = std::max(height, cells.last().size());
+        }
+        for (qsizetype l = 0; l < height; ++l) {
+            QString line;
+            for (int c = 0; c < columns; ++c) {
+                const QString part = l < cells[c].size() ? cells[c][l] : QString();
+                line += part.leftJustified(width[c] + 1, u' ');
+            }
+            // Trailing spaces of the last column carry nothing.
+            while (line.endsWith(u' '))
+                line.chop(1);
+            out += line + QStringLiteral("\r\n");
+        }
+    }
+    WriteFileWhole(path, kUtf8Mark + out.toUtf8());
+}
+
+void WriteDelimitedTable(const TableContent& table, const QString& path, QChar delimiter) {
+    QString out;
+    for (const QStringList& row : table.rows) {
+        for (int c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                out += delimiter;
+            QString cell = row[c];
+            if (cell.contains(delimiter) || cell.contains(u'"') || cell.contains(u'\n') || cell.contains(u'\r'))
+                cell = u'"' + cell.replace(u'"', QStringLiteral("\"\"")) + u'"';
+            out += cell;
+        }
+        out += QStringLiteral("\r\n");
+    }
+    WriteFileWhole(path, kUtf8Mark + out.toUtf8());
+}

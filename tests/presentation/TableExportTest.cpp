@@ -1,0 +1,249 @@
+#include "ScriptedDialogs.h"
+#include "TableExport.h"
+#include "TableOutput.h"
+#include "TablePrinter.h"
+#include "TableWriters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An adjusted-table-like fixture: accents, a two-line cell, empty cells, a hidden column left out.
+TableContent sampleTable() {
+    Grid grid({"No.", "", "Énoncés", "Priorité moyenne", "", "hidden"});
+    grid.SetRowCount(4);
+    grid.SetRow(1, {"1", "Communication", "AMÉLIORER LA «COMMUNICATION», vite", "4,50", "", "1"});
+    grid.SetRow(2, {"2", "", "FORMER LES ÉQUIPES\r\nDÈS L'EMBAUCHE", "3,00", "x", "1"});
+    grid.SetRow(3, {"", "", "", "", "", "1"});
+    grid.HideColumnsFrom(5);
+    return TableContent::FromGrid(grid, [](int, int row) {
+        CellStyle style;
+        style.bold = row == 3;
+        if (row == 2)
+            style.background = QColor(224, 235, 245);
+        return style;
+    });
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct NameCase {
+    QString typed;
+    ExportFormat dialog;
+    QString written; // file name
+    ExportFormat format;
+};
+
+TEST(TableExport, ATypedKnownExtensionPicksTheFormatAndTheExtensionIsTheFormats) {
+    const NameCase cases[] = {
+        {"/d/resultats.doc", ExportFormat::Excel, "resultats.doc", ExportFormat::Word},
+        {"/d/resultats.html", ExportFormat::Excel, "resultats.xls", ExportFormat::Excel},
+        {"/d/resultats", ExportFormat::Comma, "resultats.csv", ExportFormat::Comma},
+        {"/d/resultats.SAV", ExportFormat::Html, "resultats.htm", ExportFormat::Html},
+        {"/d/resultats.Txt", ExportFormat::Xml, "resultats.TXT", ExportFormat::Text},
+        {"/d/resultats.xlsx", ExportFormat::Tab, "resultats.xlsx", ExportFormat::Xlsx},
+        {"/d/v1.2.tab", ExportFormat::Excel, "v1.2.tab", ExportFormat::Tab},
+    };
+    for (const auto& c : cases) {
+        const ExportTarget target = ResolveExportName(c.typed, c.dialog);
+        EXPECT_EQ(QFileInfo(target.path).fileName(), c.written) << c.typed.toStdString();
+        EXPECT_EQ(target.format, c.format) << c.typed.toStdString();
+    }
+}
+
+TEST(TableExport, XmlElementNamesFollowTheThreeSteps) {
+    EXPECT_EQ(XmlElementName("Priorité moyenne", 0), QStringLiteral("Priorit__moyenne"));
+    EXPECT_EQ(XmlElementName("", 3), QStringLiteral("COL4"));
+    EXPECT_EQ(XmlElementName("Énoncés", 2), QStringLiteral("D_nonc_s"));
+    EXPECT_EQ(XmlElementName("1er", 0), QStringLiteral("D1er"));
+    EXPECT_EQ(XmlElementName("No.", 0), QStringLiteral("No."));
+}
+
+TEST(TableExport, XmlOmitsEmptyCellsAndHiddenColumnsAndParses) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.xml");
+    TableContent table = sampleTable();
+    table.rows[1][2] += QStringLiteral(" Łódź <&>");
+    WriteXmlTable(table, path);
+    const QByteArray bytes = readAll(path);
+    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Table>\r\n  <Row>\r\n"));
+    EXPECT_TRUE(bytes.contains("  <Row>\r\n  </Row>\r\n")) << "an all-empty row is an empty Row";
+    EXPECT_FALSE(bytes.contains("hidden"));
+
+    QXmlStreamReader xml(bytes);
+    QStringList seen;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() != u"Table" && xml.name() != u"Row")
+            seen << xml.name().toString() + u'=' + xml.readElementText();
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(seen, QStringList({"No.=1", "COL2=Communication",
+                                 "D_nonc_s=AMÉLIORER LA «COMMUNICATION», vite Łódź <&>", "Priorit__moyenne=4,50",
+                                 "No.=2", "D_nonc_s=FORMER LES ÉQUIPES\r\nDÈS L'EMBAUCHE", "Priorit__moyenne=3,00",
+                                 "COL5=x"}));
+}
+
+TEST(TableExport, DelimitedTextQuotesWhatWouldSplitACell) {
+    QTemporaryDir dir;
+    Grid grid({"a", "b"});
+    grid.SetRowCount(3);
+    grid.SetRow(1, {"un, deux", "dit \"oui\""});
+    grid.SetRow(2, {"deux\r\nlignes", "tab\there"});
+    const TableContent table = TableContent::FromGrid(grid);
+    WriteDelimitedTable(table, dir.filePath("t.csv"), u',');
+    EXPECT_EQ(readAll(dir.filePath("t.csv")),
+              QByteArray("\xEF\xBB\xBF" "a,b\r\n\"un, deux\",\"dit \"\"oui\"\"\"\r\n\"deux\r\nlignes\",tab\there\r\n"));
+    WriteDelimitedTable(table, dir.filePath("t.tab"), u'\t');
+    EXPECT_TRUE(readAll(dir.filePath("t.tab")).endsWith("\"deux\r\nlignes\"\t\"tab\there\"\r\n"));
+}
+
+TEST(TableExport, AlignedTextContinuesMultiLineCellsInTheirColumn) {
+    QTemporaryDir dir;
+    WriteTextTable(sampleTable(), dir.filePath("t.txt"));
+    const QString text = QString::fromUtf8(readAll(dir.filePath("t.txt")).mid(3));
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 5);
+    const qsizetype column = lines[0].indexOf(QStringLiteral("Énoncés"));
+    EXPECT_EQ(lines[2].indexOf(QStringLiteral("FORMER")), column);
+    EXPECT_EQ(lines[3].indexOf(QStringLiteral("DÈS L'EMBAUCHE")), column) << "the second line stays in its column";
+    EXPECT_EQ(lines[1].indexOf(QStringLiteral("4,50")), lines[0].indexOf(QStringLiteral("Priorité moyenne")));
+}
+
+TEST(TableExport, HtmlKeepsTheCellsLook) {
+    QTemporaryDir dir;
+    WriteHtmlTable(sampleTable(), dir.filePath("t.htm"));
+    const QString html = QString::fromUtf8(readAll(dir.filePath("t.htm")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(html.contains(QStringLiteral("background-color:#e0ebf5\">FORMER LES ÉQUIPES<br>DÈS L&#39;EMBAUCHE")) ||
+                html.contains(QStringLiteral("background-color:#e0ebf5\">FORMER LES ÉQUIPES<br>DÈS L'EMBAUCHE")));
+    EXPECT_TRUE(html.contains(QStringLiteral("font-weight:bold")));
+    EXPECT_TRUE(html.contains(QStringLiteral("AMÉLIORER LA «COMMUNICATION», vite")));
+}
+
+// A real reader opens what we write.
+QString runPython(const QString& script, const QString& path) {
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromUtf8(python.readAllStandardError());
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+TEST(TableExport, Excel2007WorkbooksReadBackCellForCell) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.xlsx");
+    ExportTable(sampleTable(), ResolveExportName(path, ExportFormat::Excel));
+    const QString cells = runPython(QStringLiteral(
+        "import json,sys,openpyxl\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+        "print(json.dumps([[c if c is not None else '' for c in r] for r in ws.iter_rows(values_only=True)]))"),
+        path);
+    EXPECT_EQ(cells.trimmed(),
+              QStringLiteral("[[\"No.\", \"\", \"\\u00c9nonc\\u00e9s\", \"Priorit\\u00e9 moyenne\", \"\"], "
+                             "[\"1\", \"Communication\", \"AM\\u00c9LIORER LA \\u00abCOMMUNICATION\\u00bb, vite\", "
+                             "\"4,50\", \"\"], [\"2\", \"\", \"FORMER LES \\u00c9QUIPES\\nD\\u00c8S L'EMBAUCHE\", "
+                             "\"3,00\", \"x\"]]"));
+}
+
+TEST(TableExport, WordDocumentsAreAnRtfTable) {
+    QTemporaryDir dir;
+    WriteRtfTable(sampleTable(), dir.filePath("t.doc"));
+    const QByteArray rtf = readAll(dir.filePath("t.doc"));
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
+    EXPECT_EQ(rtf.count("\\row"), 4);
+    EXPECT_EQ(rtf.count("\\cell\n"), 4 * 5);
+    EXPECT_TRUE(rtf.contains("AM\\u201?LIORER") || rtf.contains("AM\\u201?"));
+    EXPECT_TRUE(rtf.contains("\\line D\\u200?S"));
+    EXPECT_EQ(rtf.count('{'), rtf.count('}'));
+}
+
+class FakeChooser : public ExportFileChooser {
+public:
+    std::optional<ExportChoice> answer;
+    ExportFormat offered = ExportFormat::Text;
+    std::optional<ExportChoice> Choose(ExportFormat current) override {
+        offered = current;
+        return answer;
+    }
+};
+
+TEST(SaveTableToDisk, OffersToOpenEveryFormatButTabDelimitedAndRemembersTheDialogsFormat) {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    FakeChooser chooser;
+    ExportFormat format = ExportFormat::Excel;
+    QStringList opened;
+    auto open = [&](const QString& path) { opened << path; };
+
+    chooser.answer = ExportChoice{dir.filePath("a.tab"), ExportFormat::Excel};
+    EXPECT_EQ(SaveTableToDisk(true, sampleTable(), chooser, dialogs, format, open), dir.filePath("a.tab"));
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "tab-delimited never asks";
+    EXPECT_EQ(chooser.offered, ExportFormat::Excel) << "Excel at start";
+    EXPECT_EQ(format, ExportFormat::Excel) << "the typed extension does not change the dialog's format";
+
+    chooser.answer = ExportChoice{dir.filePath("b"), ExportFormat::Html};
+    dialogs.yesNoAnswers = {true};
+    EXPECT_EQ(SaveTableToDisk(true, sampleTable(), chooser, dialogs, format, open), dir.filePath("b.htm"));
+    EXPECT_EQ(dialogs.questions, QStringList{"Voulez-vous ouvrir le fichier?"});
+    EXPECT_EQ(opened, QStringList{dir.filePath("b.htm")});
+    EXPECT_EQ(format, ExportFormat::Html);
+
+    // The name typed was "b.html", the file written "b.htm" exists already: asked before it is replaced.
+    chooser.answer = ExportChoice{dir.filePath("b.html"), ExportFormat::Html};
+    dialogs.yesNoAnswers = {false};
+    EXPECT_TRUE(SaveTableToDisk(true, sampleTable(), chooser, dialogs, format, open).isEmpty());
+
+    chooser.answer = std::nullopt;
+    EXPECT_TRUE(SaveTableToDisk(true, sampleTable(), chooser, dialogs, format, open).isEmpty());
+    EXPECT_TRUE(SaveTableToDisk(false, sampleTable(), chooser, dialogs, format, open).isEmpty());
+
+    chooser.answer = ExportChoice{dir.filePath("no/such/folder/c.csv"), ExportFormat::Comma};
+    EXPECT_TRUE(SaveTableToDisk(true, sampleTable(), chooser, dialogs, format, open).isEmpty());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Impossible d'écrire le fichier")));
+}
+
+TEST(PrintTheGrid, CancellingTheTitlePrintsNothingAndAPrintedTableRepeatsItsHeader) {
+    ScriptedDialogs dialogs;
+    bool ran = false;
+    dialogs.inputAnswers = {std::nullopt};
+    EXPECT_FALSE(PrintTheGrid("Grappes ajustées", sampleTable(), dialogs, [&](const auto&) { return ran = true; }));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(dialogs.questions, QStringList{"Titre|Titre"});
+
+    Grid grid({"No.", "", "Énoncés", "Priorite"});
+    grid.SetRowCount(301);
+    for (int r = 1; r <= 300; ++r)
+        grid.SetRow(r, {QString::number(r), "", QStringLiteral("ÉNONCÉ NUMÉRO %1").arg(r), "3,00"});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("t.pdf");
+    dialogs.inputAnswers = {QStringLiteral("Grappes ajustées")};
+    int pages = 0;
+    EXPECT_TRUE(PrintTheGrid("Grappes ajustées", TableContent::FromGrid(grid), dialogs, [&](const auto& job) {
+        QPdfWriter writer(pdf);
+        job(writer);
+        return true;
+    }));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QStringList pageTexts = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    pages = static_cast<int>(pageTexts.size());
+    ASSERT_GT(pages, 3);
+    for (const QString& page : pageTexts) {
+        EXPECT_TRUE(page.contains(QStringLiteral("Grappes ajustées")));
+        EXPECT_TRUE(page.contains(QStringLiteral("Énoncés"))) << "every page repeats the header row";
+    }
+    EXPECT_TRUE(pageTexts.last().contains(QStringLiteral("ÉNONCÉ NUMÉRO 300")));
+}
+
+} // namespace
