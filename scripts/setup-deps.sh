@@ -14,6 +14,7 @@ PACKAGES=(
   python3-xlrd    # the .xls export tests read the written workbook back with it
   libxlsxwriter-dev  # Excel 2007+ table export
   python3-openpyxl   # the .xlsx export tests read the written workbook back with it
+  libreoffice-writer-nogui  # the Word export tests open the written document with it
 )
 
 missing=()

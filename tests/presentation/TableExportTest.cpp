@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -164,6 +165,25 @@ TEST(TableExport, WordDocumentsAreAnRtfTable) {
     EXPECT_TRUE(rtf.contains("AM\\u201?LIORER") || rtf.contains("AM\\u201?"));
     EXPECT_TRUE(rtf.contains("\\line D\\u200?S"));
     EXPECT_EQ(rtf.count('{'), rtf.count('}'));
+}
+
+TEST(TableExport, WordDocumentsOpenInAWordProcessorAsATable) {
+    QTemporaryDir dir;
+    const QString doc = dir.filePath("resultats.doc");
+    WriteRtfTable(sampleTable(), doc);
+    QProcess office;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), dir.path()); // a profile of its own, whatever else runs
+    office.setProcessEnvironment(environment);
+    office.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                            QStringLiteral("html"), QStringLiteral("--outdir"), dir.path(), doc});
+    ASSERT_TRUE(office.waitForFinished(180000)) << "soffice (libreoffice-writer-nogui) did not finish";
+    const QString html = QString::fromUtf8(readAll(dir.filePath("resultats.html")));
+    ASSERT_TRUE(html.contains(QStringLiteral("<table"), Qt::CaseInsensitive)) << html.left(400).toStdString();
+    EXPECT_EQ(html.count(QStringLiteral("<tr"), Qt::CaseInsensitive), 4);
+    for (const QString& text : {QStringLiteral("Énoncés"), QStringLiteral("AMÉLIORER LA «COMMUNICATION», vite"),
+                                QStringLiteral("DÈS L'EMBAUCHE"), QStringLiteral("Priorité moyenne")})
+        EXPECT_TRUE(QTextDocumentFragment::fromHtml(html).toPlainText().contains(text)) << text.toStdString();
 }
 
 class FakeChooser : public ExportFileChooser {
