@@ -146,6 +146,15 @@ TEST_F(ClusterRunTest, RatingsThatAreNotWholeNumbersCountAsNotRatedAndOpeningSay
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(ClusterRunTest, ARatingStoreWithoutAReadableHeaderIsReportedAndTheStatementsAreStillGrouped) {
+    study.RatingList = {"deux\tPriorite\tCoût", "1\t1\t5\t1"};
+    ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("deux"))) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(study.ClusterTablePresent);
+    EXPECT_EQ(study.CGrid.RowCount(), 1 + 5 + 2);
+}
+
 TEST_F(ClusterRunTest, BadPilesAreReportedOnceAndTheRunGoesOn) {
     study.PGrid.SetCell(2, 2, QStringLiteral("1 2\r\n3 4 9"));
     study.PGrid.SetCell(2, 3, QStringLiteral("1 2 3\r\n4\t5"));

@@ -133,6 +133,23 @@ TEST_F(ClusterTableTest, AStatementCalledMoyenneIsAStatementRow) {
     }
 }
 
+TEST_F(ClusterTableTest, ACutKeepsTheColumnsTheRunMadeWhenTheVariablesChangeAfterIt) {
+    run();
+    // A third variable added on the ratings page after the run: the table still has two mean columns, and
+    // "Spécificité" and the cluster numbers stay where they are.
+    study.ZGrid.SetColCount(5);
+    study.ZGrid.SetCell(4, 0, QStringLiteral("Coût"));
+    cut(2);
+    EXPECT_EQ(TableRows(study.CGrid).mid(0, 4),
+              QStringList({"No.|Énoncés|Priorite|Faisabilité|Spécificité|2", "1|A|4,50|2,00||1",
+                           "2|B|3,00|||1", "3|C||3,50|9,00|1"}));
+    // One variable fewer: its column is left empty, the layout stays.
+    study.ZGrid.SetColCount(3);
+    cut(2);
+    EXPECT_EQ(TableRows(study.CGrid)[3], QStringLiteral("3|C|||9,00|1"));
+    EXPECT_EQ(study.CGrid.ColCount(), 6);
+}
+
 TEST(ClusterDefaultsTest, ARunStartsWithTwoClustersBelowTwentyStatementsElseOnePerEight) {
     std::mt19937 rng(3);
     const std::pair<int, int> cases[] = {{2, 2}, {19, 2}, {20, 2}, {24, 3}, {40, 5}, {300, 37}};
