@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "AnalysisState.h"
+#include "ClusterTableDelegate.h"
 #include "EntryButtons.h"
 #include "FileMenu.h"
 #include "GridView.h"
@@ -202,9 +203,22 @@ void TForm1::connectHandlers() {
     };
     exportOn(statementsPage->SaveEnoncesBtn, study_.SGrid);
     exportOn(ratingsPage->SaveRankingBtn, study_.ZGrid);
-    exportOn(clusterPage->SaveGroupementBtn, study_.CGrid);
-    for (QPushButton* button : displayPage->SaveButtons)
-        exportOn(button, study_.CGrid);
+    // The cluster table keeps its bands and bold mean rows where the format can show them.
+    auto clusterLook = [this](int col, int row) {
+        CellStyle style;
+        if (row == 0)
+            return style;
+        const auto look = clusterPage->CGridLook->Look(clusterPage->CGrid->model()->index(row - 1, col));
+        style.bold = look.bold;
+        if (look.background.isValid())
+            style.background = look.background;
+        style.alignment = look.alignment & Qt::AlignHorizontal_Mask;
+        return style;
+    };
+    for (QPushButton* button : {clusterPage->SaveGroupementBtn, displayPage->SaveButtons[0],
+                                displayPage->SaveButtons[1], displayPage->SaveButtons[2]})
+        connect(button, &QPushButton::clicked, this,
+                [this, clusterLook] { tableOutput_->Export(study_.CGrid, clusterLook); });
     exportOn(adjustPage->AjusterSaveBtn, study_.CGrid2);
     connect(adjustPage->AjusterPrintBtn, &QPushButton::clicked, this,
             [this] { tableOutput_->Print(study_.CGrid2, QStringLiteral("Grappes ajustées")); });
