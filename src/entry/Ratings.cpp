@@ -23,18 +23,6 @@ std::optional<quint32> plainNumber(QStringView field) {
     return value;
 }
 
-QStringView fieldView(QStringView line, int n) {
-    qsizetype start = 0;
-    for (int i = 1; i < n; ++i) {
-        const qsizetype tab = line.indexOf(u'\t', start);
-        if (tab < 0)
-            return {};
-        start = tab + 1;
-    }
-    const qsizetype end = line.indexOf(u'\t', start);
-    return line.mid(start, end < 0 ? -1 : end - start);
-}
-
 } // namespace
 
 void RebuildRatingIndex(Study& study) {
@@ -43,8 +31,8 @@ void RebuildRatingIndex(Study& study) {
     // Backwards, so that of two lines for one pair the first is the one kept.
     for (int i = int(study.RatingList.size()) - 1; i >= 0; --i) {
         const QStringView line = study.RatingList[i];
-        const auto p = plainNumber(fieldView(line, 1));
-        const auto s = p ? plainNumber(fieldView(line, 2)) : std::nullopt;
+        const auto p = plainNumber(FieldView(line, 1));
+        const auto s = p ? plainNumber(FieldView(line, 2)) : std::nullopt;
         if (p && s)
             study.RatingIndex.insert(pairKey(*p, *s), i);
     }
@@ -54,14 +42,14 @@ QString LookupRating(const Study& study, int p, int s, int j) {
     const auto it = study.RatingIndex.constFind(pairKey(quint32(p), quint32(s)));
     if (it == study.RatingIndex.constEnd())
         return {};
-    return fieldView(study.RatingList[*it], j + 2).toString();
+    return FieldView(study.RatingList[*it], j + 2).toString();
 }
 
 std::optional<int> RatingVariableCount(const Study& study) {
     if (study.RatingList.isEmpty())
         return 1;
     bool ok = false;
-    const int n = fieldView(study.RatingList.first(), 1).trimmed().toInt(&ok);
+    const int n = FieldView(study.RatingList.first(), 1).trimmed().toInt(&ok);
     if (!ok || n < 0)
         return std::nullopt;
     return n == 0 ? 1 : n;
@@ -88,7 +76,7 @@ bool BuildRatingTable(Study& study, UserDialogs& dialogs) {
     grid.SetRowCount(P * S + 1);
     QStringList head{QStringLiteral("Participant"), QStringLiteral("Énoncé")};
     for (int j = 1; j <= n; ++j)
-        head.append(fieldView(header, j + 1).toString());
+        head.append(FieldView(header, j + 1).toString());
     grid.SetRow(0, head);
     int row = 0;
     for (int p = 1; p <= P; ++p) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-QString GetField(QStringView line, int n) {
+QStringView FieldView(QStringView line, int n) {
     if (n < 1)
         return {};
     qsizetype start = 0;
@@ -13,7 +13,11 @@ QString GetField(QStringView line, int n) {
         start = tab + 1;
     }
     const qsizetype end = line.indexOf(u'\t', start);
-    return line.mid(start, end < 0 ? -1 : end - start).toString();
+    return line.mid(start, end < 0 ? -1 : end - start);
+}
+
+QString GetField(QStringView line, int n) {
+    return FieldView(line, n).toString();
 }
 
 int FieldCount(QStringView line) {

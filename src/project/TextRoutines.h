@@ -17,6 +17,8 @@ inline constexpr QChar kLineBreakMark = QChar(0x00FF);
 
 // Field n of a line, counted from 1; "" beyond the last field.
 QString GetField(QStringView line, int n);
+// The same without a copy, for loops over many lines.
+QStringView FieldView(QStringView line, int n);
 // Number of fields: a line with k TABs has k + 1 fields.
 int FieldCount(QStringView line);
 

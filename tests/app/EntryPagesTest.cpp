@@ -1,6 +1,5 @@
 #include "GridView.h"
-#include "ProjectFixture.h"
-#include "TForm1.h"
+#include "WindowFixture.h"
 #include "pages/ParticipantsPage.h"
 #include "pages/StatementsPage.h"
 
@@ -14,18 +13,12 @@
 
 namespace {
 
-class EntryPagesTest : public ProjectFixture {
+class EntryPagesTest : public WindowFixture {
 protected:
-    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
     std::unique_ptr<TForm1> window;
 
     void SetUp() override {
-        TForm1::Options options;
-        options.dialogs = &dialogs;
-        options.settings = &settings;
-        window = std::make_unique<TForm1>(options);
-        window->show();
-        QCoreApplication::processEvents();
+        window = makeWindow();
     }
 };
 

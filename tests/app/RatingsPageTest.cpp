@@ -1,6 +1,5 @@
 #include "GridView.h"
-#include "ProjectFixture.h"
-#include "TForm1.h"
+#include "WindowFixture.h"
 #include "dialogs/TVarDlg.h"
 #include "pages/RatingsPage.h"
 
@@ -13,24 +12,18 @@
 
 namespace {
 
-class RatingsPageTest : public ProjectFixture {
+class RatingsPageTest : public WindowFixture {
 protected:
-    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
     std::unique_ptr<TForm1> window;
 
     void SetUp() override {
-        TForm1::Options options;
-        options.dialogs = &dialogs;
-        options.settings = &settings;
-        window = std::make_unique<TForm1>(options);
+        window = makeWindow();
         Study& s = window->study();
         for (int k = 1; k <= 3; ++k)
             addStatement(s, QStringLiteral("ÉNONCÉ %1").arg(k));
         for (const char* name : {"Anne", "Bruno", "Chloé"})
             addParticipant(s, {name, "G"});
         s.RatingList = {"1\tPriorite", "2\t3\t4"};
-        window->show();
-        QCoreApplication::processEvents();
         window->RefreshButtons();
     }
 

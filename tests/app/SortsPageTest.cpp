@@ -1,6 +1,5 @@
 #include "GridView.h"
-#include "ProjectFixture.h"
-#include "TForm1.h"
+#include "WindowFixture.h"
 #include "pages/SortsPage.h"
 
 #include <QComboBox>
@@ -11,25 +10,19 @@
 
 namespace {
 
-class SortsPageTest : public ProjectFixture {
+class SortsPageTest : public WindowFixture {
 protected:
-    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
     std::unique_ptr<TForm1> window;
     SortsPage* page = nullptr;
 
     void SetUp() override {
-        TForm1::Options options;
-        options.dialogs = &dialogs;
-        options.settings = &settings;
-        window = std::make_unique<TForm1>(options);
+        window = makeWindow();
         Study& s = window->study();
         for (int k = 1; k <= 5; ++k)
             addStatement(s, QStringLiteral("ÉNONCÉ %1").arg(k));
         for (const char* name : {"Anne", "Bruno", "Chloé"})
             addParticipant(s, {name, "G"});
         addSort(s, "Anne", "  1 2\r\n3 4 5  ");
-        window->show();
-        QCoreApplication::processEvents();
         window->RefreshButtons();
         ASSERT_TRUE(window->ShowPage(TForm1::Sorts));
         page = window->sortsPage;

@@ -1,6 +1,5 @@
 #include "FileMenu.h"
-#include "ProjectFixture.h"
-#include "TForm1.h"
+#include "WindowFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,20 +22,8 @@
 
 namespace {
 
-class TForm1Test : public ProjectFixture {
+class TForm1Test : public WindowFixture {
 protected:
-    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
-
-    std::unique_ptr<TForm1> makeWindow(const QString& startupProject = {}) {
-        TForm1::Options options;
-        options.dialogs = &dialogs;
-        options.settings = &settings;
-        options.startupProject = startupProject;
-        auto window = std::make_unique<TForm1>(options);
-        window->show();
-        QCoreApplication::processEvents(); // the first showing opens the startup project
-        return window;
-    }
 
     static std::vector<bool> enabledPages(TForm1& window) {
         std::vector<bool> pages;
