@@ -1,0 +1,39 @@
+#include "ClusterSummary.h"
+
+#include "AdjustedTable.h"
+#include "Grid.h"
+#include "Numbers.h"
+
+#include <algorithm>
+
+ClusterSummaryList BuildClusterSummaryList(const Grid& CGrid2) {
+    const int variables = std::max(CGrid2.VisibleColCount() - 3, 0);
+    ClusterSummaryList list;
+    ClusterInfo cluster;
+    QString name;
+    bool open = false;
+    int statements = 0;
+    for (int r = 1; r < CGrid2.RowCount(); ++r) {
+        if (!IsMeanRow(CGrid2, r)) {
+            if (!open) {
+                name = CGrid2.Cells(kNameColumn, r);
+                cluster = ClusterInfo();
+                statements = 0;
+                open = true;
+            }
+            ++statements;
+            if (const auto number = ParseInteger(CGrid2.Cells(0, r)))
+                cluster.Members.push_back(*number);
+            continue;
+        }
+        if (!open)
+            continue; // a mean row without statements closes nothing
+        cluster.Values.assign(variables + 1, 0.0);
+        for (int v = 0; v < variables; ++v)
+            cluster.Values[v] = ParseDecimal(CGrid2.Cells(kFirstMeanColumn + v, r)).value_or(0.0);
+        cluster.Values[variables] = static_cast<double>(statements);
+        list.emplace_back(name, std::move(cluster));
+        open = false;
+    }
+    return list;
+}
