@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "AdjustedTable.h"
 #include "AnalysisState.h"
 #include "ClusterTableDelegate.h"
 #include "EntryButtons.h"
@@ -66,6 +67,12 @@ public:
     void ComputeSimilarityMatrices(Study& study) override {
         ::ComputeSimilarityMatrices(study, window_.analysis_->similarity, *window_.dialogs_);
     }
+    // Merges the names again and recomputes the means and split marks; a project just read is unchanged.
+    void AdjustScores(Study& study) override {
+        const bool modified = study.Modified;
+        ::AdjustScores(study);
+        study.Modified = modified;
+    }
 
 private:
     TForm1& window_;
@@ -109,7 +116,8 @@ TForm1::TForm1(Options options, QWidget* parent)
     // The dialogs come after the main window, which has set the options file they read.
     VarDlg = new TVarDlg(this);
     ratingsPage->VarDlg = VarDlg;
-    ClusterNamesDlg = new TClusterNamesDlg(this);
+    ClusterNamesDlg = new TClusterNamesDlg(study_, this);
+    adjustPage->ClusterNamesDlg = ClusterNamesDlg;
     OpChartDlg = new TOpChartDlg(this);
     PrintStatementsDlg = new TPrintStatementsDlg(study_, *dialogs_, this);
     RefreshButtons();
@@ -135,7 +143,7 @@ void TForm1::buildNotebook() {
     sortsPage = new SortsPage(*context_, Notebook);
     ratingsPage = new RatingsPage(*context_, Notebook);
     clusterPage = new ClusterPage(*context_, *analysis_, Notebook);
-    adjustPage = new AdjustPage(study_, Notebook);
+    adjustPage = new AdjustPage(*context_, Notebook);
     displayPage = new DisplayPage(Notebook);
     Notebook->addTab(participantsPage, QStringLiteral("Participants"));
     Notebook->addTab(statementsPage, QStringLiteral("Énoncer"));
@@ -223,6 +231,8 @@ void TForm1::connectHandlers() {
     connect(adjustPage->AjusterPrintBtn, &QPushButton::clicked, this,
             [this] { tableOutput_->Print(study_.CGrid2, QStringLiteral("Grappes ajustées")); });
     connect(statementsPage->PrintBtn, &QPushButton::clicked, this, [this] { PrintStatementsDlg->exec(); });
+    connect(adjustPage, &AdjustPage::Initialised, this,
+            [this] { displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies); });
 }
 
 // ---- start, activation, close -------------------------------------------------------------------------
@@ -362,7 +372,7 @@ void TForm1::fitTables() {
     statementsPage->SGrid->ApplyFill();
     sortsPage->PGrid->ApplyFill();
     clusterPage->CGrid->Reset();
-    adjustPage->CGrid2->Reset();
+    adjustPage->ShowTable();
     FixGrid(clusterPage->CGrid, 1);
     FixGrid(adjustPage->CGrid2, 2);
 }
@@ -408,6 +418,8 @@ void TForm1::NotebookChange(int index) {
     }
     if (index == Ratings)
         BuildRatingTable();
+    if (index == Adjust)
+        adjustPage->ShowTable(); // the merged name cells over the table as it is now
     if (index == Display) {
         const QStringList items = ChartVariables(study_);
         for (QComboBox* list : displayPage->VarLists) {

@@ -1,18 +1,116 @@
 #include "AdjustPage.h"
 
+#include "AdjustedTable.h"
+#include "AdjustedTableDelegate.h"
+#include "BusyCursor.h"
+#include "ClusterNames.h"
 #include "Controls.h"
 #include "GridView.h"
+#include "PageContext.h"
 #include "Study.h"
+#include "dialogs/TClusterNamesDlg.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
-AdjustPage::AdjustPage(Study& study, QWidget* parent) : QWidget(parent) {
+#include <functional>
+
+namespace {
+
+const QString kWindowTitle = QStringLiteral("Tessaro 0.92");
+const QString kRowMime = QStringLiteral("application/x-tessaro-adjusted-row");
+
+// Dragging a statement row to another place of the table. A drag never starts on a mean row and is never
+// accepted over one; the drop hands both rows to the page.
+class AdjustRowDrag : public QObject {
+  public:
+    AdjustRowDrag(GridView* view, const Grid& table, std::function<void(int, int)> moved)
+        : QObject(view), view_(view), table_(table), moved_(std::move(moved)) {
+        view->viewport()->installEventFilter(this);
+        view->viewport()->setAcceptDrops(true);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            pressRow_ = e->button() == Qt::LeftButton ? rowAt(e->position().toPoint()) : -1;
+            pressAt_ = e->position().toPoint();
+            return false;
+        }
+        case QEvent::MouseMove: {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            if (!(e->buttons() & Qt::LeftButton) || !CanStartRowMove(table_, pressRow_) ||
+                (e->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance())
+                return false;
+            startDrag();
+            return true;
+        }
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* e = static_cast<QDragMoveEvent*>(event);
+            if (e->mimeData()->hasFormat(kRowMime) && CanDropRowOn(table_, rowAt(e->position().toPoint())))
+                e->acceptProposedAction();
+            else
+                e->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* e = static_cast<QDropEvent*>(event);
+            const int to = rowAt(e->position().toPoint());
+            if (!e->mimeData()->hasFormat(kRowMime) || !CanDropRowOn(table_, to)) {
+                e->ignore();
+                return true;
+            }
+            const int from = e->mimeData()->data(kRowMime).toInt();
+            e->acceptProposedAction();
+            // After the drag's own event loop has ended.
+            QTimer::singleShot(0, view_, [moved = moved_, from, to] { moved(from, to); });
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+  private:
+    int rowAt(const QPoint& at) const { return view_->rowAt(at.y()) + 1; }
+
+    void startDrag() {
+        auto* data = new QMimeData;
+        data->setData(kRowMime, QByteArray::number(pressRow_));
+        auto* drag = new QDrag(view_);
+        drag->setMimeData(data);
+        pressRow_ = -1;
+        drag->exec(Qt::MoveAction);
+    }
+
+    GridView* view_;
+    const Grid& table_;
+    std::function<void(int, int)> moved_;
+    int pressRow_ = -1;
+    QPoint pressAt_;
+};
+
+} // namespace
+
+AdjustPage::AdjustPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+    Study& study = context.study;
     setObjectName(QStringLiteral("AdjustPage"));
-    ImportCluster = MakeButton(this, QStringLiteral("ImportCluster"), QStringLiteral(" Initialiser"),
-                               QStringLiteral("Initialise le tableau en copiant la solution de la page précédente."
-                                              "  Tous les ajustements seront perdus."));
-    CB1 = MakeButton(this, QStringLiteral("CB1"), QStringLiteral("Scinder"), QStringLiteral("Scinder la grappe"));
+    ImportCluster =
+        MakeButton(this, QStringLiteral("ImportCluster"), QStringLiteral(" Initialiser"),
+                   QStringLiteral("Initialise le tableau en copiant la solution de la page précédente."
+                                  "  Tous les ajustements seront perdus."));
+    CB1 = MakeButton(this, QStringLiteral("CB1"), QStringLiteral("Scinder"),
+                     QStringLiteral("Scinder la grappe"));
     CB2 = MakeButton(this, QStringLiteral("CB2"), QStringLiteral("Renommer"),
                      QStringLiteral("Editer le nom de la grappe"));
     CB3 = MakeButton(this, QStringLiteral("CB3"), QStringLiteral("Suggestions"),
@@ -21,7 +119,38 @@ AdjustPage::AdjustPage(Study& study, QWidget* parent) : QWidget(parent) {
                                 QStringLiteral("Exporter le tableau des grappes ajustées"));
     AjusterPrintBtn = MakeButton(this, QStringLiteral("AjusterPrintBtn"), QStringLiteral("Imprimer"),
                                  QStringLiteral("Imprimer le tableau des grappes ajustées"));
+    for (QPushButton* b : {ImportCluster, CB1, CB2, CB3})
+        b->setToolTip(b->accessibleName());
+
     CGrid2 = new GridView(QStringLiteral("CGrid2"), &study.CGrid2, this);
+    CGrid2Look = new AdjustedTableDelegate(study, CGrid2);
+    CGrid2->setItemDelegate(CGrid2Look);
+    connect(CGrid2->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column) { CGrid2ColumnSize(column); });
+    new AdjustRowDrag(CGrid2, study.CGrid2, [this](int from, int to) { CGrid2RowMoved(from, to); });
+
+    auto action = [](QMenu* menu, const QString& name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    AdvPopupMenu2 = new QMenu(CGrid2);
+    AdvPopupMenu2->setObjectName(QStringLiteral("AdvPopupMenu2"));
+    Splitabove1 = action(AdvPopupMenu2, QStringLiteral("Splitabove1"), QStringLiteral("Scinder au dessus"));
+    Splitbelow1 = action(AdvPopupMenu2, QStringLiteral("Splitbelow1"), QStringLiteral("Scinder en dessous"));
+    AdvPopupMenu2->addSeparator();
+    Renommer1 = action(AdvPopupMenu2, QStringLiteral("Renommer1"), QStringLiteral("Renommer..."));
+    Suggererdesnoms1 =
+        action(AdvPopupMenu2, QStringLiteral("Suggererdesnoms1"), QStringLiteral("Suggerer des noms..."));
+    AdvPopupMenu3 = new QMenu(CB1);
+    AdvPopupMenu3->setObjectName(QStringLiteral("AdvPopupMenu3"));
+    SplitAbove2 = action(AdvPopupMenu3, QStringLiteral("SplitAbove2"), QStringLiteral("Scinder au dessus"));
+    SplitBelow2 = action(AdvPopupMenu3, QStringLiteral("SplitBelow2"), QStringLiteral("Scinder en dessous"));
+    CGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CGrid2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { AdvPopupMenu2->popup(CGrid2->viewport()->mapToGlobal(at)); });
+    connect(AdvPopupMenu2, &QMenu::aboutToShow, this, &AdjustPage::UpdateSplitCommands);
+    connect(AdvPopupMenu3, &QMenu::aboutToShow, this, &AdjustPage::UpdateSplitCommands);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(ImportCluster);
@@ -36,4 +165,128 @@ AdjustPage::AdjustPage(Study& study, QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(bar);
     layout->addWidget(CGrid2, 1);
+    layout->addStretch(0); // keeps the buttons at the top while the table is hidden
+
+    connect(ImportCluster, &QPushButton::clicked, this, &AdjustPage::ImportClustersClick);
+    connect(CB1, &QPushButton::clicked, this, &AdjustPage::CB1Click);
+    connect(CB2, &QPushButton::clicked, this, &AdjustPage::Renommer1Click);
+    connect(CB3, &QPushButton::clicked, this, &AdjustPage::Suggererdesnoms1Click);
+    for (QAction* a : {Splitabove1, SplitAbove2})
+        connect(a, &QAction::triggered, this, &AdjustPage::Splitabove1Click);
+    for (QAction* a : {Splitbelow1, SplitBelow2})
+        connect(a, &QAction::triggered, this, &AdjustPage::Splitbelow1Click);
+    connect(Renommer1, &QAction::triggered, this, &AdjustPage::Renommer1Click);
+    connect(Suggererdesnoms1, &QAction::triggered, this, &AdjustPage::Suggererdesnoms1Click);
+    connect(CGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &AdjustPage::UpdateSplitCommands);
+    UpdateSplitCommands();
+}
+
+int AdjustPage::selectedRow() const {
+    return CGrid2->SelectedGridRow();
+}
+
+void AdjustPage::ShowTable() {
+    const Grid& table = context_.study.CGrid2;
+    const int row = CGrid2->currentIndex().row();
+    CGrid2->Reset();
+    CGrid2->clearSpans();
+    for (const Grid::MergedRange& m : table.MergedRanges())
+        CGrid2->setSpan(m.firstRow - 1, m.col, m.lastRow - m.firstRow + 1, 1);
+    if (row >= 0 && row < CGrid2->model()->rowCount())
+        CGrid2->setCurrentIndex(CGrid2->model()->index(row, 0));
+    UpdateSplitCommands();
+}
+
+void AdjustPage::ImportClustersClick() {
+    QWidget* window = this->window();
+    bool imported = false;
+    {
+        BusyCursor busy(context_.dialogs);
+        CGrid2Look->Initialising = true;
+        imported = ::ImportClustersClick(
+            context_.study, busy, [window](const QString& progress) { window->setWindowTitle(progress); });
+        CGrid2Look->Initialising = false;
+        // The progress took the caption; the program's title comes back.
+        window->setWindowTitle(kWindowTitle);
+    }
+    if (!imported)
+        return;
+    ShowTable();
+    context_.refreshButtons();
+    FixGrid(CGrid2, kTextColumn);
+    emit Initialised();
+}
+
+void AdjustPage::adjusted() {
+    ShowTable();
+    CGrid2->ApplyFill();
+    context_.refreshButtons();
+}
+
+void AdjustPage::Splitabove1Click() {
+    if (::Splitabove1Click(context_.study, selectedRow()))
+        adjusted();
+}
+
+void AdjustPage::Splitbelow1Click() {
+    if (::Splitbelow1Click(context_.study, selectedRow()))
+        adjusted();
+}
+
+void AdjustPage::CGrid2RowMoved(int from, int to) {
+    if (!::CGrid2RowMoved(context_.study, from, to))
+        return;
+    CGrid2->setCurrentIndex(CGrid2->model()->index(to - 1, 0));
+    adjusted();
+}
+
+void AdjustPage::UpdateSplitCommands() {
+    const SplitCommands commands = ::UpdateSplitCommands(context_.study.CGrid2, selectedRow());
+    Splitabove1->setEnabled(commands.above);
+    SplitAbove2->setEnabled(commands.above);
+    Splitbelow1->setEnabled(commands.below);
+    SplitBelow2->setEnabled(commands.below);
+    CB1->setEnabled(commands.any());
+    const bool onRow = selectedRow() >= 1;
+    for (QAction* a : {Renommer1, Suggererdesnoms1})
+        a->setEnabled(onRow);
+}
+
+// The split menu opens level with the button's right edge, just below its top.
+void AdjustPage::CB1Click() {
+    UpdateSplitCommands();
+    AdvPopupMenu3->popup(CB1->mapToGlobal(QPoint(CB1->width(), 3)));
+}
+
+void AdjustPage::Renommer1Click() {
+    if (!::Renommer1Click(context_.study, selectedRow(), context_.dialogs))
+        return;
+    ShowTable();
+    FixGrid(CGrid2, kTextColumn);
+    context_.refreshButtons();
+}
+
+void AdjustPage::Suggererdesnoms1Click() {
+    const int row = selectedRow();
+    if (!ClusterNamesDlg || row < 1)
+        return;
+    ClusterNamesDlg->RecoverNames(row);
+    if (ClusterNamesDlg->exec() == QDialog::Accepted)
+        ClusterNamesDlg->SaveNames();
+    context_.study.Modified = true;
+    ShowTable();
+    FixGrid(CGrid2, kTextColumn);
+    context_.refreshButtons();
+}
+
+// Resizing the statements column by hand fits the rows to the new width, once the drag has settled.
+void AdjustPage::CGrid2ColumnSize(int column) {
+    if (column != kTextColumn || fittingRows_ || QApplication::mouseButtons() == Qt::NoButton)
+        return;
+    fittingRows_ = true;
+    QTimer::singleShot(0, this, [this] {
+        CGrid2->resizeRowsToContents();
+        fittingRows_ = false;
+    });
 }

@@ -2,15 +2,20 @@
 
 #include <QWidget>
 
+class AdjustedTableDelegate;
 class GridView;
+class QAction;
+class QMenu;
 class QPushButton;
-struct Study;
+class TClusterNamesDlg;
+struct PageContext;
 
-// Page "Ajuster": the adjustable cluster table and its commands.
+// Page "Ajuster": the adjustable cluster table and its commands. The rules are the analysis layer's; the page
+// reads the selected row, calls them and shows the table again.
 class AdjustPage : public QWidget {
     Q_OBJECT
-public:
-    AdjustPage(Study& study, QWidget* parent = nullptr);
+  public:
+    AdjustPage(PageContext& context, QWidget* parent = nullptr);
 
     QPushButton* ImportCluster; // " Initialiser"
     QPushButton* CB1;           // split
@@ -19,4 +24,44 @@ public:
     QPushButton* AjusterSaveBtn;
     QPushButton* AjusterPrintBtn;
     GridView* CGrid2;
+    AdjustedTableDelegate* CGrid2Look;
+
+    // The popup menu of the table and the split menu of CB1.
+    QMenu* AdvPopupMenu2;
+    QAction* Splitabove1;
+    QAction* Splitbelow1;
+    QAction* Renommer1;
+    QAction* Suggererdesnoms1;
+    QMenu* AdvPopupMenu3;
+    QAction* SplitAbove2;
+    QAction* SplitBelow2;
+
+    // Created after the window, with the other dialogs.
+    TClusterNamesDlg* ClusterNamesDlg = nullptr;
+
+    // Shows the table as the study now holds it: merged names, hidden columns, widths.
+    void ShowTable();
+
+  signals:
+    // " Initialiser" replaced the table: the display starts again on its first sub-page.
+    void Initialised();
+
+  public slots:
+    void ImportClustersClick();
+    void Splitabove1Click();
+    void Splitbelow1Click();
+    void UpdateSplitCommands();
+    void CB1Click();
+    void Renommer1Click();
+    void Suggererdesnoms1Click();
+    // A statement dragged from row `from` and dropped on row `to` (rows of the table, from 1).
+    void CGrid2RowMoved(int from, int to);
+
+  private:
+    void adjusted();
+    void CGrid2ColumnSize(int column);
+    int selectedRow() const;
+
+    PageContext& context_;
+    bool fittingRows_ = false;
 };
