@@ -374,7 +374,7 @@ void TForm1::fitTables() {
     clusterPage->CGrid->Reset();
     adjustPage->ShowTable();
     FixGrid(clusterPage->CGrid, 1);
-    FixGrid(adjustPage->CGrid2, 2);
+    adjustPage->FitTable();
 }
 
 // ---- pages --------------------------------------------------------------------------------------------

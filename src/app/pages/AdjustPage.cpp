@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -195,7 +196,31 @@ void AdjustPage::ShowTable() {
         CGrid2->setSpan(m.firstRow - 1, m.col, m.lastRow - m.firstRow + 1, 1);
     if (row >= 0 && row < CGrid2->model()->rowCount())
         CGrid2->setCurrentIndex(CGrid2->model()->index(row, 0));
+    fitNameColumn();
     UpdateSplitCommands();
+}
+
+void AdjustPage::FitTable() {
+    FixGrid(CGrid2, kTextColumn);
+    fitNameColumn();
+    CGrid2->ApplyFill();
+}
+
+// The view sizes a column by its unmerged cells only, and every name cell is merged: the names are measured
+// here, on one line each.
+void AdjustPage::fitNameColumn() {
+    const Grid& table = context_.study.CGrid2;
+    if (table.ColCount() <= kNameColumn)
+        return;
+    const QFontMetrics metrics(CGrid2->font());
+    int widest = 0;
+    for (const Grid::MergedRange& m : table.MergedRanges())
+        widest = std::max(widest, metrics.horizontalAdvance(table.Cells(kNameColumn, m.firstRow)));
+    for (int r = 1; r < table.RowCount(); ++r)
+        if (!table.Cells(kNameColumn, r).isEmpty())
+            widest = std::max(widest, metrics.horizontalAdvance(table.Cells(kNameColumn, r)));
+    CGrid2->setColumnWidth(kNameColumn,
+                           widest + 2 * CGrid2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 9);
 }
 
 void AdjustPage::ImportClustersClick() {
@@ -214,7 +239,7 @@ void AdjustPage::ImportClustersClick() {
         return;
     ShowTable();
     context_.refreshButtons();
-    FixGrid(CGrid2, kTextColumn);
+    FitTable();
     emit Initialised();
 }
 
@@ -263,7 +288,7 @@ void AdjustPage::Renommer1Click() {
     if (!::Renommer1Click(context_.study, selectedRow(), context_.dialogs))
         return;
     ShowTable();
-    FixGrid(CGrid2, kTextColumn);
+    FitTable();
     context_.refreshButtons();
 }
 
@@ -276,7 +301,7 @@ void AdjustPage::Suggererdesnoms1Click() {
         ClusterNamesDlg->SaveNames();
     context_.study.Modified = true;
     ShowTable();
-    FixGrid(CGrid2, kTextColumn);
+    FitTable();
     context_.refreshButtons();
 }
 

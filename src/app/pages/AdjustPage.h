@@ -41,6 +41,8 @@ class AdjustPage : public QWidget {
 
     // Shows the table as the study now holds it: merged names, hidden columns, widths.
     void ShowTable();
+    // Every column fitted to its texts, the statements taking the rest of the width.
+    void FitTable();
 
   signals:
     // " Initialiser" replaced the table: the display starts again on its first sub-page.
@@ -59,6 +61,7 @@ class AdjustPage : public QWidget {
 
   private:
     void adjusted();
+    void fitNameColumn();
     void CGrid2ColumnSize(int column);
     int selectedRow() const;
 

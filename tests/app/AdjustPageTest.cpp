@@ -1,0 +1,209 @@
+#include "pages/AdjustPage.h"
+#include "AdjustedTable.h"
+#include "AdjustedTableDelegate.h"
+#include "GridView.h"
+#include "ProjectFixture.h"
+#include "TForm1.h"
+#include "dialogs/TClusterNamesDlg.h"
+#include "pages/ClusterPage.h"
+#include "pages/DisplayPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Nine statements sorted into {1 2 3}, {4 5} and {6 7 8 9}, cut into three clusters; the table shows them
+// as {1 2 3}, {6 7 8 9}, {4 5}.
+class AdjustPageTest : public ProjectFixture {
+  protected:
+    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
+    std::unique_ptr<TForm1> window;
+    AdjustPage* page = nullptr;
+
+    void SetUp() override {
+        TForm1::Options options;
+        options.dialogs = &dialogs;
+        options.settings = &settings;
+        window = std::make_unique<TForm1>(options);
+        Study& s = window->study();
+        for (int k = 1; k <= 9; ++k)
+            addStatement(s, QStringLiteral("Énoncé %1").arg(k));
+        for (const char* name : {"Anne", "Bruno", "Chloé"})
+            addParticipant(s, {QString::fromUtf8(name), "G"});
+        addSort(s, "Anne", "1 2 3\r\n4 5\r\n6 7 8 9");
+        addSort(s, "Bruno", "1 2\r\n3\r\n4 5\r\n6 7 8 9");
+        addSort(s, QString::fromUtf8("Chloé"), "1 2 3\r\n4 5\r\n6 7\r\n8 9");
+        s.RatingList = {"1\tPriorite", "1\t1\t5", "2\t1\t4", "1\t4\t2", "1\t6\t3"};
+        window->show();
+        QCoreApplication::processEvents();
+        window->RefreshButtons();
+        ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
+        window->clusterPage->RunClusterClick();
+        window->clusterPage->NbCluster->setValue(3);
+        ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
+        page = window->adjustPage;
+    }
+
+    const Grid& table() const { return window->study().CGrid2; }
+    int RowOfStatement(int s) const {
+        for (int r = 1; r < table().RowCount(); ++r)
+            if (table().Cells(0, r) == QString::number(s))
+                return r;
+        return -1;
+    }
+    void select(int gridRow) { page->CGrid2->setCurrentIndex(page->CGrid2->model()->index(gridRow - 1, 0)); }
+    // Runs `step` on the worksheet once it is shown modally.
+    void withWorksheet(const std::function<void(TClusterNamesDlg*)>& step) {
+        QTimer::singleShot(0, [step] {
+            auto* dialog = qobject_cast<TClusterNamesDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            step(dialog);
+        });
+    }
+};
+
+TEST_F(AdjustPageTest, InitialiserShowsTheClustersWithMergedNames) {
+    EXPECT_FALSE(page->CGrid2->isVisible());
+    EXPECT_FALSE(page->CB1->isVisible());
+    window->displayPage->Notebook2->setCurrentIndex(1);
+    page->ImportCluster->click();
+    EXPECT_TRUE(page->CGrid2->isVisible());
+    for (QPushButton* b : {page->CB1, page->CB2, page->CB3, page->AjusterSaveBtn, page->AjusterPrintBtn})
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92")) << "the progress caption is gone";
+    EXPECT_EQ(window->displayPage->Notebook2->currentIndex(), DisplayPage::kFrequencies);
+    EXPECT_EQ(page->CGrid2->model()->columnCount(), 4) << "the last three columns are hidden";
+    EXPECT_EQ(page->CGrid2->rowSpan(0, 1), 4) << "the first cluster: three statements and its mean";
+    EXPECT_EQ(page->CGrid2->model()->index(0, 1).data().toString(), QStringLiteral("Grappe #1"));
+    EXPECT_EQ(window->study().AdjustmentCount, 0);
+    EXPECT_TRUE(window->study().Modified);
+}
+
+TEST_F(AdjustPageTest, TheTablesLookFollowsClustersMeanRowsAndSplitMarks) {
+    page->ImportCluster->click();
+    const AdjustedTableDelegate* look = page->CGrid2Look;
+    auto at = [&](int gridRow, int col) {
+        return look->Look(page->CGrid2->model()->index(gridRow - 1, col));
+    };
+    // Rows: 1..3 first cluster, 4 its mean, 5..6 second cluster, 7 mean, ...
+    EXPECT_TRUE(at(4, 2).bold);
+    EXPECT_EQ(at(4, 2).alignment, Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(at(1, 2).alignment, Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(at(1, 0).alignment, Qt::AlignCenter);
+    EXPECT_EQ(at(1, 3).background, QColor(Qt::white));
+    EXPECT_EQ(at(5, 3).background, AdjustedTableDelegate::kEvenClusterColor);
+    EXPECT_EQ(at(5, 1).top, AdjustedTableDelegate::TopBorder::Cluster);
+    EXPECT_EQ(at(2, 1).top, AdjustedTableDelegate::TopBorder::None);
+    EXPECT_EQ(at(1, 2).top, AdjustedTableDelegate::TopBorder::None) << "no line above the first row";
+    // Clusters {1 2 3} rows 1..4, {6 7 8 9} rows 5..9, {4 5} rows 10..12; each splits into the two parts of
+    // its last merge: {1 2 | 3}, {6 7 | 8 9}, {4 | 5}.
+    const int second = 11;
+    EXPECT_EQ(at(second, 2).top, AdjustedTableDelegate::TopBorder::SplitMark)
+        << "a two-statement cluster is marked above its second statement";
+    EXPECT_EQ(at(3, 2).top, AdjustedTableDelegate::TopBorder::SplitMark);
+    EXPECT_EQ(at(7, 2).top, AdjustedTableDelegate::TopBorder::SplitMark);
+    EXPECT_EQ(at(10, 2).top, AdjustedTableDelegate::TopBorder::Cluster);
+    EXPECT_FALSE(at(second, 0).background.isValid()) << "the number column keeps the header's look";
+
+    // For the eye, on request: the page with merged names, banding and lines.
+    const QString shots = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        window->resize(900, 600);
+        QCoreApplication::processEvents();
+        page->grab().save(shots + QStringLiteral("/ajuster.png"));
+    }
+}
+
+TEST_F(AdjustPageTest, SplitCommandsFollowTheSelectedRowAndSplit) {
+    page->ImportCluster->click();
+    select(1);
+    EXPECT_FALSE(page->Splitabove1->isEnabled());
+    EXPECT_TRUE(page->Splitbelow1->isEnabled());
+    EXPECT_TRUE(page->SplitBelow2->isEnabled());
+    EXPECT_TRUE(page->CB1->isEnabled());
+    select(4);
+    EXPECT_FALSE(page->CB1->isEnabled()) << "a mean row";
+    EXPECT_FALSE(page->SplitAbove2->isEnabled());
+    select(2);
+    page->Splitabove1->trigger();
+    EXPECT_EQ(window->study().AdjustmentCount, 1);
+    EXPECT_EQ(table().Cells(ClusterNumberColumn(table()), 0), QStringLiteral("4"));
+    EXPECT_EQ(page->CGrid2->rowSpan(0, 1), 2) << "the upper part and its new mean row";
+    EXPECT_EQ(page->CGrid2->model()->index(2, 1).data().toString(), QStringLiteral("Grappe #2"));
+}
+
+TEST_F(AdjustPageTest, ADroppedStatementJoinsTheClusterAndAMeanRowStaysPut) {
+    page->ImportCluster->click();
+    const int rows = table().RowCount();
+    page->CGrid2RowMoved(4, 1);
+    EXPECT_EQ(table().RowCount(), rows) << "a mean row is not moved";
+    EXPECT_EQ(window->study().AdjustmentCount, 0);
+    const int five = RowOfStatement(5);
+    ASSERT_EQ(five, 11);
+    page->CGrid2RowMoved(five, 1);
+    EXPECT_EQ(window->study().AdjustmentCount, 1);
+    EXPECT_EQ(table().Cells(0, 1), QStringLiteral("5"));
+    EXPECT_EQ(page->CGrid2->rowSpan(0, 1), 5);
+}
+
+TEST_F(AdjustPageTest, RenameAsksAndShowsTheName) {
+    page->ImportCluster->click();
+    select(6);
+    dialogs.inputAnswers = {QStringLiteral("Transport")};
+    page->CB2->click();
+    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Nom de la grappe|Nom:")});
+    EXPECT_EQ(page->CGrid2->model()->index(4, 1).data().toString(), QStringLiteral("Transport"));
+    EXPECT_EQ(window->study().AdjustmentCount, 1);
+}
+
+TEST_F(AdjustPageTest, TheWorksheetWalksTheClustersAndSavesOnEveryWayOut) {
+    page->ImportCluster->click();
+    Study& study = window->study();
+    select(4); // the first cluster's mean row
+    withWorksheet([](TClusterNamesDlg* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Suggestions de Noms pour les Grappes"));
+        EXPECT_EQ(d->size(), QSize(756, 538));
+        EXPECT_EQ(d->FontSize->minimum(), 6);
+        EXPECT_EQ(d->FontSize->maximum(), 24);
+        EXPECT_EQ(d->FontSize->value(), 11);
+        EXPECT_EQ(d->CurrentClusterRow(), 1) << "a mean row shows the cluster it closes";
+        EXPECT_EQ(d->AGrid->rowCount(), 3);
+        EXPECT_FALSE(d->Previousbtn->isEnabled());
+        EXPECT_TRUE(d->NextBtn->isEnabled());
+        EXPECT_NEAR(d->AGrid->width(), (d->Panel1->width() - 24) * 0.66, 1);
+        d->Suggestions->setPlainText(QStringLiteral("Santé\nSoins"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &esc);
+        EXPECT_EQ(d->CurrentClusterRow(), 5) << "Esc moves to the next cluster";
+        d->NextBtn->click();
+        EXPECT_FALSE(d->NextBtn->isEnabled()) << "the last cluster";
+        EXPECT_TRUE(d->Previousbtn->isEnabled());
+        d->Previousbtn->click();
+        d->Previousbtn->click();
+        EXPECT_EQ(d->Suggestions->toPlainText(), QStringLiteral("Santé\nSoins")) << "shown again";
+        EXPECT_FALSE(d->Previousbtn->isEnabled());
+        d->OkBtn->click();
+    });
+    page->CB3->click();
+    // Esc, Suivant, Précédent twice: four saves; Fermer two more.
+    EXPECT_EQ(study.AdjustmentCount, 6);
+    EXPECT_EQ(study.CGrid2.Cells(SuggestionsColumn(study.CGrid2), 1), QStringLiteral("Santé\r\nSoins"));
+
+    withWorksheet([](TClusterNamesDlg* d) { d->close(); });
+    page->CB3->click();
+    EXPECT_EQ(study.AdjustmentCount, 7) << "the close box saves once";
+}
+
+} // namespace
