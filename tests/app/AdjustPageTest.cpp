@@ -206,4 +206,26 @@ TEST_F(AdjustPageTest, TheWorksheetWalksTheClustersAndSavesOnEveryWayOut) {
     EXPECT_EQ(study.AdjustmentCount, 7) << "the close box saves once";
 }
 
+TEST_F(AdjustPageTest, AReopenedProjectShowsItsAdjustedTableAgainUnchanged) {
+    page->ImportCluster->click();
+    select(2);
+    page->Splitabove1->trigger();
+    Study& study = window->study();
+    study.TempDir = dir.path() + u'/';
+    study.OptionsFile = study.TempDir + QStringLiteral("TS.INI");
+    const Grid adjusted = study.CGrid2;
+    const QStringList marks = study.SplitMarks;
+    const QString file = path(QStringLiteral("ajuste.tsp"));
+    ASSERT_TRUE(SaveProject(study, file, dialogs));
+    study.CGrid2 = Grid();
+    study.SplitMarks.clear();
+
+    ASSERT_TRUE(window->OpenProjectFile(file));
+    EXPECT_EQ(study.CGrid2, adjusted);
+    EXPECT_EQ(study.SplitMarks, marks);
+    EXPECT_FALSE(study.Modified) << "reading recomputes, it does not change the project";
+    EXPECT_EQ(page->CGrid2->rowSpan(0, 1), 2) << "the names merged again";
+    EXPECT_EQ(page->CGrid2->rowSpan(2, 1), 3);
+}
+
 } // namespace
