@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -156,6 +157,35 @@ TEST_F(AdjustPageTest, ADroppedStatementJoinsTheClusterAndAMeanRowStaysPut) {
     EXPECT_EQ(window->study().AdjustmentCount, 1);
     EXPECT_EQ(table().Cells(0, 1), QStringLiteral("5"));
     EXPECT_EQ(page->CGrid2->rowSpan(0, 1), 5);
+}
+
+TEST_F(AdjustPageTest, ADragIsAcceptedOverStatementsOnly) {
+    page->ImportCluster->click();
+    QWidget* viewport = page->CGrid2->viewport();
+    auto centre = [&](int gridRow) {
+        return page->CGrid2->visualRect(page->CGrid2->model()->index(gridRow - 1, 2)).center();
+    };
+    QMimeData data;
+    data.setData(AdjustPage::kRowMimeType, QByteArray::number(RowOfStatement(5)));
+    auto over = [&](int gridRow) {
+        // Without a drag in progress the application passes on only the entering of a widget.
+        QDragEnterEvent enter(centre(gridRow), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(over(4)) << "a mean row";
+    EXPECT_TRUE(over(1));
+    over(4);
+    QDropEvent onMean(centre(4), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &onMean);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->study().AdjustmentCount, 0);
+    over(1);
+    QDropEvent onFirst(centre(1), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &onFirst);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->study().AdjustmentCount, 1);
+    EXPECT_EQ(table().Cells(0, 1), QStringLiteral("5")) << "joined the first cluster";
 }
 
 TEST_F(AdjustPageTest, RenameAsksAndShowsTheName) {

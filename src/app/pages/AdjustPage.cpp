@@ -27,7 +27,6 @@
 namespace {
 
 const QString kWindowTitle = QStringLiteral("Tessaro 0.92");
-const QString kRowMime = QStringLiteral("application/x-tessaro-adjusted-row");
 
 // Dragging a statement row to another place of the table. A drag never starts on a mean row and is never
 // accepted over one; the drop hands both rows to the page.
@@ -58,7 +57,8 @@ class AdjustRowDrag : public QObject {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* e = static_cast<QDragMoveEvent*>(event);
-            if (e->mimeData()->hasFormat(kRowMime) && CanDropRowOn(table_, rowAt(e->position().toPoint())))
+            if (e->mimeData()->hasFormat(AdjustPage::kRowMimeType) &&
+                CanDropRowOn(table_, rowAt(e->position().toPoint())))
                 e->acceptProposedAction();
             else
                 e->ignore();
@@ -67,11 +67,11 @@ class AdjustRowDrag : public QObject {
         case QEvent::Drop: {
             auto* e = static_cast<QDropEvent*>(event);
             const int to = rowAt(e->position().toPoint());
-            if (!e->mimeData()->hasFormat(kRowMime) || !CanDropRowOn(table_, to)) {
+            if (!e->mimeData()->hasFormat(AdjustPage::kRowMimeType) || !CanDropRowOn(table_, to)) {
                 e->ignore();
                 return true;
             }
-            const int from = e->mimeData()->data(kRowMime).toInt();
+            const int from = e->mimeData()->data(AdjustPage::kRowMimeType).toInt();
             e->acceptProposedAction();
             // After the drag's own event loop has ended.
             QTimer::singleShot(0, view_, [moved = moved_, from, to] { moved(from, to); });
@@ -87,7 +87,7 @@ class AdjustRowDrag : public QObject {
 
     void startDrag() {
         auto* data = new QMimeData;
-        data->setData(kRowMime, QByteArray::number(pressRow_));
+        data->setData(AdjustPage::kRowMimeType, QByteArray::number(pressRow_));
         auto* drag = new QDrag(view_);
         drag->setMimeData(data);
         pressRow_ = -1;
@@ -194,8 +194,10 @@ void AdjustPage::ShowTable() {
     CGrid2->clearSpans();
     for (const Grid::MergedRange& m : table.MergedRanges())
         CGrid2->setSpan(m.firstRow - 1, m.col, m.lastRow - m.firstRow + 1, 1);
-    if (row >= 0 && row < CGrid2->model()->rowCount())
-        CGrid2->setCurrentIndex(CGrid2->model()->index(row, 0));
+    // The table always has a selected row, as the commands act on it: the same one again, else the first.
+    const int rows = CGrid2->model()->rowCount();
+    if (rows > 0)
+        CGrid2->setCurrentIndex(CGrid2->model()->index(row >= 0 && row < rows ? row : 0, 0));
     fitNameColumn();
     UpdateSplitCommands();
 }

@@ -17,6 +17,9 @@ class AdjustPage : public QWidget {
   public:
     AdjustPage(PageContext& context, QWidget* parent = nullptr);
 
+    // What a dragged statement row carries: its row in the table.
+    static inline const QString kRowMimeType = QStringLiteral("application/x-tessaro-adjusted-row");
+
     QPushButton* ImportCluster; // " Initialiser"
     QPushButton* CB1;           // split
     QPushButton* CB2;           // rename
