@@ -214,6 +214,8 @@ TEST_F(AdjustPageTest, TheWorksheetWalksTheClustersAndSavesOnEveryWayOut) {
         EXPECT_TRUE(d->NextBtn->isEnabled());
         EXPECT_NEAR(d->AGrid->width(), (d->Panel1->width() - 24) * 0.66, 1);
         d->Suggestions->setPlainText(QStringLiteral("Santé\nSoins"));
+        if (const QString shots = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR"); !shots.isEmpty())
+            d->grab().save(shots + QStringLiteral("/noms.png"));
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(d, &esc);
         EXPECT_EQ(d->CurrentClusterRow(), 5) << "Esc moves to the next cluster";
