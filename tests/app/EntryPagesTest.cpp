@@ -124,4 +124,23 @@ TEST_F(EntryPagesTest, AfterAddingWithFourVariablesAllBoxesAreEmpty) {
         EXPECT_TRUE(box->currentText().isEmpty());
 }
 
+TEST_F(EntryPagesTest, DeletingAStatementTakesItOutOfTheClusterTables) {
+    window->study() = sampleStudy();
+    addClusters(window->study());
+    window->study().ClustersComputed = true;
+    StatementsPage* page = window->statementsPage;
+    page->SGrid->Reset();
+    page->SGrid->selectRow(1); // statement 2
+    dialogs.yesNoAnswers = {true};
+    page->DeleteSBtn->click();
+    const Study& study = window->study();
+    EXPECT_EQ(study.SGrid.RowCount(), 4);
+    for (int r = 1; r < study.CGrid.RowCount(); ++r)
+        EXPECT_FALSE(study.CGrid.Cells(1, r).startsWith(QStringLiteral("FORMER"))) << r;
+    for (int r = 1; r < study.CGrid2.RowCount(); ++r)
+        EXPECT_FALSE(study.CGrid2.Cells(2, r).startsWith(QStringLiteral("FORMER"))) << r;
+    EXPECT_FALSE(study.ClustersComputed) << "Ajuster and Visualiser wait for the next run";
+    EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Adjust));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "GridView.h"
 #include "MultiLineDelegate.h"
 #include "PageContext.h"
+#include "StatementRemoval.h"
 #include "Statements.h"
 #include "Study.h"
 
@@ -61,8 +62,12 @@ void StatementsPage::AddSBtnClick() {
 }
 
 void StatementsPage::DeleteSBtnClick() {
-    if (DeleteStatement(context_.study, SGrid->SelectedGridRow(), context_.dialogs))
-        tableChanged();
+    const int row = SGrid->SelectedGridRow();
+    if (!DeleteStatement(context_.study, row, context_.dialogs))
+        return;
+    // The cluster tables follow the new numbering too.
+    RemoveStatementFromClusterTables(context_.study, row);
+    tableChanged();
 }
 
 void StatementsPage::SGridEditingDone(int, int row, const QString& text) {
