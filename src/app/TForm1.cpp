@@ -353,6 +353,9 @@ void TForm1::projectReplaced() {
     clusterPage->NbCluster->setValue(study_.NbCluster);
     clusterPage->NbCluster->blockSignals(false);
     displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
+    // The cluster table's buttons come with a cut; a new project has none.
+    clusterPage->SaveGroupementBtn->setEnabled(study_.ClusterTablePresent);
+    clusterPage->PrintGroupementBtn->setEnabled(study_.ClusterTablePresent);
     participantsPage->NameGroupingBoxes();
     ShowPage(Participants);
     GetUserList();

@@ -134,7 +134,9 @@ TEST_F(TForm1Test, NewAsksOnlyAfterAChangeAndKeepsTheWorkWhenTheSaveIsCancelled)
     EXPECT_EQ(window->study().SGrid.RowCount(), 4) << "the project stays";
 
     dialogs.yesNoAnswers = {false};
+    window->clusterPage->SaveGroupementBtn->setEnabled(true); // as after a cut
     window->New1Click();
+    EXPECT_FALSE(window->clusterPage->SaveGroupementBtn->isEnabled());
     EXPECT_EQ(window->study().SGrid.RowCount(), 2);
     EXPECT_FALSE(window->study().Modified);
     EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, false, false, false, false, false}));
