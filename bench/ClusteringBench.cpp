@@ -7,21 +7,13 @@
 #include "Study.h"
 #include "UserDialogs.h"
 
+#include "QuietDialogs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 namespace {
-
-class SilentDialogs : public UserDialogs {
-public:
-    bool AskYesNo(const QString&) override { return true; }
-    void Message(const QString&) override {}
-    std::optional<QString> InputQuery(const QString&, const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-    std::optional<QString> PickFileToOpen(const QString&) override { return {}; }
-    std::optional<QString> PickFileToSave(const QString&, const QString&) override { return {}; }
-};
 
 // n statements, p participants with a random sort each and a rating of every statement on two variables.
 Study largeStudy(int n, int p) {
@@ -49,7 +41,7 @@ Study largeStudy(int n, int p) {
 void BM_RunClusterClick(benchmark::State& state) {
     Study study = largeStudy(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     AnalysisState analysis;
-    SilentDialogs dialogs;
+    QuietDialogs dialogs;
     for (auto _ : state) {
         RunClusterClick(study, analysis, dialogs);
         benchmark::DoNotOptimize(study.CGrid.RowCount());
@@ -61,7 +53,7 @@ BENCHMARK(BM_RunClusterClick)->Args({300, 100})->Args({600, 150})->Unit(benchmar
 void BM_NBClusterChange(benchmark::State& state) {
     Study study = largeStudy(static_cast<int>(state.range(0)), 100);
     AnalysisState analysis;
-    SilentDialogs dialogs;
+    QuietDialogs dialogs;
     RunClusterClick(study, analysis, dialogs);
     int k = 10;
     for (auto _ : state) {

@@ -6,21 +6,13 @@
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
+#include "QuietDialogs.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 namespace {
-
-class QuietDialogs : public UserDialogs {
-public:
-    bool AskYesNo(const QString&) override { return true; }
-    void Message(const QString&) override {}
-    std::optional<QString> InputQuery(const QString&, const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-    std::optional<QString> PickFileToOpen(const QString&) override { return {}; }
-    std::optional<QString> PickFileToSave(const QString&, const QString&) override { return {}; }
-};
 
 Study ratedStudy() {
     std::mt19937 rng(42);

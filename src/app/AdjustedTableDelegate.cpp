@@ -1,7 +1,6 @@
 #include "AdjustedTableDelegate.h"
 
 #include "AdjustedTable.h"
-#include "Numbers.h"
 #include "Study.h"
 
 #include <QPainter>
@@ -23,8 +22,7 @@ AdjustedTableDelegate::CellLook AdjustedTableDelegate::Look(const QModelIndex& i
     else
         look.alignment = Qt::AlignCenter;
     if (col >= 1) {
-        const bool even = ParseInteger(cluster).value_or(1) % 2 == 0;
-        look.background = even ? kEvenClusterColor : QColor(Qt::white);
+        look.background = ClusterBandColor(cluster);
         const QString& number = table.Cells(0, row);
         if (!number.isEmpty() && study_.SplitMarks.contains(number))
             look.top = TopBorder::SplitMark;
@@ -39,12 +37,7 @@ void AdjustedTableDelegate::initStyleOption(QStyleOptionViewItem* option, const 
     if (Initialising)
         return;
     const CellLook look = Look(index);
-    option->font.setBold(look.bold);
-    option->displayAlignment = look.alignment;
-    if (look.background.isValid())
-        option->backgroundBrush = look.background;
-    else
-        option->backgroundBrush = option->palette.button();
+    ApplyCellLook(option, look.bold, look.alignment, look.background);
 }
 
 void AdjustedTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

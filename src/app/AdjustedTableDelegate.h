@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClusterTableLook.h"
+
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -14,7 +16,7 @@ class AdjustedTableDelegate : public QStyledItemDelegate {
   public:
     AdjustedTableDelegate(const Study& study, QObject* parent = nullptr);
 
-    static inline const QColor kEvenClusterColor{224, 235, 245};
+    static inline const QColor kEvenClusterColor = ::kEvenClusterColor;
 
     enum class TopBorder { None, Cluster, SplitMark };
     struct CellLook {

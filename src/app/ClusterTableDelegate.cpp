@@ -1,6 +1,5 @@
 #include "ClusterTableDelegate.h"
 
-#include "Numbers.h"
 #include "Study.h"
 
 #include <QPainter>
@@ -31,8 +30,7 @@ ClusterTableDelegate::CellLook ClusterTableDelegate::Look(const QModelIndex& ind
     else
         look.alignment = Qt::AlignCenter;
     if (col >= 1) {
-        const bool even = ParseInteger(cluster).value_or(1) % 2 == 0;
-        look.background = even ? kEvenClusterColor : QColor(Qt::white);
+        look.background = ClusterBandColor(cluster);
         look.lineBelow = row + 1 < table.RowCount() && table.Cells(study_.ClusterColumn, row + 1) != cluster;
     }
     return look;
@@ -41,12 +39,7 @@ ClusterTableDelegate::CellLook ClusterTableDelegate::Look(const QModelIndex& ind
 void ClusterTableDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     const CellLook look = Look(index);
-    option->font.setBold(look.bold);
-    option->displayAlignment = look.alignment;
-    if (look.background.isValid())
-        option->backgroundBrush = look.background;
-    else
-        option->backgroundBrush = option->palette.button();
+    ApplyCellLook(option, look.bold, look.alignment, look.background);
 }
 
 void ClusterTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

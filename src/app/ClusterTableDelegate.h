@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClusterTableLook.h"
+
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -13,7 +15,7 @@ class ClusterTableDelegate : public QStyledItemDelegate {
 public:
     ClusterTableDelegate(const Study& study, QObject* parent = nullptr);
 
-    static inline const QColor kEvenClusterColor{224, 235, 245};
+    static inline const QColor kEvenClusterColor = ::kEvenClusterColor;
 
     struct CellLook {
         QColor background; // invalid for the fixed column, which keeps the header's look
