@@ -5,6 +5,8 @@
 #include "Numbers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 ClusterSummaryList BuildClusterSummaryList(const Grid& CGrid2) {
     const int variables = std::max(CGrid2.VisibleColCount() - 3, 0);
@@ -30,10 +32,18 @@ ClusterSummaryList BuildClusterSummaryList(const Grid& CGrid2) {
             continue; // a mean row without statements closes nothing
         cluster.Values.assign(variables + 1, 0.0);
         for (int v = 0; v < variables; ++v)
-            cluster.Values[v] = ParseDecimal(CGrid2.Cells(kFirstMeanColumn + v, r)).value_or(0.0);
+            cluster.Values[v] = ParseDecimal(CGrid2.Cells(kFirstMeanColumn + v, r)).value_or(NoValue());
         cluster.Values[variables] = static_cast<double>(statements);
         list.emplace_back(name, std::move(cluster));
         open = false;
     }
     return list;
+}
+
+double NoValue() {
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool HasValue(double value) {
+    return !std::isnan(value);
 }

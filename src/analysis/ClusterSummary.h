@@ -10,7 +10,9 @@ class Grid;
 
 // One cluster of the adjusted table as the charts and the maps see it.
 struct ClusterInfo {
-    std::vector<double> Values;        // the cluster mean of each rating variable, then its statement count
+    // The cluster mean of each rating variable, then its statement count. A mean nobody's rating went into
+    // is NoValue(): the charts leave it out rather than show it as 0.
+    std::vector<double> Values;
     std::vector<std::int32_t> Members; // its statement numbers in row order
     bool operator==(const ClusterInfo&) const = default;
 };
@@ -20,5 +22,9 @@ using ClusterSummaryList = std::vector<std::pair<QString, ClusterInfo>>;
 
 // Reads the clusters off the adjusted table. The number of rating variables is the table's own (visible
 // columns less number, name and text): the ratings table may have changed variables since, and its count
-// would read the hidden columns as means. A mean cell left empty (nobody rated the cluster) counts as 0.
+// would read the hidden columns as means.
 ClusterSummaryList BuildClusterSummaryList(const Grid& CGrid2);
+
+// The mark of a mean that has no value, and the test for it.
+double NoValue();
+bool HasValue(double value);

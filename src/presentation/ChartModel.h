@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
+// What a chart shows, with no pixels in it: the renderer draws it into any paint device (the window, an
+// image, a printer, a metafile, a video frame), so all of them show the same chart. The windows keep one
+// model per chart and change it; a redraw of data only replaces the series' points and keeps their look.
+
+// The pointer shapes, numbered as the chart options store them.
+enum class PointerStyle { Rectangle = 0, Circle, Triangle, DownTriangle, Hexagon, Donut, Arrow, SmallDot };
+
+enum class SeriesKind {
+    HorizontalBar, // one bar per point from 0 (or the value axis minimum) to x, in the category row y
+    Point,         // a pointer of fixed pixel size at (x, y)
+    Bubble,        // a pointer at (x, y) whose radius is `size` in units of the vertical axis
+    Point3D,       // as Point, at (x, y, z)
+    Bubble3D,      // as Bubble, at (x, y, z)
+};
+
+// A text drawn on the chart (title, axis title).
+struct ChartText {
+    bool visible = true;
+    QString text; // several lines are drawn one under the other
+    QFont font;   // its pixel or point size is honoured as set
+    QColor color = Qt::black;
+};
+
+struct ChartAxis {
+    bool visible = true;
+    // Automatic: the range spans the data (and the bubbles' radii). Otherwise minimum..maximum as set.
+    bool automatic = true;
+    double minimum = 0.0;
+    double maximum = 0.0;
+    // The smallest step between two labelled ticks; 0 lets the renderer choose. Labels never overlap: the
+    // renderer takes a multiple of the step when they would.
+    double increment = 0.0;
+    // Vertical axis inverted: its minimum at the top. Horizontal: minimum at the right.
+    bool inverted = false;
+    ChartText title;
+    QFont labelFont;
+    QColor labelColor = Qt::black;
+    // The category axis of a bar chart shows the points' labels instead of numbers.
+    bool pointLabels = false;
+    bool grid = false;
+    bool minorTicks = false;
+};
+
+// The labels drawn beside each point.
+struct ChartMarks {
+    bool visible = true;
+    bool transparent = true;        // no background box
+    QColor background = Qt::white;  // the box when not transparent
+    bool frameVisible = false;      // a thin frame around the box
+    int gap = 0;                    // pixels between the pointer's top and the label
+    QFont font;
+    QColor color = Qt::black;
+    // Clipped to the plot area (the 3-D walls' inside) rather than the whole chart.
+    bool clipped = false;
+};
+
+struct ChartPointer {
+    bool visible = true;
+    PointerStyle style = PointerStyle::Rectangle;
+    int width = 6;  // pixels across a point's pointer (a bubble's size comes from its radius)
+    int height = 6;
+    bool dark3D = true;    // shaded as a lit solid rather than flat
+    bool gradient = false; // a diagonal gradient from the point's colour to white
+};
+
+struct ChartPoint {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+    double size = 0.0; // a bubble's radius in axis units
+    QString label;
+    QColor color;      // invalid: the series colour or the palette's, by point
+    bool null = false; // no value: the category keeps its label, nothing is drawn
+};
+
+struct ChartSeries {
+    SeriesKind kind = SeriesKind::Point;
+    QString title;
+    bool active = true; // an inactive series is not drawn
+    // Each point in its own palette colour (point i takes palette colour i) unless it has its own colour;
+    // otherwise every point takes `color`.
+    bool colorEachPoint = false;
+    QColor color = QColor(0x1f, 0x6f, 0xb4);
+    ChartPointer pointer;
+    int transparency = 0; // per cent, 0 opaque .. 100 invisible
+    int depth = 0;        // pixels of thickness of 3-D pointers and bars
+    ChartMarks marks;
+    // 3-D: a line from each point down to the floor of the chart box.
+    bool baseLines = false;
+    QColor baseLineColor = QColor(0x00, 0x00, 0xa0);
+    std::vector<ChartPoint> points;
+};
+
+struct ChartWalls {
+    bool visible = true; // drawn at all (3-D charts only)
+    int size = 10;       // thickness in pixels; 0 draws them as flat panes
+    bool clear = false;  // no brush: only their outline when the pen shows
+    bool backPen = true; // the outline of the back wall
+    bool dark3D = true;  // shaded sides
+    QColor back = Qt::white;
+    QColor left = QColor(0xe6, 0xe6, 0xe6);
+    QColor bottom = QColor(0xc0, 0xc0, 0xc0);
+};
+
+// The viewing angles of a 3-D chart, in degrees as the options store them: 0..360, where 336 turns the box
+// 24 degrees one way and 343 tilts it 17 degrees.
+struct ChartView3D {
+    bool enabled = false;
+    int depthPercent = 100; // depth of the box against its width
+    int rotation = 336;
+    int elevation = 343;
+    int perspective = 7; // per cent; 0 is a parallel projection
+    int zoom = 73;       // per cent of the space the box may take
+    int horizontalOffset = 0;
+    int verticalOffset = 9; // pixels downward
+    bool orthogonal = false;
+};
+
+struct ChartModel {
+    QColor background = Qt::white;
+    bool frameVisible = false; // a line around the whole chart
+    // Space kept free at each side, in per cent of the chart's width or height.
+    int marginLeft = 3;
+    int marginTop = 4;
+    int marginRight = 3;
+    int marginBottom = 4;
+    bool antialias = true;
+    ChartText title;
+    ChartAxis left;   // the vertical axis (y)
+    ChartAxis bottom; // the horizontal axis (x)
+    ChartAxis depth;  // the depth axis of a 3-D chart (z)
+    bool axesVisible = true;
+    ChartView3D view3D;
+    ChartWalls walls;
+    std::vector<ChartSeries> series;
+};
+
+// Colour i of the chart palette, i >= 0 (it repeats after its end).
+QColor PaletteColor(int i);
