@@ -144,7 +144,7 @@ void TForm1::buildNotebook() {
     ratingsPage = new RatingsPage(*context_, Notebook);
     clusterPage = new ClusterPage(*context_, *analysis_, Notebook);
     adjustPage = new AdjustPage(*context_, Notebook);
-    displayPage = new DisplayPage(Notebook);
+    displayPage = new DisplayPage(*context_, *analysis_, Notebook);
     Notebook->addTab(participantsPage, QStringLiteral("Participants"));
     Notebook->addTab(statementsPage, QStringLiteral("Énoncer"));
     Notebook->addTab(sortsPage, QStringLiteral("Trier"));
@@ -423,14 +423,8 @@ void TForm1::NotebookChange(int index) {
         BuildRatingTable();
     if (index == Adjust)
         adjustPage->ShowTable(); // the merged name cells over the table as it is now
-    if (index == Display) {
-        const QStringList items = ChartVariables(study_);
-        for (QComboBox* list : displayPage->VarLists) {
-            list->clear();
-            list->addItems(items);
-            list->setCurrentIndex(0);
-        }
-    }
+    if (index == Display)
+        displayPage->EnterPage(ChartVariables(study_));
     ratingsPage->ZGrid->resizeColumnToContents(0);
 }
 

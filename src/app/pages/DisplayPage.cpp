@@ -1,50 +1,266 @@
 #include "DisplayPage.h"
 
+#include "AnalysisState.h"
+#include "BarChart.h"
+#include "ChartView.h"
+#include "ClusterSummary.h"
 #include "Controls.h"
+#include "MapCharts.h"
+#include "MapComputation.h"
+#include "PageContext.h"
+#include "Study.h"
+#include "TKnob.h"
+#include "dialogs/TChartEditorDlg.h"
 
-#include <QFrame>
+#include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-DisplayPage::DisplayPage(QWidget* parent) : QWidget(parent) {
+namespace {
+
+QToolButton* MakeToggle(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QToolButton(parent);
+    Name(button, name, caption);
+    button->setText(caption);
+    button->setCheckable(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+QLabel* MakePanel(QWidget* parent, const QString& name) {
+    auto* panel = new QLabel(parent);
+    Name(panel, name, name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setMinimumHeight(22);
+    return panel;
+}
+
+// Every clustering computation shows the hourglass.
+void ShowBusyWhileRunning(TMDS& engine) {
+    engine.OnBusyBegin = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
+    engine.OnBusyEnd = [] { QApplication::restoreOverrideCursor(); };
+}
+
+} // namespace
+
+DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget* parent)
+    : QWidget(parent), context_(context), analysis_(analysis) {
     setObjectName(QStringLiteral("DisplayPage"));
     Notebook2 = new QTabWidget(this);
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
+    ChartEditor1 = new TChartEditorDlg(this);
+
     const QString captions[3] = {QStringLiteral("Fréquences"), QStringLiteral("Carte 2-D"),
                                  QStringLiteral("Carte 3-D")};
-    const QString charts[3] = {QStringLiteral("BarChart"), QStringLiteral("Chart2"), QStringLiteral("Chart3")};
-    const int saveNumbers[3] = {12, 10, 8};
-    for (int i = 0; i < 3; ++i) {
-        auto* page = new QWidget(Notebook2);
-        page->setObjectName(charts[i] + QStringLiteral("Page"));
-        VarLists[i] = MakeChoice(page, QStringLiteral("VarList%1").arg(i + 1), QStringLiteral("Variable"), false);
-        VarLists[i]->setMinimumWidth(200);
-        SaveButtons[i] = MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i]),
-                                    QStringLiteral("Exporter..."), QStringLiteral("Exporter le tableau des grappes"));
-        PrintButtons[i] = MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i] - 1),
-                                     QStringLiteral("Imprimer"));
-        auto* chart = new QFrame(page);
-        Name(chart, charts[i], captions[i]);
-        chart->setFrameShape(QFrame::StyledPanel);
-        chart->setAutoFillBackground(true);
-        chart->setBackgroundRole(QPalette::Base);
-        Charts[i] = chart;
+    for (int i = 0; i < 3; ++i)
+        Notebook2->addTab(buildPage(i), captions[i]);
+    BarChart = Charts[0];
+    Chart2 = Charts[1];
+    Chart3 = Charts[2];
+    BarChart->model = InitialBarChart();
+    Chart2->model = InitialChart2();
+    Chart3->model = InitialChart3();
+    Chart2->setZoomAllowed(true);
+    Chart2->setDragSeries(kBubbleSeries);
+    ShowBusyWhileRunning(analysis_.maps.Map2DEngine);
+    ShowBusyWhileRunning(analysis_.maps.Map3DEngine);
 
-        auto* bar = new QHBoxLayout;
-        bar->addWidget(MakeLabel(page, QStringLiteral("VarLabel%1").arg(i + 1), QStringLiteral("Variable:")));
-        bar->addWidget(VarLists[i]);
-        bar->addStretch(1);
-        bar->addWidget(SaveButtons[i]);
-        bar->addWidget(PrintButtons[i]);
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(4, 4, 4, 4);
-        layout->addLayout(bar);
-        layout->addWidget(chart, 1);
-        Notebook2->addTab(page, captions[i]);
-    }
     Notebook2->setCurrentIndex(kMap2D);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(Notebook2);
+
+    connect(Notebook2, &QTabWidget::currentChanged, this, &DisplayPage::Notebook2Change);
+    connect(VarLists[0], &QComboBox::currentIndexChanged, this, &DisplayPage::ShowBarchart);
+    connect(VarLists[1], &QComboBox::currentIndexChanged, this, &DisplayPage::DisplayMDS2);
+    connect(VarLists[2], &QComboBox::currentIndexChanged, this, &DisplayPage::DisplayMDS3);
+    connect(Wheel1, &QDial::valueChanged, this, &DisplayPage::DisplayMDS2);
+    connect(Wheel2, &QDial::valueChanged, this, &DisplayPage::DisplayMDS3);
+    connect(isBubble2D, &QToolButton::clicked, this, &DisplayPage::isBubble2DClick);
+    connect(isBubble3D, &QToolButton::clicked, this, &DisplayPage::isBubble3DClick);
+    connect(Chart2, &ChartView::undoZoom, this, &DisplayPage::Chart2UndoZoom);
+    connect(EditButtons[0], &QPushButton::clicked, this, &DisplayPage::ElGraphicButton5Click);
+    connect(EditButtons[1], &QPushButton::clicked, this, &DisplayPage::ElGraphicButton4Click);
+    connect(EditButtons[2], &QPushButton::clicked, this, &DisplayPage::ElGraphicButton1Click);
+}
+
+QWidget* DisplayPage::buildPage(int i) {
+    const QString charts[3] = {QStringLiteral("BarChart"), QStringLiteral("Chart2"), QStringLiteral("Chart3")};
+    const QString chartNames[3] = {QStringLiteral("Fréquences"), QStringLiteral("Carte 2-D"),
+                                   QStringLiteral("Carte 3-D")};
+    const QString editNames[3] = {QStringLiteral("ElGraphicButton5"), QStringLiteral("ElGraphicButton4"),
+                                  QStringLiteral("ElGraphicButton1")};
+    const int saveNumbers[3] = {12, 10, 8};
+    auto* page = new QWidget(Notebook2);
+    page->setObjectName(charts[i] + QStringLiteral("Page"));
+    VarLists[i] = MakeChoice(page, QStringLiteral("VarList%1").arg(i + 1), QStringLiteral("Variable"), false);
+    VarLists[i]->setMinimumWidth(180);
+    VarLists[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    EditButtons[i] = MakeButton(page, editNames[i], QStringLiteral("Edit chart"));
+    SaveButtons[i] = MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i]),
+                                QStringLiteral("Exporter..."), QStringLiteral("Exporter le tableau des grappes"));
+    PrintButtons[i] = MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i] - 1),
+                                 QStringLiteral("Imprimer"));
+    auto* chart = new ChartView(page);
+    Name(chart, charts[i], chartNames[i]);
+    Charts[i] = chart;
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(MakeLabel(page, QStringLiteral("VarLabel%1").arg(i + 1), QStringLiteral("Variable:")));
+    bar->addWidget(VarLists[i]);
+    bar->addWidget(EditButtons[i]);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    if (i > 0) {
+        const QString suffix = i == 1 ? QStringLiteral("2D") : QStringLiteral("3D");
+        QToolButton* bubbles = MakeToggle(page, QStringLiteral("isBubble") + suffix, QStringLiteral("Bubble plot"));
+        bubbles->setChecked(true);
+        (i == 1 ? isBubble2D : isBubble3D) = bubbles;
+        QToolButton* links = MakeToggle(page, QStringLiteral("ShowLinks") + suffix, QStringLiteral("Show links"));
+        links->setVisible(false);
+        ShowLinks[i - 1] = links;
+        TKnob* knob = new TKnob(page);
+        Name(knob, i == 1 ? QStringLiteral("Wheel1") : QStringLiteral("Wheel2"), QStringLiteral("Rotation"));
+        knob->setToolTip(QStringLiteral("Rotation"));
+        knob->setFixedSize(34, 34);
+        (i == 1 ? Wheel1 : Wheel2) = knob;
+        bar->addWidget(bubbles);
+        bar->addWidget(links);
+        bar->addWidget(knob);
+    }
+    bar->addStretch(1);
+    bar->addWidget(SaveButtons[i]);
+    bar->addWidget(PrintButtons[i]);
+    layout->addLayout(bar);
+    layout->addWidget(chart, 1);
+    if (i > 0) {
+        QLabel* panel = MakePanel(page, i == 1 ? QStringLiteral("InfoPanel") : QStringLiteral("InfoPanel3d"));
+        (i == 1 ? InfoPanel : InfoPanel3d) = panel;
+        layout->addWidget(panel);
+    }
+    return page;
+}
+
+void DisplayPage::EnterPage(const QStringList& variables) {
+    for (QComboBox* list : VarLists) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(variables);
+        list->setCurrentIndex(0);
+    }
+    ShowBarchart();
+    // A map shown when the page is entered is brought up to date as if its sub-page had just been chosen.
+    const int shown = Notebook2->currentIndex();
+    if (shown == kMap2D && context_.study.Map2DCurrent)
+        DisplayMDS2();
+    if (shown == kMap3D && context_.study.Map3DCurrent)
+        DisplayMDS3();
+    if (shown != kFrequencies)
+        Notebook2Change(shown);
+}
+
+// ---- the bar chart --------------------------------------------------------------------------------------
+
+void DisplayPage::ShowBarchart() {
+    const Study& study = context_.study;
+    analysis_.ClusterSummary = BuildClusterSummaryList(study.CGrid2);
+    BarChartChoice choice;
+    choice.item = VarLists[0]->currentIndex();
+    choice.itemText = VarLists[0]->currentText();
+    choice.ratingVariable = choice.item < VarLists[0]->count() - 1;
+    choice.ratingMinimum = study.RatingMinimum;
+    ::ShowBarchart(BarChart->model, analysis_.ClusterSummary, choice);
+    analysis_.BarChartVariable = choice.item;
+    BarChart->Redraw();
+}
+
+// ---- the maps -------------------------------------------------------------------------------------------
+
+void DisplayPage::Notebook2Change(int index) {
+    if (index == kMap2D) {
+        if (!context_.study.Map2DCurrent)
+            ComputeMDS2();
+        isBubble2DClick();
+    } else if (index == kMap3D) {
+        if (!context_.study.Map3DCurrent)
+            ComputeMDS3();
+        isBubble3DClick();
+    }
+}
+
+void DisplayPage::ComputeMDS2() {
+    ::ComputeMDS2(context_.study, analysis_, [this](const QString& text) { InfoPanel->setText(text); });
+    DisplayMDS2();
+}
+
+void DisplayPage::ComputeMDS3() {
+    ::ComputeMDS3(context_.study, analysis_, [this](const QString& text) { InfoPanel3d->setText(text); });
+    DisplayMDS3();
+}
+
+void DisplayPage::DisplayMDS2() {
+    if (redrawing_)
+        return;
+    redrawing_ = true;
+    const MapDrawing drawing{&analysis_.maps.Map2DClusters, VarLists[1]->currentIndex(), Wheel1->value(),
+                             context_.study.BubbleScale2D};
+    fitRadius_ = ::DisplayMDS2(Chart2->model, analysis_.maps.Map2DEngine, drawing);
+    if (context_.study.Map2DCurrent)
+        FitMap2D(Chart2->model, fitRadius_);
+    Chart2->Redraw();
+    redrawing_ = false;
+}
+
+void DisplayPage::DisplayMDS3() {
+    if (redrawing_)
+        return;
+    redrawing_ = true;
+    const MapDrawing drawing{&analysis_.maps.Map3DClusters, VarLists[2]->currentIndex(), Wheel2->value(),
+                             context_.study.BubbleScale3D};
+    ::DisplayMDS3(Chart3->model, analysis_.maps.Map3DEngine, drawing);
+    Chart3->Redraw();
+    redrawing_ = false;
+}
+
+void DisplayPage::Chart2UndoZoom() {
+    FitMap2D(Chart2->model, fitRadius_);
+    Chart2->Redraw();
+}
+
+void DisplayPage::isBubble2DClick() {
+    ShowBubbles(Chart2->model, isBubble2D->isChecked());
+    Chart2->setDragSeries(isBubble2D->isChecked() ? kBubbleSeries : -1);
+    Chart2->Redraw();
+}
+
+void DisplayPage::isBubble3DClick() {
+    ShowBubbles(Chart3->model, isBubble3D->isChecked());
+    Chart3->Redraw();
+}
+
+// ---- editing the charts ---------------------------------------------------------------------------------
+
+void DisplayPage::editChart(ChartView* chart, const QString& title) {
+    ChartEditor1->Edit(chart->model, title, [chart] { chart->Redraw(); });
+    context_.study.Modified = true;
+    if (context_.refreshButtons)
+        context_.refreshButtons();
+}
+
+void DisplayPage::ElGraphicButton5Click() {
+    editChart(BarChart, QStringLiteral("Edit descriptive chart"));
+}
+
+void DisplayPage::ElGraphicButton4Click() {
+    editChart(Chart2, QStringLiteral("Concept Map"));
+}
+
+void DisplayPage::ElGraphicButton1Click() {
+    editChart(Chart3, QStringLiteral("3D Concept Map"));
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ChartModel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QRubberBand;
+
+// A chart on the screen: paints its model with the chart renderer and offers what the mouse can do to it.
+// Zooming by a rectangle (when allowed): dragging down and to the right shows that rectangle, dragging up or
+// to the left undoes the zoom. Dragging a point of the chosen series moves it on the screen only. A
+// double-click or F11 shows the chart alone on the whole screen; Esc (or another double-click) comes back.
+class ChartView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartView(QWidget* parent = nullptr);
+
+    ChartModel model;
+
+    void setZoomAllowed(bool allowed) { zoomAllowed_ = allowed; }
+    bool zoomAllowed() const { return zoomAllowed_; }
+    // The series whose points the mouse can move; -1 for none.
+    void setDragSeries(int series) { dragSeries_ = series; }
+
+    // Shows the model as it now is.
+    void Redraw();
+    // Zooms the 2-D axes to the values under a pixel rectangle, as the mouse does.
+    void ZoomToPixels(const QRect& rect);
+    // Puts both 2-D axes back to automatic and tells undoZoom, as the mouse does.
+    void UndoZoom();
+    // The chart alone on the whole screen, and back.
+    void ShowFullScreen();
+    bool isShownFullScreen() const { return !fullScreen_.isNull(); }
+    void CloseFullScreen();
+
+    QSize sizeHint() const override { return {600, 450}; }
+
+signals:
+    void undoZoom();
+    void zoomed();
+    // A point was moved by the mouse (display only).
+    void pointDragged(int series, int index);
+    // Every press, move and release, for pages that turn the chart with the mouse.
+    void mousePressed(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool zoomAllowed_ = false;
+    int dragSeries_ = -1;
+    std::optional<int> dragged_;
+    QPoint pressAt_;
+    bool zooming_ = false;
+    QRubberBand* band_ = nullptr;
+    QPointer<QWidget> fullScreen_;
+};
