@@ -1,0 +1,95 @@
+#include "ChartRenderer.h"
+
+#include "ChartAxesPainter.h"
+#include "ChartData.h"
+#include "ChartPointers.h"
+#include "ChartSeriesPainter.h"
+#include "ChartText.h"
+#include "ChartWallsPainter.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kFrameColor(0xa0, 0xa0, 0xa0);
+
+void PaintSeries2D(QPainter& painter, const ChartModel& model, const ChartLayout& layout) {
+    const int bands = static_cast<int>(std::count_if(model.series.begin(), model.series.end(),
+                                                     [](const ChartSeries& s) { return s.active && IsBar(s); }));
+    int band = 0;
+    for (const ChartSeries& series : model.series) {
+        if (!series.active)
+            continue;
+        if (IsBar(series))
+            PaintBarSeries(painter, series, layout, band++, bands);
+        else
+            PaintPointSeries(painter, series, layout);
+    }
+}
+
+void PaintSeries3D(QPainter& painter, const ChartModel& model, const ChartLayout& layout) {
+    for (const ChartSeries& series : model.series) {
+        if (series.active && !IsBar(series))
+            PaintPointSeries(painter, series, layout);
+    }
+}
+
+} // namespace
+
+void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bounds) {
+    const QRectF area = bounds.normalized();
+    if (!painter.isActive() || !(area.width() > 0) || !(area.height() > 0))
+        return;
+    const ChartLayout layout(model, area, painter.device());
+    const double pixel = layout.PixelScale();
+
+    painter.save();
+    painter.setClipRect(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(1.0);
+    painter.setRenderHint(QPainter::Antialiasing, model.antialias);
+    painter.setRenderHint(QPainter::TextAntialiasing, model.antialias);
+
+    if (model.background.isValid())
+        painter.fillRect(area, model.background);
+    if (model.frameVisible) {
+        painter.setPen(QPen(kFrameColor, pixel));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(area.adjusted(pixel / 2, pixel / 2, -pixel / 2, -pixel / 2));
+    }
+    DrawTextBlock(painter, model.title, MeasureText(model.title, painter.device()), layout.TitleRect());
+
+    if (layout.Is3D()) {
+        PaintWalls(painter, model.walls, layout);
+        PaintSeries3D(painter, model, layout);
+    } else {
+        PaintGrid(painter, model, layout);
+        PaintSeries2D(painter, model, layout);
+        PaintAxes(painter, model, layout);
+    }
+    painter.restore();
+}
+
+std::optional<int> PointAt(const ChartModel& model, const ChartLayout& layout, int seriesIndex,
+                           const QPointF& pixel) {
+    if (layout.Is3D() || seriesIndex < 0 || seriesIndex >= static_cast<int>(model.series.size()))
+        return std::nullopt;
+    const ChartSeries& series = model.series[static_cast<std::size_t>(seriesIndex)];
+    if (!series.active || IsBar(series) || !series.pointer.visible)
+        return std::nullopt;
+    // Pointers are cut at the plot's edge: nothing outside it can be hit.
+    if (!layout.PlotRect().contains(pixel))
+        return std::nullopt;
+    const PointerStyle style = series.pointer.style;
+    for (int i = static_cast<int>(series.points.size()) - 1; i >= 0; --i) {
+        const ChartPoint& p = series.points[static_cast<std::size_t>(i)];
+        if (p.null || !std::isfinite(p.x) || !std::isfinite(p.y))
+            continue;
+        if (PointerCovers(style, PlacePointer(series, p, layout).box, pixel, layout.PixelScale()))
+            return i;
+    }
+    return std::nullopt;
+}
