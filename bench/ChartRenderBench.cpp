@@ -211,6 +211,7 @@ int WritePictures(const QString& folder) {
     map3DPoints.series[0].pointer.style = PointerStyle::Triangle;
     map3DPoints.series[0].pointer.width = map3DPoints.series[0].pointer.height = 10;
     map3DPoints.series[0].baseLines = true;
+    map3DPoints.series[0].depth = 10;
     ChartModel map3DTriangles = map3D;
     map3DTriangles.series[0].pointer.style = PointerStyle::Triangle;
     const bool ok = save(Render(map3D, QSize(800, 600)), "map3d.png") &&

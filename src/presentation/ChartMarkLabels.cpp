@@ -16,15 +16,15 @@ MarkPainter::MarkPainter(QPainter& painter, const ChartMarks& marks, double pixe
 void MarkPainter::Draw(const QString& text, const QPointF& anchor, MarkSide side) {
     if (text.isEmpty())
         return;
-    const QStringList lines = text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text};
+    // Most marks are one line: no list to build for them.
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    const QStringList lines = oneLine ? QStringList() : text.split(QLatin1Char('\n'));
+    const qsizetype count = oneLine ? 1 : lines.size();
+    const auto line = [&](qsizetype i) -> const QString& { return oneLine ? text : lines[i]; };
     double width = 0.0;
-    std::vector<double> widths;
-    widths.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QString& line : lines) {
-        widths.push_back(metrics_.horizontalAdvance(line));
-        width = std::max(width, widths.back());
-    }
-    const double height = lines.size() * metrics_.lineSpacing() - metrics_.leading();
+    for (qsizetype i = 0; i < count; ++i)
+        width = std::max(width, metrics_.horizontalAdvance(line(i)));
+    const double height = count * metrics_.lineSpacing() - metrics_.leading();
     const double padX = 2 * pixel_;
     const double padY = 1 * pixel_;
     const QSizeF size(width + 2 * padX, height + 2 * padY);
@@ -48,8 +48,9 @@ void MarkPainter::Draw(const QString& text, const QPointF& anchor, MarkSide side
         painter_.setPen(marks_.color);
     }
     double baseline = box.top() + padY + metrics_.ascent();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        painter_.drawText(QPointF(box.center().x() - widths[static_cast<std::size_t>(i)] / 2, baseline), lines[i]);
+    for (qsizetype i = 0; i < count; ++i) {
+        const double lineWidth = oneLine ? width : metrics_.horizontalAdvance(line(i));
+        painter_.drawText(QPointF(box.center().x() - lineWidth / 2, baseline), line(i));
         baseline += metrics_.lineSpacing();
     }
 }

@@ -7,6 +7,8 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -62,6 +64,29 @@ QPolygonF ShapeOf(PointerStyle style, const QRectF& b) {
     }
 }
 
+// The convex hull of a few points, counter-clockwise (Andrew's monotone chain).
+QPolygonF ConvexHull(std::vector<QPointF> points) {
+    std::sort(points.begin(), points.end(),
+              [](const QPointF& a, const QPointF& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    const auto turn = [](const QPointF& o, const QPointF& a, const QPointF& b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    std::vector<QPointF> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k > 1 ? k - 1 : k);
+    return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
+}
+
 } // namespace
 
 QColor MixColor(const QColor& color, const QColor& target, double share) {
@@ -103,6 +128,21 @@ void DrawPointer(QPainter& painter, PointerStyle style, const QRectF& box, const
         painter.drawPolygon(ShapeOf(style, box));
         break;
     }
+}
+
+void DrawPointerWithDepth(QPainter& painter, PointerStyle style, const QRectF& box, const QPointF& depthOffset,
+                          const QColor& color, const ChartPointer& pointer, double pixel) {
+    const bool round = style == PointerStyle::Circle || style == PointerStyle::Donut || style == PointerStyle::SmallDot;
+    if (!round && std::hypot(depthOffset.x(), depthOffset.y()) >= 0.5 * pixel && !box.isEmpty()) {
+        const QPolygonF front = style == PointerStyle::Rectangle ? QPolygonF(box) : ShapeOf(style, box);
+        std::vector<QPointF> corners(front.begin(), front.end());
+        for (const QPointF& p : front)
+            corners.push_back(p + depthOffset);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(MixColor(color, Qt::black, 0.35));
+        painter.drawPolygon(ConvexHull(std::move(corners)));
+    }
+    DrawPointer(painter, style, box, color, pointer, pixel);
 }
 
 bool PointerCovers(PointerStyle style, const QRectF& box, const QPointF& at, double pixel) {

@@ -50,8 +50,9 @@ void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bound
     painter.setClipRect(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(1.0);
+    // The flag is for the shapes: text without smoothing reads badly at any size.
     painter.setRenderHint(QPainter::Antialiasing, model.antialias);
-    painter.setRenderHint(QPainter::TextAntialiasing, model.antialias);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
 
     if (model.background.isValid())
         painter.fillRect(area, model.background);

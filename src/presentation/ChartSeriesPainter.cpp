@@ -75,6 +75,10 @@ void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartL
     painter.setClipRect(pointerArea, Qt::IntersectClip);
     const QPen baseLine(series.baseLineColor, pixel);
     const bool baseLines = view3D && series.baseLines;
+    // A 3-D pointer's thickness in units of the depth axis.
+    const double thickness = view3D && series.depth > 0 && layout.BoxDepth() > 0
+                                 ? series.depth * pixel * (layout.Depth().maximum - layout.Depth().minimum) / layout.BoxDepth()
+                                 : 0.0;
     if (series.pointer.visible || baseLines) {
         for (int i = 0; i < count; ++i) {
             const ChartPoint& p = series.points[static_cast<std::size_t>(i)];
@@ -85,8 +89,15 @@ void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartL
                 painter.setPen(baseLine);
                 painter.drawLine(place.centre, layout.Project(p.x, layout.Left().minimum, p.z));
             }
-            if (series.pointer.visible && WorthDrawing(place.box.adjusted(-pixel, -pixel, pixel, pixel), pointerArea))
+            if (!series.pointer.visible || !WorthDrawing(place.box.adjusted(-pixel, -pixel, pixel, pixel), pointerArea))
+                continue;
+            if (thickness > 0) {
+                const QPointF body = layout.Project(p.x, p.y, p.z + thickness) - place.centre;
+                DrawPointerWithDepth(painter, series.pointer.style, place.box, body, PointColor(series, i),
+                                     series.pointer, pixel);
+            } else {
                 DrawPointer(painter, series.pointer.style, place.box, PointColor(series, i), series.pointer, pixel);
+            }
         }
     }
     painter.restore();
