@@ -386,6 +386,24 @@ const DegenerateCase kDegenerate[] = {
          m.left.pointLabels = true;
          m.series = {bars};
      }},
+    {"MarkOverTheEdge",
+     [](ChartModel& m) {
+         m.marginTop = m.marginLeft = 0;
+         m.title.visible = false;
+         m.left.visible = m.bottom.visible = false;
+         SetManual(m.left, 0, 1);
+         SetManual(m.bottom, 0, 1);
+         m.series = {Labelled(SeriesKind::Bubble, {At(0, 1, 0.3)})};
+         m.series[0].points[0].label = QStringLiteral("une étiquette bien plus large que la bulle");
+     }},
+    {"ThreeDimensionalBubbleOverTheEdge",
+     [](ChartModel& m) {
+         m.view3D.enabled = true;
+         m.view3D.zoom = 100;
+         m.marginLeft = m.marginTop = m.marginRight = m.marginBottom = 0;
+         SetManual(m.left, 0, 1);
+         m.series = {Labelled(SeriesKind::Bubble3D, {At(0, 1, 0.6, QColor(), 0), At(1, 0, 0.6, QColor(), 1)})};
+     }},
     {"ThreeDimensionalEmpty", [](ChartModel& m) { m.view3D.enabled = true; }},
     {"ThreeDimensionalOnePoint",
      [](ChartModel& m) {
@@ -429,7 +447,12 @@ TEST_P(DegenerateCharts, DrawInsideTheirBoundsOnly) {
             }
         }
     }
-    EXPECT_EQ(image.pixel(bounds.topLeft() + QPoint(3, 3)), kChartBackground.rgb());
+    // The chart filled its rectangle: its background shows somewhere in it.
+    bool background = false;
+    for (int y = bounds.top(); y <= bounds.bottom() && !background; ++y)
+        for (int x = bounds.left(); x <= bounds.right() && !background; ++x)
+            background = image.pixel(x, y) == kChartBackground.rgb();
+    EXPECT_TRUE(background);
     const ChartLayout layout(model, bounds);
     for (const AxisRange range : {layout.Left(), layout.Bottom(), layout.Depth()}) {
         EXPECT_TRUE(std::isfinite(range.minimum) && std::isfinite(range.maximum));
