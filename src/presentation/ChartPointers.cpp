@@ -1,6 +1,7 @@
 #include "ChartPointers.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -34,6 +35,35 @@ QBrush FillFor(const QColor& color, const QRectF& box, const ChartPointer& point
         return QBrush(diagonal);
     }
     return QBrush(color);
+}
+
+// Qt's raster engine hands a fill of more than about a hundred spans (an antialiased shape some twenty
+// pixels high) to its thread pool and waits for it; on a machine with few cores the hand-over costs more than
+// the fill, and a map of a few hundred bubbles takes twice as long. On a raster device a large shape is
+// therefore drawn in bands of a few pixel rows, each cut by a clip: the same pixels from smaller fills.
+constexpr int kBandRows = 8;
+constexpr double kBandedAbove = 12.0; // device pixels high
+
+template <typename Draw>
+void DrawInBands(QPainter& painter, const QRectF& extent, Draw draw) {
+    const QTransform& toDevice = painter.deviceTransform();
+    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    // Without antialiasing a shape has one or two spans a row: there is nothing to gain.
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
+    if (!raster || !smooth || toDevice.type() > QTransform::TxTranslate || extent.height() <= kBandedAbove) {
+        draw();
+        return;
+    }
+    // Band edges on whole device rows, so that the bands neither overlap nor leave a row out.
+    const double shift = toDevice.dy();
+    const double first = std::floor(extent.top() + shift);
+    const double last = std::ceil(extent.bottom() + shift);
+    for (double row = first; row < last; row += kBandRows) {
+        painter.save();
+        painter.setClipRect(QRectF(extent.left() - 1, row - shift, extent.width() + 2, kBandRows), Qt::IntersectClip);
+        draw();
+        painter.restore();
+    }
 }
 
 QPolygonF Corners(std::initializer_list<QPointF> points) {
@@ -109,25 +139,29 @@ void DrawPointer(QPainter& painter, PointerStyle style, const QRectF& box, const
     else
         painter.setPen(Qt::NoPen);
     painter.setBrush(FillFor(color, box, pointer));
-    switch (style) {
-    case PointerStyle::Rectangle:
-        painter.drawRect(box);
-        break;
-    case PointerStyle::Circle:
-        painter.drawEllipse(box);
-        break;
-    case PointerStyle::Donut: {
-        QPainterPath ring;
+    QPainterPath ring;
+    if (style == PointerStyle::Donut) {
         ring.setFillRule(Qt::OddEvenFill);
         ring.addEllipse(box);
         ring.addEllipse(box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4));
-        painter.drawPath(ring);
-        break;
     }
-    default:
-        painter.drawPolygon(ShapeOf(style, box));
-        break;
-    }
+    const QPolygonF polygon = ShapeOf(style, box);
+    DrawInBands(painter, box.adjusted(-pixel, -pixel, pixel, pixel), [&] {
+        switch (style) {
+        case PointerStyle::Rectangle:
+            painter.drawRect(box);
+            break;
+        case PointerStyle::Circle:
+            painter.drawEllipse(box);
+            break;
+        case PointerStyle::Donut:
+            painter.drawPath(ring);
+            break;
+        default:
+            painter.drawPolygon(polygon);
+            break;
+        }
+    });
 }
 
 void DrawPointerWithDepth(QPainter& painter, PointerStyle style, const QRectF& box, const QPointF& depthOffset,
@@ -140,7 +174,8 @@ void DrawPointerWithDepth(QPainter& painter, PointerStyle style, const QRectF& b
             corners.push_back(p + depthOffset);
         painter.setPen(Qt::NoPen);
         painter.setBrush(MixColor(color, Qt::black, 0.35));
-        painter.drawPolygon(ConvexHull(std::move(corners)));
+        const QPolygonF body = ConvexHull(std::move(corners));
+        DrawInBands(painter, body.boundingRect(), [&] { painter.drawPolygon(body); });
     }
     DrawPointer(painter, style, box, color, pointer, pixel);
 }

@@ -1,5 +1,7 @@
 #include "ChartTestSupport.h"
 
+#include <QPicture>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -512,6 +514,36 @@ TEST(Determinism, TheSameModelGivesTheSamePixels) {
         const QImage first = RenderToImage(*m);
         const QImage second = RenderToImage(*m);
         EXPECT_EQ(first, second);
+    }
+}
+
+// A metafile records the drawing as it is asked for; played back onto an image it must give what drawing
+// straight onto the image gives, however the renderer splits its work on a raster device.
+TEST(Determinism, AChartRecordedAndPlayedBackGivesTheSamePixels) {
+    ChartModel model = BubbleChart();
+    model.series[0].pointer.dark3D = true;
+    model.series[0].pointer.style = PointerStyle::Donut;
+    model.series[0].transparency = 40;
+    for (ChartPoint& p : model.series[0].points)
+        p.size *= 3;
+    ChartModel model3D = model;
+    model3D.view3D.enabled = true;
+    model3D.series[0].kind = SeriesKind::Bubble3D;
+    model3D.series[0].pointer.style = PointerStyle::Hexagon;
+    model3D.series[0].depth = 8;
+    for (const ChartModel* m : {&model, &model3D}) {
+        QPicture picture;
+        {
+            QPainter painter(&picture);
+            RenderChart(*m, painter, QRectF(0, 0, 800, 600));
+        }
+        QImage played(800, 600, QImage::Format_ARGB32_Premultiplied);
+        played.fill(Qt::transparent);
+        {
+            QPainter painter(&played);
+            picture.play(&painter);
+        }
+        EXPECT_EQ(played, RenderToImage(*m));
     }
 }
 
