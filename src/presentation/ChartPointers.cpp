@@ -50,17 +50,20 @@ void DrawInBands(QPainter& painter, const QRectF& extent, Draw draw) {
     const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     // Without antialiasing a shape has one or two spans a row: there is nothing to gain.
     const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
-    if (!raster || !smooth || toDevice.type() > QTransform::TxTranslate || extent.height() <= kBandedAbove) {
+    const double scale = toDevice.m22(); // device rows per unit down (a high-resolution screen's ratio)
+    if (!raster || !smooth || toDevice.type() > QTransform::TxScale || !(scale > 0) ||
+        extent.height() * scale <= kBandedAbove) {
         draw();
         return;
     }
     // Band edges on whole device rows, so that the bands neither overlap nor leave a row out.
     const double shift = toDevice.dy();
-    const double first = std::floor(extent.top() + shift);
-    const double last = std::ceil(extent.bottom() + shift);
+    const double first = std::floor(extent.top() * scale + shift);
+    const double last = std::ceil(extent.bottom() * scale + shift);
     for (double row = first; row < last; row += kBandRows) {
         painter.save();
-        painter.setClipRect(QRectF(extent.left() - 1, row - shift, extent.width() + 2, kBandRows), Qt::IntersectClip);
+        painter.setClipRect(QRectF(extent.left() - 1, (row - shift) / scale, extent.width() + 2, kBandRows / scale),
+                            Qt::IntersectClip);
         draw();
         painter.restore();
     }

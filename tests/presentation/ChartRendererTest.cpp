@@ -518,9 +518,12 @@ TEST(Determinism, TheSameModelGivesTheSamePixels) {
 }
 
 // A metafile records the drawing as it is asked for; played back onto an image it must give what drawing
-// straight onto the image gives, however the renderer splits its work on a raster device.
+// straight onto the image gives, however the renderer splits its work on a raster device: at one device
+// pixel per pixel, at 1.25 and 2 (high-resolution screens), and off the pixel grid. Text and hairlines are
+// left out, and the chart's edge: a metafile places those slightly differently under a transform.
 TEST(Determinism, AChartRecordedAndPlayedBackGivesTheSamePixels) {
     ChartModel model = BubbleChart();
+    model.axesVisible = false;
     model.series[0].pointer.dark3D = true;
     model.series[0].pointer.style = PointerStyle::Donut;
     model.series[0].transparency = 40;
@@ -528,22 +531,37 @@ TEST(Determinism, AChartRecordedAndPlayedBackGivesTheSamePixels) {
         p.size *= 3;
     ChartModel model3D = model;
     model3D.view3D.enabled = true;
+    model3D.walls.visible = false;
     model3D.series[0].kind = SeriesKind::Bubble3D;
     model3D.series[0].pointer.style = PointerStyle::Hexagon;
     model3D.series[0].depth = 8;
+    const QRectF bounds(0, 0, 400, 300);
+    const QTransform placements[] = {QTransform(), QTransform::fromScale(1.25, 1.25), QTransform::fromScale(2, 2),
+                                     QTransform::fromTranslate(10.5, 7.25)};
     for (const ChartModel* m : {&model, &model3D}) {
         QPicture picture;
         {
             QPainter painter(&picture);
-            RenderChart(*m, painter, QRectF(0, 0, 800, 600));
+            RenderChart(*m, painter, bounds);
         }
-        QImage played(800, 600, QImage::Format_ARGB32_Premultiplied);
-        played.fill(Qt::transparent);
-        {
-            QPainter painter(&played);
-            picture.play(&painter);
+        for (const QTransform& placement : placements) {
+            QImage played(820, 620, QImage::Format_ARGB32_Premultiplied);
+            played.fill(Qt::transparent);
+            QImage drawn = played;
+            {
+                QPainter painter(&played);
+                painter.setTransform(placement);
+                picture.play(&painter);
+            }
+            {
+                QPainter painter(&drawn);
+                painter.setTransform(placement);
+                RenderChart(*m, painter, bounds);
+            }
+            const QRect inside = placement.mapRect(bounds).toAlignedRect().adjusted(2, 2, -2, -2);
+            EXPECT_EQ(played.copy(inside), drawn.copy(inside))
+                << "scale " << placement.m11() << ", shift " << placement.dx();
         }
-        EXPECT_EQ(played, RenderToImage(*m));
     }
 }
 
