@@ -214,7 +214,25 @@ int WritePictures(const QString& folder) {
     map3DPoints.series[0].depth = 10;
     ChartModel map3DTriangles = map3D;
     map3DTriangles.series[0].pointer.style = PointerStyle::Triangle;
-    const bool ok = save(Render(map3D, QSize(800, 600)), "map3d.png") &&
+    // The 2-D map with everything a 2-D chart can show around it.
+    ChartModel framed = Map2D(12);
+    framed.axesVisible = true;
+    framed.antialias = true;
+    framed.frameVisible = true;
+    framed.marginLeft = framed.marginRight = 3;
+    framed.marginTop = framed.marginBottom = 4;
+    framed.title.text = QStringLiteral("Carte des concepts\n12 groupes");
+    framed.title.font = PixelFont(18, true);
+    framed.left.title.text = QStringLiteral("Dimension 2");
+    framed.bottom.title.text = QStringLiteral("Dimension 1");
+    framed.left.grid = framed.bottom.grid = true;
+    framed.left.minorTicks = framed.bottom.minorTicks = true;
+    framed.series[0].pointer.style = PointerStyle::Circle;
+    framed.series[0].marks.transparent = false;
+    framed.series[0].marks.background = QColor(0xff, 0xfb, 0xe6);
+    framed.series[0].marks.frameVisible = true;
+    framed.series[0].marks.gap = 3;
+    const bool ok = save(Render(framed, QSize(800, 600)), "map2d-axes.png") && save(Render(map3D, QSize(800, 600)), "map3d.png") &&
                     save(Render(map3DTriangles, QSize(800, 600)), "map3d-triangles.png") &&
                     save(Render(map3DPoints, QSize(800, 600)), "map3d-points.png") &&
                     save(Render(Map3D(300)), "map3d-300.png") && save(Render(Bars(20), QSize(800, 600)), "bars.png") &&
