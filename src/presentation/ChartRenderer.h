@@ -107,7 +107,9 @@ private:
 };
 
 // Draws the whole chart into `bounds` of the painter's device. Nothing outside `bounds` is touched. The
-// same model and bounds always give the same pixels.
+// same model and bounds always give the same pixels. A 2-D chart draws its grid, the series in their order,
+// then the axes; a 3-D chart its walls, then the point and bubble series in their order, each point in the
+// order of the series' points (the caller puts the farthest first). A 3-D chart draws no axes and no bars.
 void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bounds);
 
 // The point of a 2-D series whose pointer (or bubble) covers `pixel`, the one drawn last when several do.
