@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class IniFile;
 
@@ -43,6 +46,8 @@ struct FontText {
     // Reads the fields in their order into this font; a field that is not a number stops the reading there,
     // keeping what came before. An empty text changes nothing. A missing style letter counts as "n".
     void Decode(const QString& text);
+
+    bool operator==(const FontText&) const = default;
 };
 
 struct ChartSettings {
