@@ -118,7 +118,10 @@ TForm1::TForm1(Options options, QWidget* parent)
     ratingsPage->VarDlg = VarDlg;
     ClusterNamesDlg = new TClusterNamesDlg(study_, this);
     adjustPage->ClusterNamesDlg = ClusterNamesDlg;
-    OpChartDlg = new TOpChartDlg(this);
+    OpChartDlg = new TOpChartDlg(study_.OptionsFile, *dialogs_, this);
+    OpChartDlg->FindChart = [this](const QString& name) { return displayPage->OptionsTarget(name); };
+    displayPage->OpChartDlg = OpChartDlg;
+    OpChartDlg->ApplyOptionsFile();
     PrintStatementsDlg = new TPrintStatementsDlg(study_, *dialogs_, this);
     RefreshButtons();
 }
@@ -204,7 +207,7 @@ void TForm1::connectHandlers() {
     // Printing these tables is not offered: the buttons say so.
     for (QPushButton* button : {ratingsPage->PrintRankingBtn, clusterPage->PrintGroupementBtn,
                                 displayPage->PrintButtons[0], displayPage->PrintButtons[1],
-                                displayPage->PrintButtons[2]})
+                                displayPage->PrintButtons[2], displayPage->VideoBtn})
         connect(button, &QPushButton::clicked, this, &TForm1::NotYetAvailable);
     auto exportOn = [this](QPushButton* button, const Grid& grid) {
         connect(button, &QPushButton::clicked, this, [this, &grid] { tableOutput_->Export(grid); });
@@ -319,6 +322,8 @@ bool TForm1::openProject(const QString& path) {
         return false;
     }
     projectReplaced();
+    // The project brought its options file: its charts look as they were saved.
+    OpChartDlg->ApplyOptionsFile();
     rememberProject();
     ReportUnreadableRatings(study_, *dialogs_);
     return true;

@@ -11,13 +11,18 @@
 #include "Study.h"
 #include "TKnob.h"
 #include "dialogs/TChartEditorDlg.h"
+#include "dialogs/TOpChartDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRandomGenerator>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,7 +55,8 @@ void ShowBusyWhileRunning(TMDS& engine) {
 } // namespace
 
 DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget* parent)
-    : QWidget(parent), context_(context), analysis_(analysis) {
+    : QWidget(parent), context_(context), analysis_(analysis),
+      sway_([] { return QRandomGenerator::global()->bounded(2) == 1; }) {
     setObjectName(QStringLiteral("DisplayPage"));
     Notebook2 = new QTabWidget(this);
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
@@ -68,6 +74,11 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
     Chart3->model = InitialChart3();
     Chart2->setZoomAllowed(true);
     Chart2->setDragSeries(kBubbleSeries);
+    Chart3->setZoomAllowed(false);
+    rememberedBackground_ = Chart3->model.background;
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
     ShowBusyWhileRunning(analysis_.maps.Map2DEngine);
     ShowBusyWhileRunning(analysis_.maps.Map3DEngine);
 
@@ -88,6 +99,15 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
     connect(EditButtons[0], &QPushButton::clicked, this, &DisplayPage::ElGraphicButton5Click);
     connect(EditButtons[1], &QPushButton::clicked, this, &DisplayPage::ElGraphicButton4Click);
     connect(EditButtons[2], &QPushButton::clicked, this, &DisplayPage::ElGraphicButton1Click);
+    connect(RotateBtn, &QToolButton::clicked, this, &DisplayPage::RotateBtnClick);
+    connect(AnimateBtn, &QToolButton::clicked, this, &DisplayPage::AnimateBtnClick);
+    connect(Timer1, &QTimer::timeout, this, &DisplayPage::Timer1Timer);
+    connect(FlipAxes, &QPushButton::clicked, this, &DisplayPage::FlipAxesClick);
+    connect(ViewWalls, &QToolButton::clicked, this, &DisplayPage::ViewWallsClick);
+    connect(BaseLine, &QToolButton::clicked, this, &DisplayPage::BaseLineClick);
+    connect(Chart3, &ChartView::mousePressed, this, &DisplayPage::Chart3MouseDown);
+    connect(Chart3, &ChartView::mouseMoved, this, &DisplayPage::Chart3MouseMove);
+    connect(Chart3, &ChartView::mouseReleased, this, &DisplayPage::Chart3MouseUp);
 }
 
 QWidget* DisplayPage::buildPage(int i) {
@@ -138,6 +158,8 @@ QWidget* DisplayPage::buildPage(int i) {
     bar->addWidget(SaveButtons[i]);
     bar->addWidget(PrintButtons[i]);
     layout->addLayout(bar);
+    if (i == 2)
+        layout->addLayout(buildViewBar(page));
     layout->addWidget(chart, 1);
     if (i > 0) {
         QLabel* panel = MakePanel(page, i == 1 ? QStringLiteral("InfoPanel") : QStringLiteral("InfoPanel3d"));
@@ -145,6 +167,25 @@ QWidget* DisplayPage::buildPage(int i) {
         layout->addWidget(panel);
     }
     return page;
+}
+
+QLayout* DisplayPage::buildViewBar(QWidget* page) {
+    RotateBtn = MakeToggle(page, QStringLiteral("RotateBtn"), QStringLiteral("Rotate"));
+    RotateBtn->setChecked(true);
+    AnimateBtn = MakeToggle(page, QStringLiteral("AnimateBtn"), QStringLiteral("Animated rotation"));
+    FlipAxes = MakeButton(page, QStringLiteral("FlipAxes"), QStringLiteral("Flip axes"));
+    ViewWalls = MakeToggle(page, QStringLiteral("ViewWalls"), QStringLiteral("Show walls"));
+    ViewWalls->setChecked(true);
+    BaseLine = MakeToggle(page, QStringLiteral("BaseLine"), QStringLiteral("Show base lines"));
+    VideoBtn = MakeButton(page, QStringLiteral("VideoBtn"), QString(), QStringLiteral("Start/Stop video recording"));
+    VideoBtn->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    VideoBtn->setEnabled(false);
+    auto* bar = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{RotateBtn, AnimateBtn, FlipAxes, ViewWalls, BaseLine})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    bar->addWidget(VideoBtn);
+    return bar;
 }
 
 void DisplayPage::EnterPage(const QStringList& variables) {
@@ -190,6 +231,7 @@ void DisplayPage::Notebook2Change(int index) {
     } else if (index == kMap3D) {
         if (!context_.study.Map3DCurrent)
             ComputeMDS3();
+        RotateBtnClick();
         isBubble3DClick();
     }
 }
@@ -258,9 +300,116 @@ void DisplayPage::ElGraphicButton5Click() {
 }
 
 void DisplayPage::ElGraphicButton4Click() {
-    editChart(Chart2, QStringLiteral("Concept Map"));
+    editMapChart(Chart2, QStringLiteral("Chart2"), QStringLiteral("Concept Map"));
 }
 
 void DisplayPage::ElGraphicButton1Click() {
-    editChart(Chart3, QStringLiteral("3D Concept Map"));
+    editMapChart(Chart3, QStringLiteral("Chart3"), QStringLiteral("3D Concept Map"));
+}
+
+// The chart options first; from there, on request, the chart editor.
+void DisplayPage::editMapChart(ChartView* chart, const QString& chartName, const QString& editorTitle) {
+    if (OpChartDlg) {
+        OpChartDlg->ChartName = chartName;
+        OpChartDlg->LoadChartSetting();
+        OpChartDlg->Pages->setCurrentIndex(0);
+        OpChartDlg->exec();
+        if (OpChartDlg->EditorRequested)
+            ChartEditor1->Edit(chart->model, editorTitle, [chart] { chart->Redraw(); });
+        OpChartDlg->ChartName.clear();
+    } else {
+        ChartEditor1->Edit(chart->model, editorTitle, [chart] { chart->Redraw(); });
+    }
+    context_.study.Modified = true;
+    if (context_.refreshButtons)
+        context_.refreshButtons();
+}
+
+ChartOptionsTarget DisplayPage::OptionsTarget(const QString& chartName) {
+    ChartOptionsTarget target;
+    if (chartName == QStringLiteral("Chart2")) {
+        target.chart = &Chart2->model;
+        target.bubbles = isBubble2D->isChecked();
+        target.bubbleScale = &context_.study.BubbleScale2D;
+        target.repaint = [this] { Chart2->Redraw(); };
+        target.redrawMap = [this] { DisplayMDS2(); };
+    } else if (chartName == QStringLiteral("Chart3")) {
+        target.chart = &Chart3->model;
+        target.bubbles = isBubble3D->isChecked();
+        target.bubbleScale = &context_.study.BubbleScale3D;
+        target.repaint = [this] { Chart3->Redraw(); };
+        target.redrawMap = [this] { DisplayMDS3(); };
+    }
+    return target;
+}
+
+// ---- the 3-D view ---------------------------------------------------------------------------------------
+
+void DisplayPage::RotateBtnClick() {
+    rotateMode_ = RotateBtn->isChecked();
+    Chart3->setZoomAllowed(false);
+    Chart3->Redraw();
+}
+
+void DisplayPage::AnimateBtnClick() {
+    const bool on = AnimateBtn->isChecked();
+    if (on)
+        sway_.Start(Chart3->model.view3D);
+    if (on)
+        Timer1->start();
+    else
+        Timer1->stop();
+    VideoBtn->setEnabled(on);
+}
+
+void DisplayPage::Timer1Timer() {
+    if (drag_.dragging || Notebook2->currentIndex() != kMap3D)
+        return;
+    sway_.Step(Chart3->model.view3D);
+    Chart3->Redraw();
+}
+
+void DisplayPage::FlipAxesClick() {
+    if (T2dMatrix* configuration = analysis_.maps.Map3DEngine.Configuration())
+        ::FlipAxes(*configuration, Wheel2->value());
+    {
+        // The knob's turn is in the coordinates now: it starts again from 0.
+        const QSignalBlocker quiet(Wheel2);
+        Wheel2->setValue(0);
+    }
+    DisplayMDS3();
+}
+
+void DisplayPage::ViewWallsClick() {
+    ShowWalls(Chart3->model, ViewWalls->isChecked(), rememberedBackground_);
+    Chart3->Redraw();
+}
+
+void DisplayPage::BaseLineClick() {
+    ShowBaseLines(Chart3->model, BaseLine->isChecked());
+    Chart3->Redraw();
+}
+
+void DisplayPage::Chart3MouseDown(QMouseEvent* event) {
+    if (!rotateMode_)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QPoint at = event->position().toPoint();
+    drag_.Begin(Chart3->model.view3D, at.x(), at.y());
+}
+
+void DisplayPage::Chart3MouseMove(QMouseEvent* event) {
+    if (!rotateMode_ || !drag_.dragging)
+        return;
+    const QPoint at = event->position().toPoint();
+    drag_.Move(Chart3->model.view3D, at.x(), at.y(), Chart3->width(), Chart3->height());
+    Chart3->Redraw();
+}
+
+void DisplayPage::Chart3MouseUp(QMouseEvent*) {
+    if (!drag_.dragging)
+        return;
+    sway_.Rebase(Chart3->model.view3D);
+    drag_.End();
+    QApplication::restoreOverrideCursor();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "View3DControls.h"
+
 #include <QWidget>
 
 #include <array>
@@ -10,8 +12,11 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class QTimer;
 class TChartEditorDlg;
 class TKnob;
+class TOpChartDlg;
+struct ChartOptionsTarget;
 struct AnalysisState;
 struct PageContext;
 
@@ -43,6 +48,19 @@ public:
     QLabel* InfoPanel;
     QLabel* InfoPanel3d;
     TChartEditorDlg* ChartEditor1;
+    // The 3-D view's tool bar.
+    QToolButton* RotateBtn;
+    QToolButton* AnimateBtn;
+    QPushButton* FlipAxes;
+    QToolButton* ViewWalls;
+    QToolButton* BaseLine;
+    QPushButton* VideoBtn;
+    QTimer* Timer1;
+    // Created after the window, with the other dialogs.
+    TOpChartDlg* OpChartDlg = nullptr;
+
+    // One of the map charts for the options dialog: "Chart2" or "Chart3".
+    ChartOptionsTarget OptionsTarget(const QString& chartName);
 
     // Entering the page: the variable lists from the adjusted table, item 0 chosen, and the bar chart.
     void EnterPage(const QStringList& variables);
@@ -60,14 +78,30 @@ public slots:
     void ElGraphicButton5Click();
     void ElGraphicButton4Click();
     void ElGraphicButton1Click();
+    void RotateBtnClick();
+    void AnimateBtnClick();
+    void Timer1Timer();
+    void FlipAxesClick();
+    void ViewWallsClick();
+    void BaseLineClick();
+    void Chart3MouseDown(QMouseEvent* event);
+    void Chart3MouseMove(QMouseEvent* event);
+    void Chart3MouseUp(QMouseEvent* event);
 
 private:
     QWidget* buildPage(int index);
+    QLayout* buildViewBar(QWidget* page);
     void editChart(ChartView* chart, const QString& title);
+    void editMapChart(ChartView* chart, const QString& chartName, const QString& editorTitle);
 
     PageContext& context_;
     AnalysisState& analysis_;
     // Set while a map is redrawn: a change arriving meanwhile does not start a second redraw.
     bool redrawing_ = false;
     double fitRadius_ = 0.0; // the 2-D map's largest distance from the origin, for fitting the view
+    // The 3-D view: a drag turns it in rotate mode; the animation sways it.
+    bool rotateMode_ = true;
+    DragRotation drag_;
+    SwayAnimation sway_;
+    QColor rememberedBackground_ = Qt::white; // the 3-D chart's colour while its walls are hidden
 };
