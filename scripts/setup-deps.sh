@@ -15,6 +15,10 @@ PACKAGES=(
   libxlsxwriter-dev  # Excel 2007+ table export
   python3-openpyxl   # the .xlsx export tests read the written workbook back with it
   libreoffice-writer-nogui  # the Word export tests open the written document with it
+  qt6-svg-dev        # a chart copied as a vector picture for Linux applications
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev  # the AVI video of the turning 3-D map
+  ffmpeg             # ffprobe: the video tests read the recorded file back with it
+  libreoffice-draw-nogui  # the metafile tests convert a written WMF/EMF to PNG with it
 )
 
 missing=()
