@@ -28,7 +28,9 @@ struct ImportProblem {
 
 struct ImportResult {
     std::optional<Study> study;          // only when there is no problem
-    std::vector<ImportProblem> problems; // the first kMaxImportProblems, in the order the files are read
+    // The first kMaxImportProblems, in the order found: file by file (statements, participants, sorts, ratings),
+    // rows in order, and last in the sorts file the sorts that miss or repeat statements.
+    std::vector<ImportProblem> problems;
     bool moreProblems = false;           // there were more than those
 };
 
