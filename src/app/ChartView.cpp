@@ -54,6 +54,7 @@ void ChartView::Redraw() {
     update();
     if (fullScreen_)
         fullScreen_->update();
+    emit redrawn();
 }
 
 void ChartView::ZoomToPixels(const QRect& rect) {

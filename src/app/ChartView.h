@@ -39,6 +39,8 @@ public:
     QSize sizeHint() const override { return {600, 450}; }
 
 signals:
+    // The model was shown again after a change.
+    void redrawn();
     void undoZoom();
     void zoomed();
     // A point was moved by the mouse (display only).

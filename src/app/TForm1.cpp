@@ -23,6 +23,7 @@
 #include "pages/AdjustPage.h"
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"
+#include "VideoRecording.h"
 #include "pages/PageContext.h"
 #include "pages/ParticipantsPage.h"
 #include "pages/RatingsPage.h"
@@ -127,6 +128,8 @@ TForm1::TForm1(Options options, QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    // A recording under way stops without being offered; the caption comes back.
+    displayPage->video->Stop(false);
     // The pages show the study's tables: they go first, while the study is still there.
     delete Notebook;
     // FreeAllData: the study and the analysis go with the window; the options file goes with them.
@@ -207,7 +210,7 @@ void TForm1::connectHandlers() {
     // Printing these tables is not offered: the buttons say so.
     for (QPushButton* button : {ratingsPage->PrintRankingBtn, clusterPage->PrintGroupementBtn,
                                 displayPage->PrintButtons[0], displayPage->PrintButtons[1],
-                                displayPage->PrintButtons[2], displayPage->VideoBtn})
+                                displayPage->PrintButtons[2]})
         connect(button, &QPushButton::clicked, this, &TForm1::NotYetAvailable);
     auto exportOn = [this](QPushButton* button, const Grid& grid) {
         connect(button, &QPushButton::clicked, this, [this, &grid] { tableOutput_->Export(grid); });

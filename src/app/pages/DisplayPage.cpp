@@ -2,6 +2,8 @@
 
 #include "AnalysisState.h"
 #include "BarChart.h"
+#include "ChartOutputController.h"
+#include "ChartPictures.h"
 #include "ChartView.h"
 #include "ClusterSummary.h"
 #include "Controls.h"
@@ -10,6 +12,7 @@
 #include "PageContext.h"
 #include "Study.h"
 #include "TKnob.h"
+#include "VideoRecording.h"
 #include "dialogs/TChartEditorDlg.h"
 #include "dialogs/TOpChartDlg.h"
 
@@ -108,6 +111,22 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
     connect(Chart3, &ChartView::mousePressed, this, &DisplayPage::Chart3MouseDown);
     connect(Chart3, &ChartView::mouseMoved, this, &DisplayPage::Chart3MouseMove);
     connect(Chart3, &ChartView::mouseReleased, this, &DisplayPage::Chart3MouseUp);
+
+    chartOutput = new ChartOutputController(this, context_.dialogs, [this] { return CurrentChart(); });
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* copy = CopyButtons[i];
+        connect(copy, &QPushButton::clicked, chartOutput, [this, copy] { chartOutput->CopyChart1Click(copy); });
+        connect(SaveChartButtons[i], &QPushButton::clicked, chartOutput, &ChartOutputController::SaveChart1Click);
+        connect(PrintChartButtons[i], &QPushButton::clicked, chartOutput, &ChartOutputController::PrintChart1Click);
+    }
+    video = new VideoRecording(this, context_.dialogs, context_.study.TempDir);
+    connect(VideoBtn, &QPushButton::clicked, this, &DisplayPage::VideoBtnClick);
+    connect(video, &VideoRecording::failed, this, [this] { VideoBtn->setChecked(false); });
+    // Every repaint of the turning map is a frame of the video being recorded.
+    connect(Chart3, &ChartView::redrawn, this, [this] {
+        if (video->IsRecording())
+            video->AddFrame(RenderChartImage(Chart3->model, video->FrameSize()));
+    });
 }
 
 QWidget* DisplayPage::buildPage(int i) {
@@ -155,6 +174,23 @@ QWidget* DisplayPage::buildPage(int i) {
         bar->addWidget(knob);
     }
     bar->addStretch(1);
+    const QString chartNumber = QString::number(i + 1);
+    if (i == 2) {
+        VideoBtn = MakeButton(page, QStringLiteral("VideoBtn"), QString(), QStringLiteral("Start/Stop video recording"));
+        VideoBtn->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+        VideoBtn->setCheckable(true);
+        VideoBtn->setEnabled(false);
+        bar->addWidget(VideoBtn);
+    }
+    CopyButtons[i] = MakeButton(page, QStringLiteral("CopyChart") + chartNumber, QStringLiteral("Copy"),
+                                QStringLiteral("Copy to clipboard"));
+    SaveChartButtons[i] = MakeButton(page, QStringLiteral("SaveChart") + chartNumber, QStringLiteral("Save"),
+                                     QStringLiteral("Save to file"));
+    PrintChartButtons[i] = MakeButton(page, i == 1 ? QStringLiteral("Printchart2") : QStringLiteral("PrintChart") + chartNumber,
+                                      QStringLiteral("Print"), QStringLiteral("Print "));
+    for (QPushButton* b : {CopyButtons[i], SaveChartButtons[i], PrintChartButtons[i]})
+        bar->addWidget(b);
+    bar->addSpacing(12);
     bar->addWidget(SaveButtons[i]);
     bar->addWidget(PrintButtons[i]);
     layout->addLayout(bar);
@@ -177,14 +213,10 @@ QLayout* DisplayPage::buildViewBar(QWidget* page) {
     ViewWalls = MakeToggle(page, QStringLiteral("ViewWalls"), QStringLiteral("Show walls"));
     ViewWalls->setChecked(true);
     BaseLine = MakeToggle(page, QStringLiteral("BaseLine"), QStringLiteral("Show base lines"));
-    VideoBtn = MakeButton(page, QStringLiteral("VideoBtn"), QString(), QStringLiteral("Start/Stop video recording"));
-    VideoBtn->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    VideoBtn->setEnabled(false);
     auto* bar = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{RotateBtn, AnimateBtn, FlipAxes, ViewWalls, BaseLine})
         bar->addWidget(w);
     bar->addStretch(1);
-    bar->addWidget(VideoBtn);
     return bar;
 }
 
@@ -353,6 +385,12 @@ void DisplayPage::RotateBtnClick() {
 
 void DisplayPage::AnimateBtnClick() {
     const bool on = AnimateBtn->isChecked();
+    // A recording needs the button that stops it: turning the animation off stops it first, as that button
+    // would.
+    if (!on && video->IsRecording()) {
+        VideoBtn->setChecked(false);
+        VideoBtnClick();
+    }
     if (on)
         sway_.Start(Chart3->model.view3D);
     if (on)
@@ -412,4 +450,19 @@ void DisplayPage::Chart3MouseUp(QMouseEvent*) {
     sway_.Rebase(Chart3->model.view3D);
     drag_.End();
     QApplication::restoreOverrideCursor();
+}
+
+// ---- the video --------------------------------------------------------------------------------------------
+
+void DisplayPage::VideoBtnClick() {
+    if (VideoBtn->isChecked()) {
+        if (!video->Start(Chart3->size()))
+            VideoBtn->setChecked(false);
+    } else {
+        video->Stop(true);
+    }
+}
+
+ChartView* DisplayPage::CurrentChart() const {
+    return Charts[Notebook2->currentIndex() >= 0 ? Notebook2->currentIndex() : 0];
 }

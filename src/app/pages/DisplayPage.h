@@ -6,7 +6,9 @@
 
 #include <array>
 
+class ChartOutputController;
 class ChartView;
+class VideoRecording;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -40,6 +42,11 @@ public:
     std::array<QPushButton*, 3> SaveButtons{};  // SpeedButton12, SpeedButton10, SpeedButton8
     std::array<QPushButton*, 3> PrintButtons{}; // SpeedButton11, SpeedButton9, SpeedButton7
     std::array<QPushButton*, 3> EditButtons{};  // ElGraphicButton5, ElGraphicButton4, ElGraphicButton1
+    std::array<QPushButton*, 3> CopyButtons{};  // CopyChart1 .. CopyChart3
+    std::array<QPushButton*, 3> SaveChartButtons{};  // SaveChart1 .. SaveChart3
+    std::array<QPushButton*, 3> PrintChartButtons{}; // PrintChart1, Printchart2, PrintChart3
+    ChartOutputController* chartOutput = nullptr;
+    VideoRecording* video = nullptr;
     QToolButton* isBubble2D;
     QToolButton* isBubble3D;
     std::array<QToolButton*, 2> ShowLinks{}; // present, never shown
@@ -61,6 +68,8 @@ public:
 
     // One of the map charts for the options dialog: "Chart2" or "Chart3".
     ChartOptionsTarget OptionsTarget(const QString& chartName);
+    // The chart of the sub-page shown.
+    ChartView* CurrentChart() const;
 
     // Entering the page: the variable lists from the adjusted table, item 0 chosen, and the bar chart.
     void EnterPage(const QStringList& variables);
@@ -87,6 +96,7 @@ public slots:
     void Chart3MouseDown(QMouseEvent* event);
     void Chart3MouseMove(QMouseEvent* event);
     void Chart3MouseUp(QMouseEvent* event);
+    void VideoBtnClick();
 
 private:
     QWidget* buildPage(int index);

@@ -1,0 +1,39 @@
+#include "ChartMetafileApi.h"
+
+#include "ChartRenderer.h"
+#include "MetafilePaintDevice.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+QByteArray RenderChartMetafile(const ChartModel& model, QSize size, MetafileFormat format) {
+    MetafilePaintDevice device(size, format);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return {};
+    RenderChart(model, painter, QRectF(QPointF(0, 0), QSizeF(device.Size())));
+    painter.end();
+    return device.Data();
+}
+
+namespace {
+
+[[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
+    // The application's own words, as for the other chart files.
+    throw std::runtime_error(
+        QStringLiteral("Impossible d'écrire le fichier %1 : %2").arg(QDir::toNativeSeparators(path), reason).toStdString());
+}
+
+} // namespace
+
+void WriteChartMetafile(const ChartModel& model, QSize size, MetafileFormat format, const QString& path) {
+    const QByteArray data = RenderChartMetafile(model, size, format);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        CannotWrite(path, file.errorString());
+    if (file.write(data) != data.size() || !file.commit())
+        CannotWrite(path, file.errorString());
+}

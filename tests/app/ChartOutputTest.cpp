@@ -1,0 +1,183 @@
+#include "AnalysisState.h"
+#include "ChartOutputController.h"
+#include "ChartPictures.h"
+#include "ChartView.h"
+#include "ProjectFixture.h"
+#include "TForm1.h"
+#include "VideoRecording.h"
+#include "pages/AdjustPage.h"
+#include "pages/ClusterPage.h"
+#include "pages/DisplayPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QImageReader>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class ScriptedChooser : public ChartFileChooser {
+public:
+    std::optional<ChartFileChoice> answer;
+    std::optional<ChartFileChoice> Choose() override { return answer; }
+};
+
+// Nine statements in three clusters, adjusted; the display page on "Carte 3-D".
+class ChartOutputTest : public ProjectFixture {
+protected:
+    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
+    std::unique_ptr<TForm1> window;
+    DisplayPage* page = nullptr;
+    ScriptedChooser chooser;
+
+    void SetUp() override {
+        TForm1::Options options;
+        options.dialogs = &dialogs;
+        options.settings = &settings;
+        window = std::make_unique<TForm1>(options);
+        Study& s = window->study();
+        for (int k = 1; k <= 9; ++k)
+            addStatement(s, QStringLiteral("Énoncé %1").arg(k));
+        for (const char* name : {"Anne", "Bruno", "Chloé"})
+            addParticipant(s, {QString::fromUtf8(name), "G"});
+        addSort(s, "Anne", "1 2 3\r\n4 5\r\n6 7 8 9");
+        addSort(s, "Bruno", "1 2\r\n3\r\n4 5\r\n6 7 8 9");
+        addSort(s, QString::fromUtf8("Chloé"), "1 2 3\r\n4 5\r\n6 7\r\n8 9");
+        window->resize(900, 700);
+        window->show();
+        QCoreApplication::processEvents();
+        window->RefreshButtons();
+        ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
+        window->clusterPage->RunClusterClick();
+        window->clusterPage->NbCluster->setValue(3);
+        ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
+        window->adjustPage->ImportCluster->click();
+        ASSERT_TRUE(window->ShowPage(TForm1::Display));
+        page = window->displayPage;
+        page->Notebook2->setCurrentIndex(DisplayPage::kMap3D);
+        page->chartOutput->setFileChooser(&chooser);
+        QCoreApplication::processEvents();
+    }
+
+    static QString Probe(const QString& file, const QString& entries) {
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                     QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                     entries, QStringLiteral("-of"), QStringLiteral("default=nw=1"), file});
+        probe.waitForFinished(30000);
+        return QString::fromUtf8(probe.readAllStandardOutput());
+    }
+};
+
+} // namespace
+
+TEST_F(ChartOutputTest, TheSaveButtonWritesTheChartOfTheSubPageShown) {
+    page->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
+    chooser.answer = ChartFileChoice{dir.filePath("barres"), static_cast<int>(ChartFileFormat::Png)};
+    page->SaveChartButtons[0]->click();
+    QImageReader reader(dir.filePath("barres.png"));
+    const QImage image = reader.read();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), page->BarChart->size()) << "at its size on the screen";
+    EXPECT_EQ(page->SaveChartButtons[1]->toolTip(), QStringLiteral("Save to file"));
+    EXPECT_EQ(page->PrintChartButtons[1]->objectName(), QStringLiteral("Printchart2"));
+    EXPECT_EQ(page->PrintChartButtons[2]->toolTip(), QStringLiteral("Print "));
+}
+
+TEST_F(ChartOutputTest, CopyingPutsAPictureOnTheClipboard) {
+    EXPECT_EQ(page->chartOutput->obitmap1->text(), QStringLiteral("As bitmap"));
+    EXPECT_EQ(page->chartOutput->Asmetafile1->text(), QStringLiteral("As metafile"));
+    page->chartOutput->obitmap1->trigger();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), page->Chart3->size());
+    page->chartOutput->Asmetafile1->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->data(QStringLiteral("image/emf")).startsWith(QByteArray("\x01\x00\x00\x00", 4)))
+        << "an enhanced metafile starts with its header record";
+    EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+}
+
+TEST_F(ChartOutputTest, ARecordingOfTheTurningMapIsOfferedAndItsTemporaryFileGoes) {
+    if (QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        GTEST_SKIP() << "ffprobe is not installed";
+    VideoRecording& video = *page->video;
+    // A file left by an earlier run is not part of the new recording.
+    {
+        QFile stale(video.TempFile());
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("stale");
+    }
+    EXPECT_FALSE(page->VideoBtn->isEnabled());
+    page->AnimateBtn->click();
+    ASSERT_TRUE(page->VideoBtn->isEnabled());
+    page->VideoBtn->click();
+    ASSERT_TRUE(video.IsRecording());
+    EXPECT_EQ(window->windowTitle(), QString());
+    video.Timer3Timer();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("RECORDING!"));
+    video.Timer3Timer();
+    EXPECT_EQ(window->windowTitle(), QString()) << "the caption blinks";
+    for (int tick = 0; tick < 30; ++tick) // three seconds of the animation
+        page->Timer1Timer();
+    const QString kept = dir.filePath("rotation.avi");
+    dialogs.fileAnswers.push_back(kept);
+    page->VideoBtn->click();
+    EXPECT_FALSE(video.IsRecording());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92"));
+    EXPECT_FALSE(QFile::exists(video.TempFile()));
+    const QString probe = Probe(kept, QStringLiteral("stream=width,height,nb_read_frames"));
+    EXPECT_TRUE(probe.contains(QStringLiteral("width=%1").arg(video.FrameSize().width()))) << probe.toStdString();
+    const int frames = probe.section(QStringLiteral("nb_read_frames="), 1).trimmed().toInt();
+    EXPECT_GE(frames, 30);
+    EXPECT_LE(frames, 32) << "one frame per repaint of the turning map";
+}
+
+TEST_F(ChartOutputTest, CancellingTheSaveLeavesNoVideoAnywhere) {
+    VideoRecording& video = *page->video;
+    page->AnimateBtn->click();
+    page->VideoBtn->click();
+    ASSERT_TRUE(video.IsRecording());
+    page->Timer1Timer();
+    dialogs.fileAnswers.push_back(std::nullopt);
+    page->VideoBtn->click();
+    EXPECT_FALSE(QFile::exists(video.TempFile()));
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.avi")}).isEmpty());
+}
+
+TEST_F(ChartOutputTest, StoppingTheAnimationStopsTheRecordingFirst) {
+    VideoRecording& video = *page->video;
+    page->AnimateBtn->click();
+    page->VideoBtn->click();
+    ASSERT_TRUE(video.IsRecording());
+    dialogs.fileAnswers.push_back(dir.filePath("fin.avi"));
+    page->AnimateBtn->click();
+    EXPECT_FALSE(video.IsRecording());
+    EXPECT_FALSE(page->VideoBtn->isChecked());
+    EXPECT_FALSE(page->VideoBtn->isEnabled());
+    EXPECT_TRUE(QFile::exists(dir.filePath("fin.avi"))) << "the recording was offered and kept";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92"));
+}
+
+TEST_F(ChartOutputTest, ClosingWhileRecordingOffersNothing) {
+    VideoRecording& video = *page->video;
+    page->AnimateBtn->click();
+    page->VideoBtn->click();
+    ASSERT_TRUE(video.IsRecording());
+    const QString temp = video.TempFile();
+    window->study().Modified = false;
+    window.reset(); // no file question is scripted: none may be asked
+    EXPECT_FALSE(QFile::exists(temp));
+}
