@@ -48,8 +48,8 @@ void WriteImage(const QImage& image, const QString& path, const char* format, in
     QImageWriter writer(&file, format);
     if (quality >= 0)
         writer.setQuality(quality);
-    if (qstrcmp(format, "png") == 0)
-        writer.setCompression(9);
+    // PNG: Qt maps quality 0 to zlib's level 9 (its "compression" option is a different scale, on which 9
+    // means almost none).
     if (qstrcmp(format, "jpeg") == 0)
         writer.setOptimizedWrite(true);
     if (!writer.write(image))

@@ -11,6 +11,33 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
+namespace {
+
+// Read and write for everyone the process's umask lets through, as open() gives a new file.
+QFileDevice::Permissions NewFilePermissions() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    if (mode & S_IRUSR)
+        permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR)
+        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP)
+        permissions |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP)
+        permissions |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH)
+        permissions |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH)
+        permissions |= QFileDevice::WriteOther;
+    return permissions;
+}
+
+} // namespace
+
 void WriteXlsxTable(const TableContent& table, const QString& path) {
     // libxlsxwriter writes to a name of its own: a temporary file beside the target, renamed when complete.
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.tessaro-XXXXXX.xlsx"));
@@ -42,6 +69,12 @@ void WriteXlsxTable(const TableContent& table, const QString& path) {
         QFile::remove(temporaryName);
         throw std::runtime_error(CannotWriteMessage(path, QString::fromUtf8(lxw_strerror(error))).toStdString());
     }
+    // The temporary file was made readable by its owner only; the workbook gets the permissions any new
+    // file gets (those of the file it replaces, if any), as the other formats do.
+    const QFileInfo existing(path);
+    const QFileDevice::Permissions permissions =
+        existing.exists() ? existing.permissions() : NewFilePermissions();
+    QFile::setPermissions(temporaryName, permissions);
     // rename() replaces the old file in one step: there is never a moment without a file.
     if (std::rename(name.constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(temporaryName);

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
@@ -80,6 +81,9 @@ TEST(SaveChartToDisk, TheFilterDecidesTheFormatAndCompletesANameWithoutExtension
         EXPECT_EQ(reader.format(), c.format) << c.typed;
         const QImage image = reader.read();
         EXPECT_EQ(image.size(), onScreen) << "the chart's size on the screen";
+        if (format == QLatin1String("png")) {
+            EXPECT_LT(QFileInfo(written).size(), onScreen.width() * onScreen.height() / 4) << "compressed";
+        }
     }
 }
 

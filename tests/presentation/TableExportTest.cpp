@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -153,6 +154,11 @@ TEST(TableExport, Excel2007WorkbooksReadBackCellForCell) {
                              "[\"1\", \"Communication\", \"AM\\u00c9LIORER LA \\u00abCOMMUNICATION\\u00bb, vite\", "
                              "\"4,50\", \"\"], [\"2\", \"\", \"FORMER LES \\u00c9QUIPES\\nD\\u00c8S L'EMBAUCHE\", "
                              "\"3,00\", \"x\"]]"));
+    // Readable by others as any file the program writes, not only by its owner as a temporary file is.
+    QFile plain(dir.filePath("t.csv"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_EQ(QFileInfo(path).permissions(), QFileInfo(plain.fileName()).permissions());
 }
 
 TEST(TableExport, WordDocumentsAreAnRtfTable) {
