@@ -1,14 +1,11 @@
 #pragma once
 
+#include "ClusterTableStyle.h"
+
 #include <QColor>
-#include <QString>
 #include <QStyleOptionViewItem>
 
-// What the two cluster tables ("Grouper" and "Ajuster") share in their look.
-
-// Clusters are banded white and light blue by the parity of their number.
-inline const QColor kEvenClusterColor{224, 235, 245};
-QColor ClusterBandColor(const QString& clusterNumber);
+// What the two cluster tables ("Grouper" and "Ajuster") share in their look; the bands are ClusterBandColor.
 
 // Puts a cell's look into the view's style option; cells without a background (the "No." column) keep the
 // header's colour.

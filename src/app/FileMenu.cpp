@@ -14,6 +14,7 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(parent) {
     };
     New1 = add(QStringLiteral("New1"), QStringLiteral("Nouveau..."), QKeySequence(Qt::CTRL | Qt::Key_N));
     Open1 = add(QStringLiteral("Open1"), QStringLiteral("Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Import1 = add(QStringLiteral("Import1"), QStringLiteral("Importer..."), QKeySequence(Qt::CTRL | Qt::Key_I));
     RecentMenu = addMenu(QStringLiteral("Fichiers récents"));
     RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
     Save1 = add(QStringLiteral("Save1"), QStringLiteral("Sauvegarder"), QKeySequence(Qt::CTRL | Qt::Key_S));

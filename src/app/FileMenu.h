@@ -3,7 +3,7 @@
 #include <QMenu>
 
 // The file menu opened by the picture at the top left of the notebook (also its context menu):
-// "Nouveau...", "Ouvrir...", "Fichiers récents", "Sauvegarder", "Sauvegarder sous...", "Quitter".
+// "Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents", "Sauvegarder", "Sauvegarder sous...", "Quitter".
 class FileMenu : public QMenu {
     Q_OBJECT
 public:
@@ -14,6 +14,7 @@ public:
 
     QAction* New1;
     QAction* Open1;
+    QAction* Import1;
     QMenu* RecentMenu;
     QAction* Save1;
     QAction* SaveAs;

@@ -1,7 +1,9 @@
 #include "TForm1.h"
 
 #include "AdjustedTable.h"
+#include "AnalysisLoadHooks.h"
 #include "AnalysisState.h"
+#include "BusyCursor.h"
 #include "ClusterTableDelegate.h"
 #include "EntryButtons.h"
 #include "FileMenu.h"
@@ -17,6 +19,7 @@
 #include "TableOutputController.h"
 #include "UserList.h"
 #include "dialogs/TClusterNamesDlg.h"
+#include "dialogs/TImportDlg.h"
 #include "dialogs/TOpChartDlg.h"
 #include "dialogs/TPrintStatementsDlg.h"
 #include "dialogs/TVarDlg.h"
@@ -60,20 +63,12 @@ bool isProjectPath(const QString& path) {
 } // namespace
 
 // What opening a project asks of the window once the file is read.
-class WindowLoadHooks : public ProjectLoadHooks {
+class WindowLoadHooks : public AnalysisLoadHooks {
 public:
-    explicit WindowLoadHooks(TForm1& window) : window_(window) {}
+    WindowLoadHooks(TForm1& window, AnalysisState& analysis, UserDialogs& dialogs)
+        : AnalysisLoadHooks(analysis, dialogs), window_(window) {}
     void GetUserList(Study&) override { window_.GetUserList(); }
     void FitTables(Study&) override { window_.fitTables(); }
-    void ComputeSimilarityMatrices(Study& study) override {
-        ::ComputeSimilarityMatrices(study, window_.analysis_->similarity, *window_.dialogs_);
-    }
-    // Merges the names again and recomputes the means and split marks; a project just read is unchanged.
-    void AdjustScores(Study& study) override {
-        const bool modified = study.Modified;
-        ::AdjustScores(study);
-        study.Modified = modified;
-    }
 
 private:
     TForm1& window_;
@@ -124,6 +119,7 @@ TForm1::TForm1(Options options, QWidget* parent)
     displayPage->OpChartDlg = OpChartDlg;
     OpChartDlg->ApplyOptionsFile();
     PrintStatementsDlg = new TPrintStatementsDlg(study_, *dialogs_, this);
+    ImportDlg = new TImportDlg(this);
     RefreshButtons();
 }
 
@@ -182,6 +178,7 @@ void TForm1::connectHandlers() {
     connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::Image1Click);
     connect(PopupMenu1->New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(PopupMenu1->Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(PopupMenu1->Import1, &QAction::triggered, this, &TForm1::Import1Click);
     connect(PopupMenu1->Save1, &QAction::triggered, this, &TForm1::Save1Click);
     connect(PopupMenu1->SaveAs, &QAction::triggered, this, &TForm1::SaveAsClick);
     connect(PopupMenu1->Quit1, &QAction::triggered, this, &TForm1::Quit1Click);
@@ -309,6 +306,37 @@ void TForm1::Open1Click() {
     CheckAccess();
 }
 
+void TForm1::Import1Click() {
+    ShowPage(Participants);
+    if (ImportDlg->exec() == QDialog::Accepted)
+        ImportProject(ImportDlg->Paths());
+    CheckAccess();
+}
+
+bool TForm1::ImportProject(const ImportPaths& paths) {
+    ShowPage(Participants);
+    if (!MayLeaveProject(study_, *dialogs_, kKeepChangesQuestion))
+        return false;
+    ImportResult result;
+    {
+        BusyCursor busy(*dialogs_);
+        result = ImportStudy(study_, paths);
+    }
+    if (!result.study) {
+        QStringList lines{QStringLiteral("Les données n'ont pas été importées :")};
+        for (const ImportProblem& problem : result.problems)
+            lines.append(problem.Text());
+        if (result.moreProblems)
+            lines.append(QStringLiteral("(et d'autres problèmes encore)"));
+        dialogs_->Message(lines.join(u'\n'));
+        return false;
+    }
+    study_ = std::move(*result.study);
+    projectReplaced();
+    CheckAccess();
+    return true;
+}
+
 bool TForm1::OpenProjectFile(const QString& path) {
     ShowPage(Participants);
     const bool opened = MayLeaveProject(study_, *dialogs_, kKeepChangesQuestion) && openProject(path);
@@ -317,7 +345,7 @@ bool TForm1::OpenProjectFile(const QString& path) {
 }
 
 bool TForm1::openProject(const QString& path) {
-    WindowLoadHooks hooks(*this);
+    WindowLoadHooks hooks(*this, *analysis_, *dialogs_);
     if (!OpenProject(study_, path, *dialogs_, hooks)) {
         if (!QFileInfo::exists(path))
             recentFiles_->Remove(path);

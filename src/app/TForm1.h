@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SpreadsheetImport.h"
 #include "Study.h"
 #include "TempFolder.h"
 
@@ -24,6 +25,7 @@ class SortsPage;
 class TableOutputController;
 class StatementsPage;
 class TClusterNamesDlg;
+class TImportDlg;
 class TOpChartDlg;
 class TPrintStatementsDlg;
 class TVarDlg;
@@ -54,6 +56,10 @@ public:
     // Opens a project chosen outside the menu (recent file, dropped file, command line): asks first when the
     // open project has unsaved changes.
     bool OpenProjectFile(const QString& path);
+    // Replaces the open project by one read from the files of "Importer..."; a file with problems is refused
+    // with the list of the first ones, and the open project stays. The question about unsaved changes comes
+    // first.
+    bool ImportProject(const ImportPaths& paths);
     // Shows a page as a click on its tab would; false when the page is disabled.
     bool ShowPage(int index);
 
@@ -72,11 +78,13 @@ public:
     TClusterNamesDlg* ClusterNamesDlg = nullptr;
     TOpChartDlg* OpChartDlg = nullptr;
     TPrintStatementsDlg* PrintStatementsDlg = nullptr;
+    TImportDlg* ImportDlg = nullptr;
 
 public slots:
     void Image1Click();
     void New1Click();
     void Open1Click();
+    void Import1Click();
     bool Save1Click();
     bool SaveAsClick();
     void Quit1Click();

@@ -10,6 +10,11 @@
 class QPainter;
 class QPrinter;
 
+// The largest grid and number of copies the card printing offers.
+inline constexpr int kCardColumnsMaximum = 10;
+inline constexpr int kCardRowsMaximum = 20;
+inline constexpr int kCardCopiesMaximum = 99;
+
 struct CardPrintOptions {
     CardLayout layout = CardLayout::Custom;
     int columns = 2;

@@ -45,16 +45,21 @@ int FilterOfFormat(ExportFormat format) {
     return 3;
 }
 
+std::optional<ExportFormat> TypedExportFormat(const QString& name) {
+    const QString suffix = QFileInfo(name).suffix();
+    const QString typed = suffix.isEmpty() ? QString() : u'.' + suffix.toUpper();
+    for (const auto& f : kFormats)
+        if (typed == QLatin1String(f.typed))
+            return f.format;
+    if (typed == QLatin1String(".XLSX"))
+        return ExportFormat::Xlsx;
+    return std::nullopt;
+}
+
 ExportTarget ResolveExportName(const QString& chosen, ExportFormat dialogFormat) {
     const QFileInfo info(chosen);
-    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix().toUpper();
-    ExportFormat format = dialogFormat;
-    for (const auto& f : kFormats)
-        if (suffix == QLatin1String(f.typed))
-            format = f.format;
-    if (suffix == QLatin1String(".XLSX"))
-        format = ExportFormat::Xlsx;
     // ".SAV" and every other extension keep the dialog's format.
+    const ExportFormat format = TypedExportFormat(chosen).value_or(dialogFormat);
 
     QString extension = QStringLiteral(".xlsx");
     for (const auto& f : kFormats)

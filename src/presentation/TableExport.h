@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Exporting a table to a file in one of the formats of the export dialog.
 enum class ExportFormat {
     Text = 1,  // aligned columns
@@ -26,6 +28,9 @@ struct ExportTarget {
     QString path;
     ExportFormat format;
 };
+
+// The format a typed extension names (".csv", ".XLSX", in any case), or nothing for another extension.
+std::optional<ExportFormat> TypedExportFormat(const QString& name);
 
 // The file actually written for the name chosen in the dialog: a known extension typed picks its format,
 // any other keeps the dialog's; the extension becomes the format's own.

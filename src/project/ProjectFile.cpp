@@ -62,22 +62,22 @@ bool SaveProject(Study& study, const QString& path, UserDialogs& dialogs) {
     return true;
 }
 
-bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, ProjectLoadHooks& hooks) {
+std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs) {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         dialogs.Message(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(shown, file.errorString()));
-        return false;
+        return std::nullopt;
     }
     // The archive of a project no larger than the limit is smaller than the limit itself.
     if (file.size() > kMaxProjectTextBytes) {
         dialogs.Message(QStringLiteral("Le fichier « %1 » est trop volumineux pour être un projet.").arg(shown));
-        return false;
+        return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         dialogs.Message(QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(shown, file.errorString()));
-        return false;
+        return std::nullopt;
     }
     file.close();
 
@@ -87,22 +87,28 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
         dialogs.Message(QStringLiteral("Le projet « %1 » est trop volumineux (plus de %2 Mo une fois décompressé).")
                             .arg(shown)
                             .arg(kMaxProjectTextBytes / (1024 * 1024)));
-        return false;
+        return std::nullopt;
     case ZipEntry::Unpacked::Status::Damaged:
         dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé : %2").arg(shown, entry.error));
-        return false;
+        return std::nullopt;
     default:
         break; // not an archive, or an archive without the entry: read the file as plain text
     }
 
-    const std::optional<QString> text =
+    std::optional<QString> text =
         ProjectReader::DecodeText(entry.status == ZipEntry::Unpacked::Status::Ok ? entry.data : bytes);
-    if (!text) {
+    if (!text)
         dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé : son texte n'est pas valide dans "
                                        "l'encodage que sa marque d'ordre des octets annonce.")
                             .arg(shown));
+    return text;
+}
+
+bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, ProjectLoadHooks& hooks) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const std::optional<QString> text = ReadProjectText(path, dialogs);
+    if (!text)
         return false;
-    }
 
     ProjectReader::Result read = ProjectReader::Read(*text, study.FreshProject());
     if (!read.recognised) {

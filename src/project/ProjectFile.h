@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // Saving and opening ".tsp" project files: a ZIP archive with one Deflate entry "TS.Data" holding the
 // sectioned text. A plain text file with the same sections opens too.
 
@@ -16,6 +18,11 @@ inline constexpr qint64 kMaxProjectTextBytes = 64LL * 1024 * 1024;
 // that was there whole. Clears `Modified` on success; on failure tells the user why and keeps it set.
 // The ratings table must already be written back into `RatingList`.
 bool SaveProject(Study& study, const QString& path, UserDialogs& dialogs);
+
+// The project text of the file at `path`: the archive's entry unpacked, or the file itself when it is no
+// archive, decoded. A file that cannot be read, is too large or is damaged is reported through `dialogs`;
+// nullopt then.
+std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs);
 
 // Reads the project at `path` into a fresh study and, only when the whole file has been read, makes it the
 // open project: `study` takes it, `ProjectFileName` becomes `path`, the options file takes the file's

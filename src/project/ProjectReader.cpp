@@ -348,4 +348,12 @@ Result Read(const QString& text, Study start) {
     return Walker(std::move(start)).run(text);
 }
 
+QStringList SectionHeaders(const QString& text) {
+    QStringList headers;
+    for (QStringView line : splitLines(text))
+        if (line.startsWith(u'[') && sectionOf(line) != Section::Unknown)
+            headers.append(line.toString());
+    return headers;
+}
+
 } // namespace ProjectReader

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -37,5 +38,8 @@ std::optional<QString> DecodeText(const QByteArray& bytes);
 // header; a header counts only when the whole line equals one of the nine; the lines under any other
 // "[..." line are dropped, and so are the lines before the first header.
 Result Read(const QString& text, Study start);
+
+// The section headers `text` holds, in order, each line that Read takes for one of the nine.
+QStringList SectionHeaders(const QString& text);
 
 } // namespace ProjectReader

@@ -188,7 +188,7 @@ TEST_F(TForm1Test, TheFileMenuHoldsItsItemsWithTheirShortcuts) {
     QStringList items;
     for (QAction* action : window->PopupMenu1->actions())
         items << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(items, QStringList({"Nouveau...", "Ouvrir...", "Fichiers récents", "Sauvegarder",
+    EXPECT_EQ(items, QStringList({"Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents", "Sauvegarder",
                                   "Sauvegarder sous...", "-", "Quitter"}));
     EXPECT_EQ(window->PopupMenu1->Save1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(window->PopupMenu1->SaveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -213,6 +213,34 @@ TEST_F(TForm1Test, TheGroupingButtonsStandBesideTheLastBoxes) {
     EXPECT_EQ(page->MoreBtn->pos(), QPoint(last.right() + 3, last.top() - 1));
     EXPECT_EQ(page->LessBtn->pos(), QPoint(before.right() + 3, before.top() - 1));
     EXPECT_GT(last.left(), before.right()) << "the fourth box opens the second column";
+}
+
+TEST_F(TForm1Test, ImportingFilesReplacesTheProjectOrListsTheProblemsAndKeepsIt) {
+    auto window = makeWindow();
+    fill(*window, 4, 3, 0);
+    const QString data = QStringLiteral(TEST_DATA_DIR "/import/");
+    ImportPaths paths{data + "statements.csv", data + "participants.csv", data + "sorts.csv", data + "ratings.txt"};
+
+    // A file that cannot be read: the problem is told, and the open project stays as it was.
+    ImportPaths broken = paths;
+    broken.sorts = data + "absent.csv";
+    dialogs.yesNoAnswers = {false}; // do not save the changes first
+    EXPECT_FALSE(window->ImportProject(broken));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Les données n'ont pas été importées :\nabsent.csv")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(window->study().SGrid.Cells(1, 1), QStringLiteral("ÉNONCÉ 1"));
+
+    dialogs.yesNoAnswers = {false};
+    ASSERT_TRUE(window->ImportProject(paths));
+    const Study& study = window->study();
+    EXPECT_EQ(study.SGrid.RowCount() - 1, 5);
+    EXPECT_EQ(study.UGrid.RowCount() - 1, 3);
+    EXPECT_EQ(study.PGrid.RowCount() - 1, 3);
+    EXPECT_TRUE(study.Modified) << "an imported study is not saved yet";
+    EXPECT_TRUE(study.ProjectFileName.isEmpty());
+    EXPECT_EQ(window->Notebook->currentIndex(), int(TForm1::Participants));
+    EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, true, true, true, false, false}));
 }
 
 } // namespace

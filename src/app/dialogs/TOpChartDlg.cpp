@@ -1,5 +1,6 @@
 #include "TOpChartDlg.h"
 
+#include "ChartOptionsFile.h"
 #include "ColorSelector.h"
 #include "IniFile.h"
 #include "UserDialogs.h"
@@ -52,14 +53,14 @@ TOpChartDlg::TOpChartDlg(const QString& optionsFile, UserDialogs& dialogs, QWidg
     PointStyle->addItems(PointStyleNames());
     Dark3D = Named(new QCheckBox(QStringLiteral("Shadow"), points), "Dark3D");
     SizeLabel = new QLabel(QStringLiteral("Size:"), points);
-    PointerSize = Spin(points, "PointerSize", 1, 50, 3);
-    BubbleSize = Spin(points, "BubbleSize", 1, 200, 20);
+    PointerSize = Spin(points, "PointerSize", kPointSizeMinimum, kPointSizeMaximum, 3);
+    BubbleSize = Spin(points, "BubbleSize", kBubbleSizeMinimum, kBubbleSizeMaximum, 20);
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(PointerSize);
     sizes->addWidget(BubbleSize);
     sizes->addStretch(1);
     TransparencyLabel = new QLabel(QStringLiteral("Transparency:"), points);
-    Transparency = Spin(points, "Transparency", 0, 100, 30, 5);
+    Transparency = Spin(points, "Transparency", 0, kTransparencyMaximum, 30, 5);
     Transparency->setSuffix(QStringLiteral(" %"));
     pointsForm->addRow(PointsVisible);
     pointsForm->addRow(QStringLiteral("Style:"), PointStyle);
@@ -74,7 +75,7 @@ TOpChartDlg::TOpChartDlg(const QString& optionsFile, UserDialogs& dialogs, QWidg
     MarksFrameVisible = Named(new QCheckBox(QStringLiteral("Border"), labels), "MarksFrameVisible");
     ChangeMarksFont = Named(new QPushButton(QStringLiteral("Font..."), labels), "ChangeMarksFont");
     MarksBackColor = Named(new ColorSelector(labels), "MarksBackColor");
-    MarkLength = Spin(labels, "MarkLength", 0, 100, 0);
+    MarkLength = Spin(labels, "MarkLength", 0, kMarkGapMaximum, 0);
     labelsForm->addRow(MarksTransparent);
     labelsForm->addRow(MarksFrameVisible);
     labelsForm->addRow(QString(), ChangeMarksFont);
@@ -254,9 +255,25 @@ void TOpChartDlg::ReadOptions(const QString& chartName, std::optional<bool> bubb
 }
 
 void TOpChartDlg::ApplyOptionsFile() {
+    IniFile ini;
+    try {
+        ini = IniFile::Load(optionsFile_);
+    } catch (const std::exception&) {
+        // An options file we cannot read gives every chart the values of an empty one.
+    }
     for (const QString& name : {QStringLiteral("Chart2"), QStringLiteral("Chart3")}) {
-        ReadOptions(name, true);
-        ReadOptions(name, false);
+        ChartName = name;
+        const ChartOptionsTarget t = target();
+        if (!t.chart || !t.bubbleScale)
+            continue;
+        const ChartSettings last = ::ApplyChartOptions(*t.chart, name, *t.bubbleScale, ini);
+        // The controls keep what was applied last, as after reading the points' series by hand.
+        k_ = 0;
+        loading_ = true;
+        showSettings(last);
+        loading_ = false;
+        if (t.repaint)
+            t.repaint();
     }
     ChartName.clear();
 }

@@ -55,14 +55,14 @@ TPrintStatementsDlg::TPrintStatementsDlg(const Study& study, UserDialogs& dialog
     isCustom = new QRadioButton(QStringLiteral("Sur mesure:"), this);
     Name(isCustom, QStringLiteral("isCustom"), QStringLiteral("Sur mesure:"));
     isCustom->setChecked(true);
-    NbCol = makeSpinBox(this, QStringLiteral("NbCol"), QStringLiteral("Colonnes"), 1, 10, 2);
-    NbRow = makeSpinBox(this, QStringLiteral("NbRow"), QStringLiteral("Rangées"), 1, 20, 5);
+    NbCol = makeSpinBox(this, QStringLiteral("NbCol"), QStringLiteral("Colonnes"), 1, kCardColumnsMaximum, 2);
+    NbRow = makeSpinBox(this, QStringLiteral("NbRow"), QStringLiteral("Rangées"), 1, kCardRowsMaximum, 5);
     isAvery = new QRadioButton(QStringLiteral("Cartes d'Affaire (AVERY 3040)"), this);
     Name(isAvery, QStringLiteral("isAvery"), QStringLiteral("Cartes d'Affaire (AVERY 3040)"));
     CutMarks = new QCheckBox(QStringLiteral("Imprimer les marques de coupe"), this);
     Name(CutMarks, QStringLiteral("CutMarks"), QStringLiteral("Imprimer les marques de coupe"));
     CutMarks->setChecked(true);
-    NbCopies = makeSpinBox(this, QStringLiteral("NbCopies"), QStringLiteral("Nombre de copies:"), 1, 99, 1);
+    NbCopies = makeSpinBox(this, QStringLiteral("NbCopies"), QStringLiteral("Nombre de copies:"), 1, kCardCopiesMaximum, 1);
     isCollate = new QCheckBox(QStringLiteral("Assembler les pages"), this);
     Name(isCollate, QStringLiteral("isCollate"), QStringLiteral("Assembler les pages"));
     isCollate->setChecked(true);

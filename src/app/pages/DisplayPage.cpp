@@ -13,6 +13,7 @@
 #include "Study.h"
 #include "TKnob.h"
 #include "VideoRecording.h"
+#include "VisualiserCharts.h"
 #include "dialogs/TChartEditorDlg.h"
 #include "dialogs/TOpChartDlg.h"
 
@@ -241,15 +242,7 @@ void DisplayPage::EnterPage(const QStringList& variables) {
 // ---- the bar chart --------------------------------------------------------------------------------------
 
 void DisplayPage::ShowBarchart() {
-    const Study& study = context_.study;
-    analysis_.ClusterSummary = BuildClusterSummaryList(study.CGrid2);
-    BarChartChoice choice;
-    choice.item = VarLists[0]->currentIndex();
-    choice.itemText = VarLists[0]->currentText();
-    choice.ratingVariable = choice.item < VarLists[0]->count() - 1;
-    choice.ratingMinimum = study.RatingMinimum;
-    ::ShowBarchart(BarChart->model, analysis_.ClusterSummary, choice);
-    analysis_.BarChartVariable = choice.item;
+    ShowClusterBarchart(context_.study, analysis_, BarChart->model, VarLists[0]->currentIndex());
     BarChart->Redraw();
 }
 

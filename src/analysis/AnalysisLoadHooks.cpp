@@ -1,0 +1,16 @@
+#include "AnalysisLoadHooks.h"
+
+#include "AdjustedTable.h"
+#include "AnalysisState.h"
+#include "Similarity.h"
+#include "Study.h"
+
+void AnalysisLoadHooks::ComputeSimilarityMatrices(Study& study) {
+    ::ComputeSimilarityMatrices(study, analysis_.similarity, dialogs_);
+}
+
+void AnalysisLoadHooks::AdjustScores(Study& study) {
+    const bool modified = study.Modified;
+    ::AdjustScores(study);
+    study.Modified = modified;
+}

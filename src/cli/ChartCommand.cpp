@@ -1,0 +1,136 @@
+#include "ChartPictures.h"
+#include "CliArguments.h"
+#include "CliCommands.h"
+#include "CliDialogs.h"
+#include "CliErrors.h"
+#include "CliProject.h"
+#include "ClusteringSteps.h"
+#include "NotebookRules.h"
+#include "VisualiserCharts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+QString ChartHelp() {
+    return QStringLiteral(
+        "usage: tessaro-cli chart FILE.tsp --chart bar|map2d|map3d --output OUT [--variable N] [--size WxH]\n"
+        "                         [--locale NAME]\n"
+        "\n"
+        "Draws a chart of \"Visualiser\" as the window shows it, with the chart options the project keeps:\n"
+        "  bar    \"Fréquences\", one bar per cluster, the largest value at the top\n"
+        "  map2d  \"Carte 2-D\", the clusters placed by the 2-D map\n"
+        "  map3d  \"Carte 3-D\", the clusters placed by the 3-D map\n"
+        "The clusters are those of the project's adjusted table; a project without one is analysed first with\n"
+        "the default number of clusters, as analyze does (the file is not changed).\n"
+        "\n"
+        "The extension of OUT chooses the format: .bmp .png .jpg .jpeg .wmf .emf.\n"
+        "\n"
+        "  --variable N   the chart's variable, by number from 1 or by name: the rating variables, then\n"
+        "                 \"Nb énoncés\"; the first by default. It orders the bars and sizes the bubbles.\n"
+        "  --size WxH     the picture's size in pixels, 16 to 8000 each way; 800x600 by default\n"
+        "  --locale NAME  the locale of the axis labels; the C locale by default\n");
+}
+
+namespace {
+
+enum class Chart { Bar, Map2D, Map3D };
+
+Chart chartNamed(const QString& name) {
+    if (name == QLatin1String("bar"))
+        return Chart::Bar;
+    if (name == QLatin1String("map2d"))
+        return Chart::Map2D;
+    if (name == QLatin1String("map3d"))
+        return Chart::Map3D;
+    throw InputError(QStringLiteral("--chart: unknown chart \"%1\"; one of bar, map2d, map3d").arg(name));
+}
+
+// The format whose own extension the name has, in any case.
+ChartFileFormat formatOfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (int filter = 0; filter < ChartFileFilters().size(); ++filter) {
+        const auto format = static_cast<ChartFileFormat>(filter);
+        if (QFileInfo(ChartFilePath(QStringLiteral("chart"), format)).suffix() == suffix)
+            return format;
+    }
+    throw InputError(QStringLiteral("--output: %1 has no picture extension; one of .bmp .png .jpg .jpeg .wmf .emf")
+                         .arg(path));
+}
+
+QSize parseSize(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d+)\\s*[xX]\\s*(\\d+)\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        throw InputError(QStringLiteral("--size: \"%1\" is not width x height, as in 800x600").arg(text));
+    return {ParseIntegerOption(QStringLiteral("size"), match.captured(1), 16, 8000),
+            ParseIntegerOption(QStringLiteral("size"), match.captured(2), 16, 8000)};
+}
+
+// Variable `text` of the chart lists, by number from 1 or by name; 0-based.
+int variableIndex(const QStringList& variables, const QString& text) {
+    if (const qsizetype byName = variables.indexOf(text); byName >= 0)
+        return static_cast<int>(byName);
+    bool isNumber = false;
+    text.toInt(&isNumber);
+    if (isNumber)
+        return ParseIntegerOption(QStringLiteral("variable"), text, 1, static_cast<int>(variables.size())) - 1;
+    throw InputError(QStringLiteral("--variable: no variable \"%1\"; one of %2").arg(text, variables.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+int ChartCommand(const QStringList& args, Console& console) {
+    const CliArguments arguments = CliArguments::Parse(args,
+                                                       {{QStringLiteral("chart")},
+                                                        {QStringLiteral("output")},
+                                                        {QStringLiteral("variable")},
+                                                        {QStringLiteral("size")},
+                                                        {QStringLiteral("locale")}},
+                                                       1, 1);
+    if (arguments.HelpRequested()) {
+        console.Print(ChartHelp());
+        return kExitSuccess;
+    }
+    const QString path = arguments.Positional().first();
+    const Chart chart = chartNamed(arguments.Required(QStringLiteral("chart")));
+    const QString output = arguments.Required(QStringLiteral("output"));
+    const ChartFileFormat format = formatOfName(output);
+    const std::optional<QString> sizeOption = arguments.Value(QStringLiteral("size"));
+    const QSize size = sizeOption ? parseSize(*sizeOption) : QSize(800, 600);
+    UseLocale(arguments.Value(QStringLiteral("locale")));
+
+    CliDialogs dialogs(console);
+    CliProject project(path, dialogs);
+    Study& study = project.study;
+    AnalysisState& analysis = *project.analysis;
+    VisualiserCharts charts;
+    ApplyOptionsFile(charts, study);
+    if (!study.AdjustedTablePresent) {
+        CliDialogs::Holding holding(dialogs);
+        if (!RunClusteringSteps(study, analysis, std::nullopt, dialogs))
+            throw InputError(QStringLiteral("%1: %2").arg(path, holding.TakeLast()));
+    }
+    const std::optional<QString> variableOption = arguments.Value(QStringLiteral("variable"));
+    const int item = variableOption ? variableIndex(ChartVariables(study), *variableOption) : 0;
+
+    // Entering "Visualiser": the bar chart on the first variable orders the clusters the maps are computed in.
+    ShowClusterBarchart(study, analysis, charts.bar, 0);
+    const ChartModel* model = &charts.bar;
+    switch (chart) {
+    case Chart::Bar:
+        ShowClusterBarchart(study, analysis, charts.bar, item);
+        break;
+    case Chart::Map2D:
+        ShowMap2D(study, analysis, charts.map2d, item);
+        model = &charts.map2d;
+        break;
+    case Chart::Map3D:
+        ShowMap3D(study, analysis, charts.map3d, item);
+        model = &charts.map3d;
+        break;
+    }
+    WriteChartFile(*model, size, format, output);
+    console.PrintLine(QStringLiteral("written: %1").arg(QDir::toNativeSeparators(output)));
+    return kExitSuccess;
+}

@@ -1,0 +1,316 @@
+// tessaro-cli end to end, in process: each command on the example study, the exit statuses and messages of
+// bad usage and bad input (nothing written then), the JSON results, and the files it writes read back by the
+// window's own code.
+
+#include "AnalysisLoadHooks.h"
+#include "AnalysisState.h"
+#include "CliCommands.h"
+#include "Console.h"
+#include "ProjectFile.h"
+#include "ScriptedDialogs.h"
+#include "Study.h"
+#include "TempFolder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString kExample = QStringLiteral(TESSARO_SOURCE_DIR "/examples/centre-de-sante.tsp");
+const QString kImportData = QStringLiteral(TEST_DATA_DIR "/import");
+
+struct CliRun {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& args) {
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    Console console{out, err};
+    CliRun run;
+    run.status = RunCli(args, console);
+    run.out = out.data();
+    run.err = QString::fromUtf8(err.data());
+    return run;
+}
+
+QStringList filesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject analyzeJson(const QStringList& extra) {
+    const CliRun run = runCli(QStringList{QStringLiteral("analyze"), kExample, QStringLiteral("--json"), QStringLiteral("-")} + extra);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return document.object();
+}
+
+// A table as the JSON holds it: rows of cells.
+std::vector<QStringList> jsonTable(const QJsonValue& value) {
+    std::vector<QStringList> rows;
+    for (const QJsonValue row : value.toArray()) {
+        QStringList cells;
+        for (const QJsonValue cell : row.toArray())
+            cells.append(cell.toString());
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::vector<QStringList> gridRows(const Grid& grid) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.ColCount(); ++c)
+            cells.append(grid.Cells(c, r));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
+    QTemporaryDir dir;
+    const auto at = [&dir](const char* name) { return dir.filePath(QLatin1String(name)); };
+    struct Case {
+        QStringList args;
+        QString written;      // the file the command must write, empty for none
+        QByteArray startsWith; // its first bytes, or what standard output begins with
+    };
+    const Case cases[] = {
+        {{"info", kExample}, {}, "file: "},
+        {{"analyze", kExample, "--clusters", "6", "--save", at("six.tsp")}, at("six.tsp"), "PK"},
+        {{"export", kExample, "--table", "statements", "--output", at("enonces.csv")}, at("enonces.csv"), "\xEF\xBB\xBFNo."},
+        {{"export", kExample, "--table", "adjusted", "--clusters", "5", "--output", at("ajuste.htm")}, at("ajuste.htm"), "<"},
+        {{"chart", kExample, "--chart", "bar", "--output", at("barres.png")}, at("barres.png"), "\x89PNG"},
+        {{"chart", kExample, "--chart", "map2d", "--size", "640x480", "--output", at("carte.jpg")}, at("carte.jpg"), "\xFF\xD8"},
+        {{"chart", kExample, "--chart", "map3d", "--variable", "2", "--output", at("carte3d.emf")}, at("carte3d.emf"), QByteArray("\x01\0\0\0", 4)},
+        {{"cards", kExample, "--output", at("cartes.pdf"), "--grid", "3x4", "--copies", "2", "--no-cut-marks"}, at("cartes.pdf"), "%PDF"},
+        {{"cards", kExample, "--output", at("avery.pdf"), "--avery"}, at("avery.pdf"), "%PDF"},
+        {{"import", "--statements", kImportData + "/statements.csv", "--participants", kImportData + "/participants.csv",
+          "--sorts", kImportData + "/sorts.csv", "--ratings", kImportData + "/ratings.txt", "--output", at("importe.tsp")},
+         at("importe.tsp"), "PK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun run = runCli(c.args);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("error"))) << run.err.toStdString();
+        if (c.written.isEmpty()) {
+            EXPECT_TRUE(run.out.startsWith(c.startsWith));
+            continue;
+        }
+        EXPECT_TRUE(readFile(c.written).startsWith(c.startsWith));
+        EXPECT_TRUE(QString::fromUtf8(run.out).contains(QFileInfo(c.written).fileName())) << run.out.toStdString();
+    }
+    EXPECT_EQ(QImageReader(at("carte.jpg")).size(), QSize(640, 480));
+    EXPECT_EQ(QImageReader(at("barres.png")).size(), QSize(800, 600));
+}
+
+TEST(TessaroCli, BadUsageAndBadInputFailWithOneLineAndWriteNothing) {
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("abime.tsp"));
+    {
+        QByteArray bytes = readFile(kExample);
+        bytes.truncate(bytes.size() / 2);
+        QFile file(damaged);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QString out = dir.filePath(QStringLiteral("sortie.png"));
+    const QString missing = dir.filePath(QStringLiteral("absent.tsp"));
+    struct Case {
+        QStringList args;
+        int status;
+        const char* says; // a part of the one line on the error stream
+    };
+    const Case cases[] = {
+        {{}, 2, "missing command"},
+        {{"regroupe", kExample}, 2, "unknown command"},
+        {{"analyze", kExample, "--bogus"}, 2, "--bogus"},
+        {{"chart", kExample, "--output", out}, 2, "--chart"},
+        {{"chart", kExample, "--chart", "camembert", "--output", out}, 1, "camembert"},
+        {{"info"}, 2, "info"},
+        {{"info", missing}, 1, "absent.tsp"},
+        {{"chart", damaged, "--chart", "bar", "--output", out}, 1, "abime.tsp"},
+        {{"analyze", kExample, "--clusters", "abc", "--save", dir.filePath("a.tsp")}, 1, "abc"},
+        {{"analyze", kExample, "--clusters", "0", "--json", dir.filePath("a.json")}, 1, "--clusters"},
+        {{"chart", kExample, "--chart", "bar", "--size", "grand", "--output", out}, 1, "grand"},
+        {{"chart", kExample, "--chart", "bar", "--variable", "Coût", "--output", out}, 1, "Coût"},
+        {{"export", kExample, "--table", "clusters", "--output", dir.filePath("grappes.csv")}, 1, "--clusters"},
+        {{"export", kExample, "--table", "statements", "--output", dir.filePath("absent/enonces.csv")}, 1, "enonces.csv"},
+        {{"cards", kExample, "--grid", "30x2", "--output", dir.filePath("c.pdf")}, 1, "--grid"},
+        {{"import", "--statements", dir.filePath("absent.csv"), "--output", dir.filePath("i.tsp")}, 1, "absent.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << "one line: " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("abime.tsp")}) << "nothing written";
+    }
+}
+
+TEST(TessaroCli, TheJsonHoldsEveryResultInItsShape) {
+    const QJsonObject json = analyzeJson({QStringLiteral("--clusters"), QStringLiteral("7")});
+    const QStringList keys = {"statements", "participants", "cooccurrence", "similarity", "merge_schedule",
+                              "merge_levels", "leaf_order", "cluster_table", "adjusted_table", "clusters",
+                              "map_clusters", "map2d", "map3d", "timings_ms"};
+    QStringList sortedKeys = keys;
+    sortedKeys.sort();
+    EXPECT_EQ(json.keys(), sortedKeys);
+
+    const int n = json["statements"].toInt();
+    EXPECT_EQ(n, 60);
+    EXPECT_EQ(json["participants"].toInt(), 20);
+    for (const char* square : {"cooccurrence", "similarity"}) {
+        const QJsonArray rows = json[square].toArray();
+        ASSERT_EQ(rows.size(), n) << square;
+        for (const QJsonValue row : rows)
+            EXPECT_EQ(row.toArray().size(), n) << square;
+    }
+    const QJsonArray similarity = json["similarity"].toArray();
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(similarity[i].toArray()[i].toDouble(), 1.0);
+        for (int j = 0; j < i; ++j)
+            EXPECT_EQ(similarity[i].toArray()[j].toDouble(), similarity[j].toArray()[i].toDouble());
+    }
+    EXPECT_EQ(json["merge_schedule"].toArray().size(), n);
+    EXPECT_EQ(json["merge_schedule"].toArray()[0].toArray().size(), 2);
+    const QJsonArray levels = json["merge_levels"].toArray();
+    EXPECT_EQ(levels.size(), n - 1);
+    QList<int> leaves;
+    for (const QJsonValue leaf : json["leaf_order"].toArray())
+        leaves.append(leaf.toInt());
+    std::sort(leaves.begin(), leaves.end());
+    for (int k = 0; k < n; ++k)
+        EXPECT_EQ(leaves.value(k), k + 1) << "a permutation of the statements";
+
+    // Seven clusters: a mean row each in the cluster tables; every statement in one of them.
+    EXPECT_EQ(jsonTable(json["cluster_table"]).size(), std::size_t(1 + n + 7));
+    EXPECT_EQ(jsonTable(json["adjusted_table"]).size(), std::size_t(1 + n + 7));
+    const QJsonArray clusters = json["clusters"].toArray();
+    ASSERT_EQ(clusters.size(), 7);
+    int members = 0;
+    for (const QJsonValue cluster : clusters) {
+        EXPECT_FALSE(cluster.toObject()["name"].toString().isEmpty());
+        EXPECT_EQ(cluster.toObject()["values"].toArray().size(), 3) << "two rating means and the size";
+        members += cluster.toObject()["members"].toArray().size();
+    }
+    EXPECT_EQ(members, n);
+    EXPECT_EQ(json["map_clusters"].toArray().size(), 7);
+    for (const auto& [map, dimensions] : {std::pair{"map2d", 2}, std::pair{"map3d", 3}}) {
+        const QJsonObject result = json[map].toObject();
+        const QJsonArray configuration = result["configuration"].toArray();
+        ASSERT_EQ(configuration.size(), 7) << map;
+        for (const QJsonValue row : configuration)
+            EXPECT_EQ(row.toArray().size(), dimensions) << map;
+        EXPECT_GT(result["stress"].toDouble(), 0.0) << map;
+        EXPECT_GT(result["iterations"].toInt(), 0) << map;
+    }
+    EXPECT_FALSE(json["timings_ms"].toObject().isEmpty());
+}
+
+TEST(TessaroCli, TablesAreInTheCLocaleUnlessALocaleIsNamed) {
+    const auto meanOfFirstCluster = [](const QJsonObject& json) {
+        for (const QStringList& row : jsonTable(json["cluster_table"]))
+            if (row.value(0).isEmpty() && row.size() > 2)
+                return row.value(2);
+        return QString();
+    };
+    EXPECT_TRUE(meanOfFirstCluster(analyzeJson({})).contains(u'.'));
+    EXPECT_TRUE(meanOfFirstCluster(analyzeJson({QStringLiteral("--locale"), QStringLiteral("fr_FR")})).contains(u','));
+}
+
+TEST(TessaroCli, ASavedAnalysisReopensInTheWindowsCodeToTheSameTables) {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("analyse.tsp"));
+    const QString json = dir.filePath(QStringLiteral("analyse.json"));
+    const CliRun run = runCli({QStringLiteral("analyze"), kExample, QStringLiteral("--clusters"), QStringLiteral("6"),
+                            QStringLiteral("--save"), saved, QStringLiteral("--json"), json});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject results = QJsonDocument::fromJson(readFile(json)).object();
+
+    TempFolder temp;
+    Study study;
+    study.TempDir = temp.Path();
+    study.OptionsFile = temp.OptionsFile();
+    AnalysisState analysis;
+    ScriptedDialogs dialogs;
+    AnalysisLoadHooks hooks(analysis, dialogs);
+    ASSERT_TRUE(OpenProject(study, saved, dialogs, hooks)) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(study.ClusterTablePresent);
+    EXPECT_TRUE(study.AdjustedTablePresent);
+    EXPECT_EQ(gridRows(study.CGrid), jsonTable(results["cluster_table"]));
+    EXPECT_EQ(gridRows(study.CGrid2), jsonTable(results["adjusted_table"]));
+    EXPECT_EQ(study.SGrid.RowCount() - 1, results["statements"].toInt());
+}
+
+TEST(TessaroCli, ImportRefusesASortThatMissesAStatementNamingItsLine) {
+    QTemporaryDir dir;
+    QByteArray sorts = readFile(kImportData + QStringLiteral("/sorts.csv"));
+    // Hélène's second row (file line 3) places statement 3; without it her sort misses it.
+    QList<QByteArray> lines = sorts.split('\n');
+    ASSERT_TRUE(lines[2].startsWith("H\xC3\xA9l\xC3\xA8ne,3"));
+    lines.removeAt(2);
+    const QString sortsFile = dir.filePath(QStringLiteral("tris.csv"));
+    QFile file(sortsFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n'));
+    file.close();
+
+    const QString output = dir.filePath(QStringLiteral("nouveau.tsp"));
+    const CliRun run = runCli({QStringLiteral("import"), QStringLiteral("--statements"), kImportData + QStringLiteral("/statements.csv"),
+                            QStringLiteral("--sorts"), sortsFile, QStringLiteral("--output"), output});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("tris.csv, ligne 2"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("3"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(TessaroCli, AnImportedStudyGoesStraightIntoTheAnalysis) {
+    QTemporaryDir dir;
+    const QString imported = dir.filePath(QStringLiteral("importe.tsp"));
+    CliRun run = runCli({QStringLiteral("import"), QStringLiteral("--statements"), kImportData + QStringLiteral("/statements.csv"),
+                      QStringLiteral("--participants"), kImportData + QStringLiteral("/participants.csv"),
+                      QStringLiteral("--sorts"), kImportData + QStringLiteral("/sorts.csv"),
+                      QStringLiteral("--ratings"), kImportData + QStringLiteral("/ratings.txt"),
+                      QStringLiteral("--output"), imported});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    run = runCli({QStringLiteral("analyze"), imported, QStringLiteral("--clusters"), QStringLiteral("2"),
+                  QStringLiteral("--json"), QStringLiteral("-")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(json["statements"].toInt(), 5);
+    EXPECT_EQ(json["participants"].toInt(), 3);
+    EXPECT_EQ(json["clusters"].toArray().size(), 2);
+    // The imported ratings are in the cluster means: "Priorité" and "Faisabilité", then the size.
+    EXPECT_EQ(json["clusters"].toArray()[0].toObject()["values"].toArray().size(), 3);
+    const QStringList header = jsonTable(json["cluster_table"]).front();
+    EXPECT_TRUE(header.contains(QStringLiteral("Priorité"))) << header.join(u'|').toStdString();
+}
