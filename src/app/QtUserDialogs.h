@@ -10,6 +10,7 @@ public:
     explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
 
     bool AskYesNo(const QString& text) override;
+    bool AskRecover(const QString& text) override;
     void Message(const QString& text) override;
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& value) override;
     void Beep() override;

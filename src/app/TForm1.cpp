@@ -14,7 +14,9 @@
 #include "ProjectCommands.h"
 #include "ProjectFile.h"
 #include "QtUserDialogs.h"
+#include "Ratings.h"
 #include "RecentFiles.h"
+#include "RecoveryCopy.h"
 #include "StatementRatings.h"
 #include "TableOutputController.h"
 #include "UserList.h"
@@ -37,6 +39,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +80,8 @@ private:
 
 TForm1::TForm1(Options options, QWidget* parent)
     : QWidget(parent), analysis_(std::make_unique<AnalysisState>()), dialogs_(options.dialogs),
-      settings_(options.settings), startupProject_(options.startupProject) {
+      settings_(options.settings), startupProject_(options.startupProject),
+      recoveryFolder_(options.recoveryFolder) {
     // Start-up: the rating store with its default variable is the new study's; then the temporary folder.
     study_.TempDir = tempFolder_.Path();
     study_.OptionsFile = tempFolder_.OptionsFile();
@@ -120,6 +125,15 @@ TForm1::TForm1(Options options, QWidget* parent)
     OpChartDlg->ApplyOptionsFile();
     PrintStatementsDlg = new TPrintStatementsDlg(study_, *dialogs_, this);
     ImportDlg = new TImportDlg(this);
+
+    if (!recoveryFolder_.isEmpty())
+        recovery_ = std::make_unique<RecoveryCopy>(recoveryFolder_);
+    RecoveryTimer = new QTimer(this);
+    RecoveryTimer->setObjectName(QStringLiteral("RecoveryTimer"));
+    RecoveryTimer->setInterval(2 * 60 * 1000);
+    connect(RecoveryTimer, &QTimer::timeout, this, &TForm1::RecoveryTimerTimer);
+    if (recovery_)
+        RecoveryTimer->start();
     RefreshButtons();
 }
 
@@ -130,6 +144,9 @@ TForm1::~TForm1() {
     delete Notebook;
     // FreeAllData: the study and the analysis go with the window; the options file goes with them.
     QFile::remove(study_.OptionsFile);
+    // A normal end: the recovery copy is not needed any more.
+    if (recovery_)
+        recovery_->Remove();
 }
 
 void TForm1::buildNotebook() {
@@ -258,6 +275,11 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::openStartupProject() {
+    // Work a crash would have lost comes before anything else.
+    if (offerRecovery()) {
+        CheckAccess();
+        return;
+    }
     if (!startupProject_.isEmpty()) {
         OpenProjectFile(startupProject_);
         return;
@@ -266,6 +288,60 @@ void TForm1::openStartupProject() {
     if (!configured.isEmpty() && QFileInfo(configured).isFile())
         openProject(configured);
     CheckAccess();
+}
+
+// ---- the recovery copy ----------------------------------------------------------------------------------
+
+void TForm1::RecoveryTimerTimer() {
+    if (!recovery_)
+        return;
+    if (!study_.Modified) {
+        recovery_->Remove();
+        return;
+    }
+    // The copy is of what the user sees: ratings typed on "Prioriser" are written into a copy of the study,
+    // and the open project, its table, its filter and its flags stay as they are.
+    Study copy = study_;
+    if (currentPage_ == Ratings)
+        ::RebuildRatingList(copy);
+    if (!recovery_->Write(copy))
+        qWarning("Tessaro: the recovery copy could not be written: %s", qPrintable(recovery_->LastError()));
+}
+
+bool TForm1::offerRecovery() {
+    if (recoveryFolder_.isEmpty())
+        return false;
+    for (const RecoveryCopy::Orphan& orphan : RecoveryCopy::FindOrphans(recoveryFolder_)) {
+        const QString project = orphan.originalPath.isEmpty()
+                                    ? QStringLiteral("(nouveau projet)")
+                                    : QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(orphan.originalPath));
+        const QString question =
+            QStringLiteral("Tessaro s'est arrêté sans que le projet %1 soit enregistré. Une copie de secours en "
+                           "a été faite le %2.\n\nRécupérer cette copie ?")
+                .arg(project, QLocale().toString(orphan.writtenAt, QLocale::ShortFormat));
+        if (!dialogs_->AskRecover(question)) {
+            RecoveryCopy::Discard(orphan);
+            continue;
+        }
+        WindowLoadHooks hooks(*this, *analysis_, *dialogs_);
+        const bool opened = OpenProject(study_, orphan.copyPath, *dialogs_, hooks);
+        if (!opened) {
+            refreshTables();
+            RecoveryCopy::Discard(orphan);
+            continue;
+        }
+        // The recovered work belongs to the user's file, and is not saved in it yet.
+        study_.ProjectFileName = orphan.originalPath;
+        study_.Modified = true;
+        projectReplaced();
+        OpChartDlg->ApplyOptionsFile();
+        ReportUnreadableRatings(study_, *dialogs_);
+        // Kept safe by this program's own copy before the old one goes.
+        RecoveryTimerTimer();
+        RecoveryCopy::Discard(orphan);
+        return true;
+    }
+    return false;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -377,6 +453,9 @@ bool TForm1::SaveAsClick() {
 }
 
 void TForm1::rememberProject() {
+    // Saved or just opened: nothing is left for a recovery copy to keep.
+    if (recovery_ && !study_.Modified)
+        recovery_->Remove();
     if (!study_.ProjectFileName.isEmpty())
         recentFiles_->Add(study_.ProjectFileName);
     PopupMenu1->SetRecentFiles(recentFiles_->List());
@@ -384,6 +463,9 @@ void TForm1::rememberProject() {
 
 // After New or Open: every view shows the new study from page 0, the display on "Fréquences".
 void TForm1::projectReplaced() {
+    // The copy was of the project that went.
+    if (recovery_)
+        recovery_->Remove();
     refreshTables();
     clusterPage->NbCluster->blockSignals(true);
     clusterPage->NbCluster->setValue(study_.NbCluster);

@@ -21,6 +21,8 @@ class QTabWidget;
 class QToolButton;
 class RatingsPage;
 class RecentFiles;
+class RecoveryCopy;
+class QTimer;
 class SortsPage;
 class TableOutputController;
 class StatementsPage;
@@ -35,6 +37,7 @@ struct TForm1Options {
     UserDialogs* dialogs = nullptr; // message boxes when null
     QSettings* settings = nullptr;  // the user's settings when null
     QString startupProject;         // a project given on the command line
+    QString recoveryFolder;         // where the recovery copies are kept; none are when empty
 };
 
 // The main window: the notebook of seven pages over the open study. It owns the study for the life of the
@@ -79,6 +82,8 @@ public:
     TOpChartDlg* OpChartDlg = nullptr;
     TPrintStatementsDlg* PrintStatementsDlg = nullptr;
     TImportDlg* ImportDlg = nullptr;
+    // Every two minutes: the recovery copy of a project with unsaved changes.
+    QTimer* RecoveryTimer = nullptr;
 
 public slots:
     void Image1Click();
@@ -92,6 +97,8 @@ public slots:
     void RefreshButtons();
     void NotYetAvailable();
     void NBClusterChange(int value);
+    // Writes the recovery copy while the project has unsaved changes, removes it when it has none.
+    void RecoveryTimerTimer();
 
 protected:
     bool event(QEvent* event) override;
@@ -106,6 +113,7 @@ private:
     void connectHandlers();
     void FormActivate();
     void openStartupProject();
+    bool offerRecovery();
     void NotebookChange(int index);
     void leavingPage();
     void RebuildRatingList();
@@ -128,5 +136,7 @@ private:
     std::unique_ptr<TableOutputController> tableOutput_;
     std::unique_ptr<PageContext> context_;
     QString startupProject_;
+    QString recoveryFolder_;
+    std::unique_ptr<RecoveryCopy> recovery_; // null when the program keeps no recovery copy
     int currentPage_ = Participants;
 };

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
         TessaroApplication::installTranslator(&qtFrench);
 
     TForm1::Options options;
+    options.recoveryFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
     const QStringList args = TessaroApplication::arguments();
     if (args.size() > 1)
         options.startupProject = args.at(1);

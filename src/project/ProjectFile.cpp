@@ -42,14 +42,16 @@ struct LoadingFlag {
 
 } // namespace
 
+QByteArray ProjectArchive(const Study& study) {
+    const std::optional<QString> options = readOptionsText(study.OptionsFile);
+    const bool unicode = ProjectWriter::NeedsUnicode(study, options);
+    const QByteArray text = ProjectWriter::EncodeText(ProjectWriter::ProjectText(study, options, unicode), unicode);
+    return ZipEntry::Pack(ProjectSections::kEntryName, text);
+}
+
 bool SaveProject(Study& study, const QString& path, UserDialogs& dialogs) {
     try {
-        const std::optional<QString> options = readOptionsText(study.OptionsFile);
-        const bool unicode = ProjectWriter::NeedsUnicode(study, options);
-        const QByteArray text =
-            ProjectWriter::EncodeText(ProjectWriter::ProjectText(study, options, unicode), unicode);
-        const QByteArray archive = ZipEntry::Pack(ProjectSections::kEntryName, text);
-
+        const QByteArray archive = ProjectArchive(study);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.commit())
             throw std::runtime_error(file.errorString().toStdString());

@@ -14,7 +14,11 @@
 // The largest project text we accept, unpacked. Real studies take a few megabytes.
 inline constexpr qint64 kMaxProjectTextBytes = 64LL * 1024 * 1024;
 
-// Writes the project to `path` through a temporary file and a rename, so a failed save leaves the file
+// The study and this program's options file as the bytes of a project file, without touching the study.
+// Throws std::runtime_error when the options file cannot be read.
+QByteArray ProjectArchive(const Study& study);
+
+// Writes ProjectArchive to `path` through a temporary file and a rename, so a failed save leaves the file
 // that was there whole. Clears `Modified` on success; on failure tells the user why and keeps it set.
 // The ratings table must already be written back into `RatingList`.
 bool SaveProject(Study& study, const QString& path, UserDialogs& dialogs);

@@ -18,6 +18,9 @@ public:
     virtual std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
                                               const QString& value) = 0;
     virtual void Beep() = 0;
+    // The offer to take back the work of a program that did not end normally: "Récupérer" or "Ignorer",
+    // true on "Récupérer". Dialogs without buttons of their own ask it as a yes-or-no question.
+    virtual bool AskRecover(const QString& text) { return AskYesNo(text); }
     // File pickers; the filter reads "Description (*.ext)". nullopt when cancelled.
     virtual std::optional<QString> PickFileToOpen(const QString& filter) = 0;
     virtual std::optional<QString> PickFileToSave(const QString& filter, const QString& defaultSuffix) = 0;
