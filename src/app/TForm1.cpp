@@ -39,7 +39,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -318,7 +317,7 @@ bool TForm1::offerRecovery() {
         const QString question =
             QStringLiteral("Tessaro s'est arrêté sans que le projet %1 soit enregistré. Une copie de secours en "
                            "a été faite le %2.\n\nRécupérer cette copie ?")
-                .arg(project, QLocale().toString(orphan.writtenAt, QLocale::ShortFormat));
+                .arg(project, orphan.writtenAt.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")));
         if (!dialogs_->AskRecover(question)) {
             RecoveryCopy::Discard(orphan);
             continue;
