@@ -28,8 +28,9 @@ std::optional<quint32> plainNumber(QStringView field) {
 void RebuildRatingIndex(Study& study) {
     study.RatingIndex.clear();
     study.RatingIndex.reserve(study.RatingList.size());
-    // Backwards, so that of two lines for one pair the first is the one kept.
-    for (int i = int(study.RatingList.size()) - 1; i >= 0; --i) {
+    // Backwards, so that of two lines for one pair the first is the one kept. The header is no rating line,
+    // even when its first variable is named by a number.
+    for (int i = int(study.RatingList.size()) - 1; i >= 1; --i) {
         const QStringView line = study.RatingList[i];
         const auto p = plainNumber(FieldView(line, 1));
         const auto s = p ? plainNumber(FieldView(line, 2)) : std::nullopt;

@@ -12,7 +12,8 @@
 // page shows, one row per participant and statement. The table is built from the store when the page is
 // entered and written back when it is left.
 
-// Rebuilds RatingIndex: every line whose first two fields are plain whole numbers, the first of a pair winning.
+// Rebuilds RatingIndex: every line after the header whose first two fields are plain whole numbers, the first
+// of a pair winning.
 void RebuildRatingIndex(Study& study);
 
 // Rating j (from 1) of participant p for statement s, "" when there is none. Needs RatingIndex.

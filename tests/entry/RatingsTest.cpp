@@ -37,6 +37,15 @@ TEST(BuildRatingTable, OneRowPerParticipantAndStatementWithTheStoredRatings) {
         EXPECT_EQ(z.Cells(0, r) != z.Cells(0, r + 1), r == 3 || r == 6) << r;
 }
 
+TEST(BuildRatingTable, AVariableNamedByANumberIsNoRating) {
+    // Two variables, "3" and "Coût": the header reads like a line of participant 2 and statement 3.
+    Study study = studyOf(3, 3, {"2\t3\tCoût", "2\t3\t4\t1"});
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(BuildRatingTable(study, dialogs));
+    EXPECT_EQ(study.ZGrid.Row(0), QStringList({"Participant", "Énoncé", "3", "Coût"}));
+    EXPECT_EQ(study.ZGrid.Row(6), QStringList({"P2", "ÉNONCÉ 3", "4", "1"}));
+}
+
 TEST(BuildRatingTable, ANewProjectShowsOneEmptyPrioriteColumn) {
     Study study = studyOf(3, 3, {Study::DefaultRatingHeader()});
     ScriptedDialogs dialogs;
