@@ -47,6 +47,16 @@ void RemoveOrBlankRow(Grid& grid, int row) {
 }
 
 void RenumberRows(Grid& grid) {
+    // The blank row of an empty table is no item and has no number, as when the table is read from a file.
+    if (grid.RowCount() == 2) {
+        bool blank = true;
+        for (int c = 1; c < grid.ColCount() && blank; ++c)
+            blank = grid.Cells(c, 1).isEmpty();
+        if (blank) {
+            grid.SetCell(0, 1, QString());
+            return;
+        }
+    }
     for (int r = 1; r < grid.RowCount(); ++r)
         grid.SetCell(0, r, QString::number(r));
 }

@@ -17,5 +17,5 @@ QString DuplicateKey(const QString& text);
 int ChooseEntryRow(Grid& grid);
 // Removes a data row, or blanks it when it is the table's only one.
 void RemoveOrBlankRow(Grid& grid, int row);
-// Column 0 of every data row := its row number.
+// Column 0 of every data row := its row number; the blank row of an empty table is left without one.
 void RenumberRows(Grid& grid);

@@ -63,10 +63,9 @@ TEST(Participants, DeletingTheOnlyParticipantBlanksItsRowAndItsSort) {
     dialogs.yesNoAnswers = {true};
     ASSERT_TRUE(DeleteParticipant(study, 1, dialogs));
     EXPECT_EQ(study.UGrid.RowCount(), 2);
-    EXPECT_TRUE(study.UGrid.Cells(1, 1).isEmpty());
+    EXPECT_EQ(study.UGrid.Row(1), QStringList({"", "", ""})) << "the blank row of an empty table has no number";
     EXPECT_EQ(study.PGrid.RowCount(), 2);
-    EXPECT_TRUE(study.PGrid.Cells(1, 1).isEmpty());
-    EXPECT_TRUE(study.PGrid.Cells(2, 1).isEmpty());
+    EXPECT_EQ(study.PGrid.Row(1), QStringList({"", "", ""}));
     EXPECT_EQ(study.RatingList, QStringList{"1\tPriorite"});
 }
 

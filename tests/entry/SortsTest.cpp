@@ -78,8 +78,7 @@ TEST(DeleteSort, AsksAndBlanksTheOnlyRow) {
     EXPECT_TRUE(DeleteSort(study, 1, dialogs));
     EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Etes-vous certain de vouloir effacer les données pour ce participant?"));
     EXPECT_EQ(study.PGrid.RowCount(), 2);
-    EXPECT_TRUE(study.PGrid.Cells(1, 1).isEmpty());
-    EXPECT_TRUE(study.PGrid.Cells(2, 1).isEmpty());
+    EXPECT_EQ(study.PGrid.Row(1), QStringList({"", "", ""})) << "the blank row of an empty table has no number";
 }
 
 } // namespace

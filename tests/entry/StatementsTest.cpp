@@ -74,7 +74,8 @@ TEST(DeleteStatement, RenumbersThePilesAndTheRatings) {
             EXPECT_EQ(study.PGrid.Cells(2, p + 1), c.expectedPiles[p]) << c.name;
         EXPECT_EQ(study.RatingList, QStringList{"1\tPriorite"} + c.expectedRatings) << c.name;
         EXPECT_EQ(study.SGrid.RowCount(), std::max(2, c.statements)) << c.name;
-        EXPECT_EQ(study.SGrid.Cells(0, 1), QStringLiteral("1")) << c.name << ": row 1 keeps its number";
+        EXPECT_EQ(study.SGrid.Cells(0, 1), c.statements == 1 ? QString() : QStringLiteral("1"))
+            << c.name << ": row 1 keeps its number; the blank row of an empty list has none";
         EXPECT_TRUE(study.Modified);
     }
 }
@@ -86,6 +87,7 @@ TEST(DeleteStatement, TheOnlyStatementLeavesABlankRow) {
     ASSERT_TRUE(DeleteStatement(study, 1, dialogs));
     EXPECT_EQ(study.SGrid.RowCount(), 2);
     EXPECT_TRUE(study.SGrid.Cells(1, 1).isEmpty());
+    EXPECT_TRUE(study.SGrid.Cells(0, 1).isEmpty()) << "no number: the list is empty, as a file reads it back";
 }
 
 TEST(DeleteStatement, NoChangesNothing) {
