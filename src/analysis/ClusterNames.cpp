@@ -2,6 +2,7 @@
 
 #include "AdjustedTable.h"
 #include "Study.h"
+#include "TextRoutines.h"
 #include "UserDialogs.h"
 
 namespace {
@@ -32,7 +33,8 @@ bool Renommer1Click(Study& study, int row, UserDialogs& dialogs) {
     const auto name = dialogs.InputQuery(kRenameCaption, kRenamePrompt, table.Cells(kNameColumn, first));
     if (!name)
         return false;
-    table.SetCell(kNameColumn, first, *name);
+    // A TAB or a line break would not survive the project file: kept as the file keeps them.
+    table.SetCell(kNameColumn, first, NormaliseTypedLine(*name));
     nameChanged(study);
     return true;
 }
@@ -57,8 +59,8 @@ void SaveNames(Study& study, const ClusterSheet& sheet) {
     Grid& table = study.CGrid2;
     if (sheet.CurrentClusterRow < 1 || sheet.CurrentClusterRow >= table.RowCount())
         return;
-    table.SetCell(SuggestionsColumn(table), sheet.CurrentClusterRow, sheet.suggestions);
-    table.SetCell(kNameColumn, sheet.CurrentClusterRow, sheet.name);
+    table.SetCell(SuggestionsColumn(table), sheet.CurrentClusterRow, NormaliseTypedText(sheet.suggestions));
+    table.SetCell(kNameColumn, sheet.CurrentClusterRow, NormaliseTypedLine(sheet.name));
     nameChanged(study);
 }
 

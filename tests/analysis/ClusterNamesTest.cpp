@@ -73,7 +73,7 @@ TEST_F(ClusterNamesTest, EverySaveCountsAsAnAdjustmentAndMarksTheMaps) {
     EXPECT_EQ(study.AdjustmentCount, 1) << "nothing typed";
     EXPECT_TRUE(study.Modified);
     EXPECT_FALSE(study.Map2DCurrent || study.Map3DCurrent);
-    sheet.suggestions = QStringLiteral("Mobilité\nDéplacements");
+    sheet.suggestions = QStringLiteral("Mobilité\r\nDéplacements"); // the worksheet writes line breaks as CR LF
     sheet.name = QStringLiteral("Transport");
     SaveNames(study, sheet);
     EXPECT_EQ(study.AdjustmentCount, 2);
@@ -109,6 +109,19 @@ TEST_F(ClusterNamesTest, RenameAsksForTheNameOfTheSelectedRowsCluster) {
     EXPECT_EQ(study.AdjustmentCount, 1);
     EXPECT_TRUE(study.Modified);
     EXPECT_EQ(dialogs.questions, QStringList(2, kRenameCaption + u'|' + kRenamePrompt));
+}
+
+TEST_F(ClusterNamesTest, NamesAndSuggestionsAreKeptAsTheProjectFileKeepsThem) {
+    // A TAB or a lone line break, pasted, would come back from the file as something else.
+    dialogs.inputAnswers = {QStringLiteral("Toit\tet\r\nabri")};
+    ASSERT_TRUE(Renommer1Click(study, 7, dialogs));
+    EXPECT_EQ(study.CGrid2.Cells(1, 7), QStringLiteral("Toit et  abri"));
+    ClusterSheet sheet = RecoverNames(study.CGrid2, 5);
+    sheet.name = QStringLiteral("Loge\tment");
+    sheet.suggestions = QStringLiteral("un\rdeux\ntrois\tquatre");
+    SaveNames(study, sheet);
+    EXPECT_EQ(study.CGrid2.Cells(1, 5), QStringLiteral("Loge ment"));
+    EXPECT_EQ(RecoverNames(study.CGrid2, 5).suggestions, QStringLiteral("un\r\ndeux\r\ntrois quatre"));
 }
 
 // The window's reading of a project recomputes the adjusted table, as here.
