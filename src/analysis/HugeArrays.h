@@ -42,9 +42,20 @@ public:
     }
     THugeArray(THugeArray&& other) noexcept
         : TPersistent(other), storage_(std::move(other.storage_)), count_(std::exchange(other.count_, 0)) {}
-    THugeArray& operator=(THugeArray other) noexcept {
-        std::swap(storage_, other.storage_);
-        std::swap(count_, other.count_);
+    // Copy and move assignment spelled out: the class is abstract, so it cannot be taken by value.
+    THugeArray& operator=(const THugeArray& other) {
+        if (this != &other) {
+            std::unique_ptr<Element[]> copy(new Element[static_cast<std::size_t>(other.count_) + 1]());
+            if (other.storage_)
+                std::copy_n(other.storage_.get(), static_cast<std::size_t>(other.count_) + 1, copy.get());
+            storage_ = std::move(copy);
+            count_ = other.count_;
+        }
+        return *this;
+    }
+    THugeArray& operator=(THugeArray&& other) noexcept {
+        storage_ = std::move(other.storage_);
+        count_ = std::exchange(other.count_, 0);
         return *this;
     }
 
