@@ -19,6 +19,7 @@ PACKAGES=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev  # the AVI video of the turning 3-D map
   ffmpeg             # ffprobe: the video tests read the recorded file back with it
   libreoffice-draw-nogui  # the metafile tests convert a written WMF/EMF to PNG with it
+  clang libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes of clang 14 for scripts/fuzz.sh
 )
 
 missing=()

@@ -131,6 +131,8 @@ private:
             return;
         header_ = headerLine;
         Lines lines(all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(end));
+        if (refusedOverlongLine(section, lines))
+            return;
         switch (section) {
         case Section::Statements: statements(lines); break;
         case Section::Participants: participants(lines); break;
@@ -171,6 +173,23 @@ private:
 
     int lineNo(std::size_t index) const { return header_ + 1 + static_cast<int>(index); }
 
+    // A line past the limit is damage; in a section the program can compute again it drops only that section.
+    bool refusedOverlongLine(Section section, const Lines& lines) {
+        if (section == Section::None || section == Section::End || section == Section::Unknown)
+            return false;
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            if (lines[j].size() <= ProjectReader::kMaxLineLength)
+                continue;
+            const QString reason = QStringLiteral("la ligne dépasse un million de caractères");
+            if (section == Section::Cluster || section == Section::Order || section == Section::Adjustments)
+                recomputable(section, lineNo(j), reason);
+            else
+                fatal(section, lineNo(j), reason);
+            return true;
+        }
+        return false;
+    }
+
     void statements(const Lines& lines) {
         Grid& grid = result_.study.SGrid;
         grid.SetColCount(2);
@@ -183,7 +202,8 @@ private:
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const int row = static_cast<int>(k) + 1;
             grid.SetCell(0, row, QString::number(row));
-            grid.SetCell(1, row, ComposeMark(DecodeLineBreaks(UnescapeLine(lines[k]).toString())));
+            // A TAB becomes a space, as when typed: the table holds only what the file can hold.
+            grid.SetCell(1, row, ComposeMark(NormaliseTypedText(DecodeLineBreaks(UnescapeLine(lines[k]).toString()))));
         }
     }
 
@@ -199,8 +219,14 @@ private:
         s.UGrid.UnhideAllColumns();
         s.UGrid.SetColCount(fields);
         s.UGrid.SetRowCount(static_cast<int>(lines.size()));
-        for (std::size_t j = 0; j < lines.size(); ++j)
+        for (std::size_t j = 0; j < lines.size(); ++j) {
+            // More cells than the header names: a TAB inside a cell, whose cells would all be shifted.
+            const int count = FieldCount(UnescapeLine(lines[j]));
+            if (count > fields)
+                return fatal(Section::Participants, lineNo(j),
+                             QStringLiteral("la ligne compte %1 colonnes au lieu de %2").arg(count).arg(fields));
             s.UGrid.SetRow(static_cast<int>(j), splitFields(UnescapeLine(lines[j]), fields));
+        }
         if (lines.size() == 1)
             blankRow(s.UGrid); // a table keeps one data row
     }
@@ -270,10 +296,21 @@ private:
         return out;
     }
 
+    // A cluster table narrower than its fixed columns is none the analysis can read.
+    static std::optional<QString> tooNarrow(const QStringList& rows, int fixedColumns) {
+        const int columns = FieldCount(rows[0]);
+        if (columns >= fixedColumns)
+            return std::nullopt;
+        return QStringLiteral("le tableau a moins de %1 colonnes").arg(fixedColumns);
+    }
+
     void cluster(const Lines& lines) {
         const QStringList rows = tableLines(lines);
         if (rows.isEmpty())
             return recomputable(Section::Cluster, header_, QStringLiteral("la section est vide"));
+        // "No.", "Énoncés", the means, "Spécificité" and the cluster numbers.
+        if (const auto narrow = tooNarrow(rows, 4))
+            return recomputable(Section::Cluster, lineNo(0), *narrow);
         const QString countCell = GetField(rows[0], FieldCount(rows[0]));
         const std::optional<int> count = ParseInteger(countCell);
         if (!count)
@@ -310,6 +347,9 @@ private:
         const QStringList rows = tableLines(lines);
         if (rows.isEmpty())
             return recomputable(Section::Adjustments, header_, QStringLiteral("la section est vide"));
+        // "No.", the name, "Énoncés", the means, then the specificity, the suggestions and the cluster numbers.
+        if (const auto narrow = tooNarrow(rows, 6))
+            return recomputable(Section::Adjustments, lineNo(0), *narrow);
         Grid grid;
         TextToGrid(rows, grid);
         composeGrid(grid);

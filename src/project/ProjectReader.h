@@ -12,6 +12,10 @@
 // Reads the sectioned text of a project file into a study.
 namespace ProjectReader {
 
+// A longer line in a section is damage: the longest a study writes (the piles of a participant) stays far
+// below, and a table cell of that size would stall every page that shows it.
+inline constexpr qsizetype kMaxLineLength = 1000000;
+
 // Damage found in the text, at a line counted from 1.
 struct Damage {
     int line = 0;

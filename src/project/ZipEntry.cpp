@@ -85,8 +85,11 @@ Unpacked Unpack(const QByteArray& archiveBytes, const QString& name, qint64 limi
     zip_t* za = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!za) {
         zip_source_free(source);
-        result.status = Unpacked::Status::NotZip;
-        result.error = zipErrorText(&error);
+        // Bytes that begin like an archive but cannot be opened as one are an archive cut short or
+        // overwritten, not a text.
+        const bool archiveStart = archiveBytes.startsWith(QByteArrayView("PK\x03\x04"));
+        result.status = archiveStart ? Unpacked::Status::Damaged : Unpacked::Status::NotZip;
+        result.error = archiveStart ? QStringLiteral("l'archive est incomplète ou illisible") : zipErrorText(&error);
         zip_error_fini(&error);
         return result;
     }

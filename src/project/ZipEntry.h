@@ -14,14 +14,14 @@ QByteArray Pack(const QString& name, const QByteArray& data);
 struct Unpacked {
     enum class Status {
         Ok,         // `data` holds the entry
-        NotZip,     // the bytes are no ZIP archive
+        NotZip,     // the bytes are no ZIP archive and do not begin like one
         NoEntry,    // a ZIP archive without that entry
         TooLarge,   // the entry unpacks to more than the limit
-        Damaged     // the entry could not be read: bad CRC, unknown method, truncated data...
+        Damaged     // an archive cut short, or an entry that could not be read: bad CRC, unknown method...
     };
     Status status = Status::NotZip;
     QByteArray data;
-    QString error; // libzip's reason when Damaged
+    QString error; // the reason when Damaged
 };
 
 // Looks the entry up without regard to case and inflates it, reading at most `limit` bytes.

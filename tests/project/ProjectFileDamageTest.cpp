@@ -1,6 +1,22 @@
 #include "ProjectFixture.h"
 
+#include "ProjectReader.h"
+
+#include <sys/resource.h>
+#include <zip.h>
+
+#include <random>
+#include <vector>
+
 namespace {
+
+// The most memory this process has held at once. Opening any file must stay far below a gigabyte.
+qint64 peakMemoryBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<qint64>(usage.ru_maxrss) * 1024;
+}
+constexpr qint64 kMemoryBound = 1LL << 30;
 
 class ProjectFileDamageTest : public ProjectFixture {
 protected:
@@ -28,13 +44,49 @@ const QString kOrder = "[ORDER]\r\n1\t2\r\n1\t3\r\n0\t0\r\n";
 const QString kAdjust = "[ADJUSTMENTS]\r\nNo.\t\tÉnoncés\tPriorite\tSpécificité\t\t1\r\n1\tNOM\tA\t4,00\t\t\t1\r\n";
 
 struct DamagedCase {
-    const char* name;
+    std::string name;
     QByteArray bytes;
     QString expectedMessage; // %1 is the file's name
 };
 
 QByteArray ansi(const QString& text) {
     return AnsiCodec::encode(text);
+}
+
+// A ZIP archive of several entries, as another program could make one.
+QByteArray archiveOf(const std::vector<std::pair<QByteArray, QByteArray>>& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(buffer);
+    zip_t* za = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    for (const auto& [name, data] : entries)
+        zip_file_add(za, name.constData(), zip_source_buffer(za, data.constData(), data.size(), 0), 0);
+    zip_close(za);
+    zip_stat_t st;
+    zip_source_stat(buffer, &st);
+    zip_source_open(buffer);
+    QByteArray bytes(static_cast<qsizetype>(st.size), Qt::Uninitialized);
+    zip_source_read(buffer, bytes.data(), st.size);
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    return bytes;
+}
+
+QByteArray randomBytes(qsizetype size) {
+    std::mt19937 generator(20260101);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
+QByteArray participantsWithWideLine(int fields) {
+    QString line = QStringLiteral("2\tBRUNO");
+    for (int k = 2; k < fields; ++k)
+        line += QStringLiteral("\tv%1").arg(k);
+    return ansi("[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\tRôle\tSite\r\n1\tANNE\tG\tR\tS\r\n" + line +
+                "\r\n[END]\r\n");
 }
 
 QByteArray corruptedArchive() {
@@ -46,13 +98,14 @@ QByteArray corruptedArchive() {
 }
 
 TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjectExactlyAsItWas) {
-    const DamagedCase cases[] = {
+    std::vector<DamagedCase> cases = {
         {"empty file", "", "Le fichier « %1 » n'est pas un projet Tessaro."},
         {"random bytes", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452deadbeef00ff10"),
          "Le fichier « %1 » n'est pas un projet Tessaro."},
+        {"64 KiB of random bytes", randomBytes(65536), "Le fichier « %1 » n'est pas un projet Tessaro."},
         {"another program's document", "[Desktop Entry]\nName=Autre\n[Section]\n",
          "Le fichier « %1 » n'est pas un projet Tessaro."},
-        {"truncated archive", ZipEntry::Pack("TS.Data", ansi(kGood)).left(40),
+        {"archive whose only entry is ../../evil", archiveOf({{"../../evil", ansi(kGood)}}),
          "Le fichier « %1 » n'est pas un projet Tessaro."},
         {"empty [PARTICIPANTS]", ansi("[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\n[END]\r\n"),
          "Le fichier « %1 » est endommagé (ligne 3, section [PARTICIPANTS] : la section est vide). "
@@ -64,6 +117,16 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
          ansi("[PARTICIPANTS]\r\nNo.\tNom\tG1\tG2\tG3\tG4\tG5\tG6\tG7\r\n[END]\r\n"),
          "Le fichier « %1 » est endommagé (ligne 2, section [PARTICIPANTS] : l'en-tête compte 9 colonnes au lieu "
          "de 3 à 8). Le projet n'a pas été ouvert."},
+        {"[PARTICIPANTS] header of 200 fields",
+         ansi("[PARTICIPANTS]\r\nNo.\tNom" + QString("\tG").repeated(198) + "\r\n[END]\r\n"),
+         "Le fichier « %1 » est endommagé (ligne 2, section [PARTICIPANTS] : l'en-tête compte 200 colonnes au "
+         "lieu de 3 à 8). Le projet n'a pas été ouvert."},
+        {"participant line of 200 fields", participantsWithWideLine(200),
+         "Le fichier « %1 » est endommagé (ligne 6, section [PARTICIPANTS] : la ligne compte 200 colonnes au lieu "
+         "de 5). Le projet n'a pas été ouvert."},
+        {"participant line of one field too many", participantsWithWideLine(6),
+         "Le fichier « %1 » est endommagé (ligne 6, section [PARTICIPANTS] : la ligne compte 6 colonnes au lieu "
+         "de 5). Le projet n'a pas été ouvert."},
         {"[RATING] header without a count", ansi("[RATING]\r\nPriorite\r\n[END]\r\n"),
          "Le fichier « %1 » est endommagé (ligne 2, section [RATING] : « Priorite » n'est pas un nombre de "
          "variables). Le projet n'a pas été ouvert."},
@@ -72,6 +135,12 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
          "Le fichier « %1 » est endommagé : son texte n'est pas valide dans l'encodage que sa marque d'ordre "
          "des octets annonce."},
     };
+    // An archive cut anywhere: in its first header, in the compressed text, in or before its directory.
+    const QByteArray whole = ZipEntry::Pack("TS.Data", ansi(kGood + kCluster + kOrder + kAdjust + "[END]\r\n"));
+    for (const qsizetype cut : {qsizetype(4), qsizetype(29), qsizetype(40), whole.size() / 2, whole.size() - 60,
+                                whole.size() - 22, whole.size() - 1})
+        cases.push_back({"archive cut at " + std::to_string(cut), whole.left(cut),
+                         "Le fichier « %1 » est endommagé : l'archive est incomplète ou illisible"});
     for (const auto& c : cases) {
         const QString file = path("damaged.tsp");
         writeFile(file, c.bytes);
@@ -123,6 +192,13 @@ TEST_F(ProjectFileDamageTest, DamageInTheComputedSectionsOffersToOpenWithoutThem
          "ligne 25, section [ORDER] : «  » n'est pas une paire de nombres", true, false, true},
         {"empty [ADJUSTMENTS]", kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\n",
          "ligne 27, section [ADJUSTMENTS] : la section est vide", true, true, false},
+        {"[CLUSTER] of one column", kGood + "[CLUSTER]\r\n3\r\n1\r\n\r\n" + kOrder + kAdjust,
+         "ligne 17, section [CLUSTER] : le tableau a moins de 4 colonnes", false, true, true},
+        {"[ADJUSTMENTS] of two columns", kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\nNo.\t1\r\n1\t1\r\n",
+         "ligne 28, section [ADJUSTMENTS] : le tableau a moins de 6 colonnes", true, true, false},
+        {"[ORDER] line of a million characters", kGood + kCluster + "[ORDER]\r\n1\t2\r\n" +
+                                                      QString(1000001, u'7') + "\r\n" + kAdjust,
+         "ligne 25, section [ORDER] : la ligne dépasse un million de caractères", true, false, true},
     };
     for (const auto& c : cases) {
         const QString file = writeProject("recompute.tsp", c.text + "[END]\r\n");
@@ -167,6 +243,75 @@ TEST_F(ProjectFileDamageTest, AnEntryThatUnpacksBeyondTheLimitIsRefused) {
     EXPECT_EQ(dialogs.messages[0],
               QStringLiteral("Le projet « %1 » est trop volumineux (plus de 64 Mo une fois décompressé).")
                   .arg(QDir::toNativeSeparators(file)));
+    EXPECT_LT(peakMemoryBytes(), kMemoryBound);
+}
+
+} // namespace
+
+namespace {
+
+class ProjectFileLimitsTest : public ProjectFileDamageTest {};
+
+TEST_F(ProjectFileLimitsTest, AFiftyMegabyteLineIsRefusedWithinBoundedMemory) {
+    const QByteArray line(50'000'000, 'x');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString expectedMessage;
+    } cases[] = {
+        {"statement without a line end", "[STATEMENTS]\r\n" + line,
+         "Le fichier « %1 » est endommagé (ligne 2, section [STATEMENTS] : la ligne dépasse un million de "
+         "caractères). Le projet n'a pas été ouvert."},
+        {"the same in an archive", ZipEntry::Pack("TS.Data", "[STATEMENTS]\r\nA\r\n[SORTING]\r\n" + line),
+         "Le fichier « %1 » est endommagé (ligne 4, section [SORTING] : la ligne dépasse un million de "
+         "caractères). Le projet n'a pas été ouvert."},
+        {"no header at all", line, "Le fichier « %1 » n'est pas un projet Tessaro."},
+    };
+    for (const auto& c : cases) {
+        const QString file = path("long.tsp");
+        writeFile(file, c.bytes);
+        Study study = openStudy();
+        const Study before = study;
+        dialogs.messages.clear();
+        EXPECT_FALSE(OpenProject(study, file, dialogs, hooks)) << c.name;
+        EXPECT_EQ(study, before) << c.name;
+        ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
+        EXPECT_EQ(dialogs.messages[0], c.expectedMessage.arg(QDir::toNativeSeparators(file))) << c.name;
+    }
+    EXPECT_LT(peakMemoryBytes(), kMemoryBound);
+}
+
+TEST_F(ProjectFileLimitsTest, AnEntryNamedOutsideTheFolderIsNeverWrittenAndTheProjectOpens) {
+    // Unpacking happens in memory: no name inside an archive decides where anything is written.
+    const QString folder = path("deep/er");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/evil.tsp");
+    writeFile(file, archiveOf({{"../../evil", "malveillant"}, {"TS.Data", ansi(kGood + "[END]\r\n")},
+                               {"../../../../../../../../tmp/evil", "malveillant"}}));
+    Study study = openStudy();
+    ASSERT_TRUE(OpenProject(study, file, dialogs, hooks)) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(study.SGrid.Cells(1, 3), QStringLiteral("C"));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(path("evil")));
+    EXPECT_FALSE(QFile::exists(QDir(study.TempDir).filePath(QStringLiteral("../../evil"))));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("../../evil")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"evil.tsp"});
+}
+
+TEST_F(ProjectFileLimitsTest, SectionsWithoutLinesOpenAsTablesWithOneBlankRow) {
+    // The writer never leaves these sections without a line; a file that does opens as an empty study.
+    const QString file = writeProject("empty-sections.tsp", "[STATEMENTS]\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n"
+                                                            "[SORTING]\r\n[RATING]\r\n[ORDER]\r\n[END]\r\n");
+    Study study = openStudy();
+    ASSERT_TRUE(OpenProject(study, file, dialogs, hooks));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    const Study blank = blankStudy();
+    EXPECT_EQ(study.SGrid, blank.SGrid);
+    EXPECT_EQ(study.UGrid, blank.UGrid);
+    EXPECT_EQ(study.PGrid, blank.PGrid);
+    EXPECT_EQ(study.RatingList, blank.RatingList);
+    EXPECT_TRUE(study.MergeSchedule.empty());
+    EXPECT_FALSE(study.ClusterTablePresent || study.AdjustedTablePresent);
 }
 
 } // namespace

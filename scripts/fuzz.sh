@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of fuzz/ with clang's libFuzzer (and AddressSanitizer and UndefinedBehaviorSanitizer)
+# and runs each over its seed corpus for a bounded time.
+#
+#   scripts/fuzz.sh [SECONDS [TARGET...]]     SECONDS per target, 60 by default; targets: project ini import sorts
+#
+# The build goes to build-fuzz/ (or $TESSARO_FUZZ_BUILD). Inputs that reach new code are kept in
+# build-fuzz/corpus/<target>, so a second run starts where the first stopped; the seeds in tests/data/fuzz stay
+# as they are. A crash, a hang, a leak or an out-of-memory is written to build-fuzz/findings/<target>/ and makes
+# the script fail once every target has run. Such an input belongs in tests/data/fuzz/regressions/<target>/
+# with its fix: the replay test runs every file there.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+seconds="${1:-60}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(project ini import sorts)
+build="${TESSARO_FUZZ_BUILD:-$here/build-fuzz}"
+
+"$here/scripts/setup-deps.sh"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DTESSARO_FUZZ=ON -DTESSARO_BUILD_TESTS=OFF -DTESSARO_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target fuzzers
+
+# Our own leaks are findings; see tests/lsan.supp for the ones that are not ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/tests/lsan.supp:print_suppressions=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+failed=()
+summary=()
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t"
+  findings="$build/findings/$t"
+  log="$build/fuzz-$t.log"
+  mkdir -p "$corpus" "$findings"
+  extra=()
+  [ -d "$here/tests/data/fuzz/regressions/$t" ] && extra=("$here/tests/data/fuzz/regressions/$t")
+  dict=()
+  [ -f "$here/fuzz/$t.dict" ] && dict=("-dict=$here/fuzz/$t.dict")
+  echo "== fuzz_$t: ${seconds} s"
+  if "$build/fuzz/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$here/tests/data/fuzz/$t" "${extra[@]}" >"$log" 2>&1; then
+    status=ok
+  else
+    status=FAILED
+    failed+=("$t")
+    tail -n 60 "$log"
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+  ft=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+  summary+=("$(printf '%-8s %-7s executions %-10s cov %-6s ft %s' "$t" "$status" "${runs:-?}" "${cov:-?}" "${ft:-?}")")
+done
+
+printf '%s\n' "${summary[@]}"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Fuzzing found problems in: ${failed[*]} (inputs in $build/findings/, logs in $build/fuzz-*.log)" >&2
+  exit 1
+fi
