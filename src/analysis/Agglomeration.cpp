@@ -88,14 +88,18 @@ void Agglomerate(SquareTable<double>& similarity, std::vector<ScheduleInfo>& sch
         if (k == n - 2)
             break;
 
+        // The table stays symmetric, so the two columns the method reads are read along the two rows: a
+        // column of a large table costs a cache and a page miss per cell, a row streams.
         const double sizeI = ClusterSize[i];
         const double sizeJ = ClusterSize[j];
         const double total = ClusterSize[i] + ClusterSize[j];
+        double* keptRow = &S(keptRep, 0);
+        const double* absorbedRow = &S(absorbedRep, 0);
         for (int q = 0; q < m; ++q) {
             const int rq = ClusterRep[q];
-            const double merged = (sizeI * S(rq, keptRep) + sizeJ * S(rq, absorbedRep)) / total;
+            const double merged = (sizeI * keptRow[rq] + sizeJ * absorbedRow[rq]) / total;
             S(rq, keptRep) = merged;
-            S(keptRep, rq) = merged;
+            keptRow[rq] = merged;
         }
         ClusterSize[i] += ClusterSize[j];
         ClusterSize.erase(ClusterSize.begin() + j);
@@ -108,7 +112,7 @@ void Agglomerate(SquareTable<double>& similarity, std::vector<ScheduleInfo>& sch
             if (rows.Column(rep) == keptRep || rows.Column(rep) == absorbedRep)
                 rows.Rescan(S, ClusterRep, p);
             else
-                rows.Offer(rep, keptRep, S(rep, keptRep));
+                rows.Offer(rep, keptRep, keptRow[rep]);
         }
         rows.Rescan(S, ClusterRep, i);
         for (int p = i + 1; p < j; ++p)

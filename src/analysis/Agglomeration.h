@@ -16,7 +16,8 @@ struct MergeHistory {
     bool operator==(const MergeHistory&) const = default;
 };
 
-// Group-average (UPGMA) agglomeration of the n statements of `similarity`, which it overwrites.
+// Group-average (UPGMA) agglomeration of the n statements of `similarity`, which it overwrites. The table
+// must be symmetric, as similarities are: it is read along rows where the method reads columns.
 //
 // Each step joins the most similar pair of active clusters. The active clusters are numbered by position
 // 0..m−1 in increasing order of representative, and ties go to the pair found first when the rows are read

@@ -125,6 +125,27 @@ TEST(AgglomerationTest, GivesTheStoredMatrixMethodsMergesBitForBit) {
         }
 }
 
+// The same at the sizes of real studies. Sorts by one to a few participants leave long runs of equal values,
+// so that merges of equal level pile up late in the run, where the rows kept best columns the longest.
+TEST(AgglomerationTest, GivesTheStoredMatrixMethodsMergesBitForBitAtStudySizes) {
+    std::mt19937 rng(31);
+    struct Case {
+        int n;
+        int participants; // 0: values drawn from three levels instead of sorts
+    };
+    const Case cases[] = {{200, 1}, {200, 3}, {500, 1}, {500, 2}, {500, 4}, {500, 15}, {500, 0}};
+    for (const Case& c : cases) {
+        const SquareTable<double> input = c.participants > 0
+                                              ? SortedStudySimilarities(c.n, c.participants, rng)
+                                              : CoarseSimilarities(c.n, {0.0, 0.5, 1.0}, rng);
+        Clustering expected;
+        StoredMatrixAgglomerate(input, expected.schedule, expected.history);
+        const Clustering actual = agglomerate(input);
+        ASSERT_EQ(actual.schedule, expected.schedule) << "n " << c.n << " participants " << c.participants;
+        ASSERT_EQ(actual.history, expected.history) << "n " << c.n << " participants " << c.participants;
+    }
+}
+
 // Group-average clustering written from its definition: the distance of two clusters is the mean of their
 // members' pairwise distances 1 − similarity, kept as sums over the original pairs. The levels it merges at,
 // as similarities.
