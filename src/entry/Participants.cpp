@@ -122,7 +122,9 @@ bool EditParticipantCell(Study& study, int col, int row, const QString& typed, U
     if (text == old)
         return true;
     if (col == 1) {
-        if (!text.trimmed().isEmpty() && namesakeRow(study, text, row) >= 0) {
+        if (IsBlank(text))
+            return false;
+        if (namesakeRow(study, text, row) >= 0) {
             dialogs.Message(kDuplicateName);
             return false;
         }

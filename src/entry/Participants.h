@@ -30,6 +30,7 @@ bool RemoveGroupVariable(Study& study, UserDialogs& dialogs);
 QStringList GroupValues(const Study& study, int variable);
 
 // An in-place edit of cell (col, row) of the participants table. A new name that another participant
-// already has is refused with "Duplicate name!"; an accepted rename carries the participant's sort along.
-// Returns false when the edit was refused.
+// already has is refused with "Duplicate name!", and a name left blank is refused as when adding (the sort
+// belongs to the name); an accepted rename carries the participant's sort along. Returns false when the edit
+// was refused.
 bool EditParticipantCell(Study& study, int col, int row, const QString& text, UserDialogs& dialogs);

@@ -125,11 +125,12 @@ bool DeleteStatement(Study& study, int row, UserDialogs& dialogs) {
     return true;
 }
 
-void EditStatement(Study& study, int row, const QString& text) {
-    if (row < 1 || row >= study.SGrid.RowCount())
-        return;
+bool EditStatement(Study& study, int row, const QString& text) {
+    if (row < 1 || row >= study.SGrid.RowCount() || IsBlank(text))
+        return false;
     study.SGrid.SetCell(1, row, NormaliseTypedText(text));
-    if (study.SGrid.Cells(0, row).isEmpty() && !text.isEmpty())
+    if (study.SGrid.Cells(0, row).isEmpty())
         study.SGrid.SetCell(0, row, QString::number(row));
     study.Modified = true;
+    return true;
 }

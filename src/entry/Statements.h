@@ -21,5 +21,7 @@ bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs);
 // Deletes statement `row` after asking, renumbering the piles and the rating store. False on No.
 bool DeleteStatement(Study& study, int row, UserDialogs& dialogs);
 
-// An in-place edit of statement `row` (no duplicate test).
-void EditStatement(Study& study, int row, const QString& text);
+// An in-place edit of statement `row` (no duplicate test). A text left blank is refused, as when adding: a
+// statement goes with "Effacer", which renumbers the piles and ratings, and a list whose only statement was
+// emptied would read back from its file as an empty list. False when refused.
+bool EditStatement(Study& study, int row, const QString& text);

@@ -123,4 +123,15 @@ TEST(Participants, RenamingInPlaceCarriesTheSortsAndRefusesAnotherParticipantsNa
     EXPECT_TRUE(study.Modified);
 }
 
+TEST(Participants, ANameLeftBlankInPlaceIsRefusedAndTheSortStaysWithIt) {
+    Study study = threeParticipants();
+    const Study before = study;
+    ScriptedDialogs dialogs;
+    for (const char* blank : {"", "  ", "\t\r\n"})
+        EXPECT_FALSE(EditParticipantCell(study, 1, 2, blank, dialogs)) << blank;
+    EXPECT_EQ(study, before);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(EditParticipantCell(study, 3, 2, "", dialogs)) << "a grouping value may be erased";
+}
+
 } // namespace

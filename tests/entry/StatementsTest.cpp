@@ -90,6 +90,35 @@ TEST(DeleteStatement, TheOnlyStatementLeavesABlankRow) {
     EXPECT_TRUE(study.SGrid.Cells(0, 1).isEmpty()) << "no number: the list is empty, as a file reads it back";
 }
 
+TEST(EditStatement, TakesAnyTextButABlankOne) {
+    const struct {
+        const char* name;
+        int statements;
+        int row;
+        QString typed;
+        bool taken;
+        QString text;
+        QString number;
+    } cases[] = {
+        {"a text of two lines with a TAB", 3, 2, "Nouveau\ttexte\nsuite", true, "Nouveau texte\r\nsuite", "2"},
+        {"a blank text", 3, 2, " \r\n\t", false, "ÉNONCÉ 2", "2"},
+        // Emptied, the only statement would read back from the file as an empty list, whose blank row the next
+        // statement added takes over with the old one's piles and ratings.
+        {"the only statement emptied", 1, 1, "", false, "ÉNONCÉ 1", "1"},
+        {"the blank row of an empty list", 0, 1, "Premier", true, "Premier", "1"},
+    };
+    for (const auto& c : cases) {
+        Study study = c.statements > 0 ? studyWith(c.statements, {"1"}, {"1\t1\t3"}) : Study();
+        const Study before = study;
+        EXPECT_EQ(EditStatement(study, c.row, c.typed), c.taken) << c.name;
+        EXPECT_EQ(study.SGrid.Cells(1, c.row), c.text) << c.name;
+        EXPECT_EQ(study.SGrid.Cells(0, c.row), c.number) << c.name;
+        EXPECT_EQ(study.Modified, c.taken) << c.name;
+        if (!c.taken)
+            EXPECT_EQ(study, before) << c.name;
+    }
+}
+
 TEST(DeleteStatement, NoChangesNothing) {
     Study study = studyWith(3, {"1 2 3"}, {"1\t2\t4"});
     const Study before = study;
