@@ -1,4 +1,5 @@
 #include "TextRoutines.h"
+#include "ProjectSections.h"
 
 #include <algorithm>
 
@@ -84,6 +85,7 @@ void TextToGrid(QStringList lines, Grid& grid) {
 }
 
 QString NormaliseTypedText(QString text) {
+    text = ProjectSections::ComposeMark(std::move(text));
     if (text.contains(u'\t'))
         text.replace(u'\t', u' ');
     if (!text.contains(u'\r') && !text.contains(u'\n'))
@@ -106,6 +108,7 @@ QString NormaliseTypedText(QString text) {
 }
 
 QString NormaliseTypedLine(QString text) {
+    text = ProjectSections::ComposeMark(std::move(text));
     for (QChar& c : text)
         if (c == u'\t' || c == u'\r' || c == u'\n')
             c = u' ';

@@ -40,7 +40,8 @@ QString GridToText(const Grid& grid);
 void TextToGrid(QStringList lines, Grid& grid);
 
 // Text typed or pasted into a cell. A TAB would split the cell in a file, so it becomes a space; a lone CR
-// or LF would split the line, so it becomes CR LF.
+// or LF would split the line, so it becomes CR LF; a "y" with a combining diaeresis is the form a file gives
+// "ÿ" in, so it becomes "ÿ" as reading it back would make it.
 QString NormaliseTypedText(QString text);
 // The same for a one-line text (a name): TABs and line breaks become spaces.
 QString NormaliseTypedLine(QString text);

@@ -88,4 +88,10 @@ TEST(TextRoutines, TypedTextCannotSplitACellOrALine) {
     EXPECT_EQ(NormaliseTypedLine(u"Jean\r\nDupont\tfils"_qs), u"Jean  Dupont fils"_qs);
 }
 
+TEST(TextRoutines, ATypedDecomposedYDiaeresisIsKeptAsAProjectFileGivesItBack) {
+    // The file writes "ÿ" as "y" and a combining diaeresis and composes the pair when reading.
+    EXPECT_EQ(NormaliseTypedText(u"gay\u0308e\n\u0308y"_qs), u"gaÿe\r\n\u0308y"_qs);
+    EXPECT_EQ(NormaliseTypedLine(u"Ay\u0308\tB"_qs), u"Aÿ B"_qs);
+}
+
 } // namespace
