@@ -1,0 +1,466 @@
+#include "ModelChecks.h"
+
+#include "AdjustedTable.h"
+#include "IniFile.h"
+#include "Numbers.h"
+#include "Ratings.h"
+#include "TextRoutines.h"
+
+#include <set>
+
+namespace {
+
+// The one blank row of an empty table.
+bool isBlankTable(const Grid& grid) {
+    if (grid.RowCount() != 2)
+        return false;
+    for (int c = 1; c < grid.ColCount(); ++c)
+        if (!grid.Cells(c, 1).isEmpty())
+            return false;
+    return true;
+}
+
+// A field written as the number itself: "12", not "012", "+12" or " 12".
+std::optional<int> plainNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && QString::number(value) == text ? std::optional<int>(value) : std::nullopt;
+}
+
+QStringList trimmed(QStringList values) {
+    while (!values.isEmpty() && values.last().isEmpty())
+        values.removeLast();
+    return values;
+}
+
+QString show(const QStringList& values) {
+    return u'[' + values.join(QStringLiteral(", ")) + u']';
+}
+
+QString show(const std::vector<int>& ids) {
+    QStringList texts;
+    for (int id : ids)
+        texts.append(QString::number(id));
+    return u'[' + texts.join(QStringLiteral(", ")) + u']';
+}
+
+QString rowText(const Grid& grid, int row) {
+    return row < grid.RowCount() ? u'«' + grid.Row(row).join(u'|') + u'»' : QStringLiteral("(no row)");
+}
+
+// How two tables differ, or nothing.
+QString gridDifference(const QString& name, const Grid& expected, const Grid& actual) {
+    if (expected == actual)
+        return {};
+    if (expected.ColCount() != actual.ColCount() || expected.VisibleColCount() != actual.VisibleColCount())
+        return QStringLiteral("%1: %2 columns (%3 shown) instead of %4 (%5 shown)")
+            .arg(name)
+            .arg(actual.ColCount())
+            .arg(actual.VisibleColCount())
+            .arg(expected.ColCount())
+            .arg(expected.VisibleColCount());
+    for (int r = 0; r < std::max(expected.RowCount(), actual.RowCount()); ++r)
+        if (r >= expected.RowCount() || r >= actual.RowCount() || expected.Row(r) != actual.Row(r))
+            return QStringLiteral("%1: row %2 is %3 instead of %4")
+                .arg(name)
+                .arg(r)
+                .arg(rowText(actual, r), rowText(expected, r));
+    return QStringLiteral("%1: other merged cells").arg(name);
+}
+
+// The ratings of the store by (p, s), the first line of a pair winning, as the index reads them.
+std::map<std::pair<int, int>, QStringList> storedRatings(const Study& study, int variables) {
+    std::map<std::pair<int, int>, QStringList> ratings;
+    for (qsizetype i = 1; i < study.RatingList.size(); ++i) {
+        const QString& line = study.RatingList[i];
+        const auto p = plainNumber(GetField(line, 1));
+        const auto s = plainNumber(GetField(line, 2));
+        if (!p || !s || ratings.count({*p, *s}))
+            continue;
+        QStringList values;
+        for (int j = 1; j <= variables; ++j)
+            values.append(GetField(line, j + 2));
+        ratings[{*p, *s}] = trimmed(values);
+    }
+    return ratings;
+}
+
+// The ratings table holds the ratings while "Prioriser" is shown, when it was built for these tables.
+bool ratingsInTable(const Study& study, bool onRatingsPage) {
+    const int P = study.UGrid.RowCount() - 1;
+    const int S = study.SGrid.RowCount() - 1;
+    return onRatingsPage && study.ZGrid.RowCount() == P * S + 1 && study.ZGrid.ColCount() >= 3;
+}
+
+void checkNumbering(const QString& name, const Grid& grid, QStringList& problems) {
+    if (grid.RowCount() < 2)
+        problems << QStringLiteral("%1 has no data row").arg(name);
+    if (isBlankTable(grid)) {
+        if (!grid.Cells(0, 1).isEmpty())
+            problems << QStringLiteral("%1: the blank row of the empty table is numbered %2")
+                            .arg(name, grid.Cells(0, 1));
+        return;
+    }
+    for (int r = 1; r < grid.RowCount(); ++r)
+        if (grid.Cells(0, r) != QString::number(r)) {
+            problems
+                << QStringLiteral("%1: row %2 is numbered « %3 »").arg(name).arg(r).arg(grid.Cells(0, r));
+            return;
+        }
+}
+
+void checkSorts(const ModelWindow& w, QStringList& problems) {
+    const Study& study = w.study;
+    const Grid& grid = study.PGrid;
+    const int S = int(w.ref.statementIds.size());
+    if (w.ref.sorts.empty()) {
+        if (!isBlankTable(grid))
+            problems << QStringLiteral("PGrid holds %1 rows where no sort was stored; row 1 %2")
+                            .arg(grid.RowCount() - 1)
+                            .arg(rowText(grid, 1));
+        return;
+    }
+    if (grid.RowCount() - 1 != int(w.ref.sorts.size())) {
+        problems << QStringLiteral("PGrid holds %1 sorts instead of %2")
+                        .arg(grid.RowCount() - 1)
+                        .arg(w.ref.sorts.size());
+        return;
+    }
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        const Reference::Sort& expected = w.ref.sorts[std::size_t(r - 1)];
+        if (grid.Cells(1, r) != expected.name)
+            problems << QStringLiteral("PGrid row %1 belongs to « %2 » instead of « %3 »")
+                            .arg(r)
+                            .arg(grid.Cells(1, r), expected.name);
+        std::vector<std::vector<int>> piles;
+        std::set<int> seen;
+        for (const QString& line : grid.Cells(2, r).split(QStringLiteral("\r\n"))) {
+            std::vector<int> pile;
+            for (const QString& token : line.split(u' ', Qt::SkipEmptyParts)) {
+                const auto number = plainNumber(token);
+                if (!number || *number < 1 || *number > S) {
+                    problems << QStringLiteral("the sort of row %1 names « %2 », no statement of %3: « %4 »")
+                                    .arg(r)
+                                    .arg(token)
+                                    .arg(S)
+                                    .arg(grid.Cells(2, r));
+                    return;
+                }
+                if (!seen.insert(*number).second)
+                    problems
+                        << QStringLiteral("the sort of row %1 names statement %2 twice").arg(r).arg(*number);
+                pile.push_back(w.ref.statementIds[std::size_t(*number - 1)]);
+            }
+            if (!pile.empty())
+                piles.push_back(pile);
+        }
+        std::vector<std::vector<int>> meant;
+        for (const std::vector<int>& pile : expected.piles)
+            if (!pile.empty())
+                meant.push_back(pile);
+        if (piles != meant)
+            problems << QStringLiteral("the sort of row %1 « %2 » no longer groups the statements it grouped")
+                            .arg(r)
+                            .arg(grid.Cells(2, r));
+    }
+}
+
+void checkRatings(const ModelWindow& w, QStringList& problems) {
+    const Study& study = w.study;
+    const int P = study.UGrid.RowCount() - 1;
+    const int S = study.SGrid.RowCount() - 1;
+    const std::optional<int> variables = RatingVariableCount(study);
+    if (!variables) {
+        problems << QStringLiteral("the rating store's header « %1 » is unreadable")
+                        .arg(study.RatingList.value(0));
+        return;
+    }
+    // Every line names a participant and a statement of the tables.
+    for (qsizetype i = 1; i < study.RatingList.size(); ++i) {
+        const QString& line = study.RatingList[i];
+        const auto p = plainNumber(GetField(line, 1));
+        const auto s = plainNumber(GetField(line, 2));
+        if (!p || !s || *p < 1 || *p > P || *s < 1 || *s > S) {
+            problems << QStringLiteral("rating line %1 « %2 » names no participant of %3 and statement of %4")
+                            .arg(i)
+                            .arg(QString(line).replace(u'\t', u' '))
+                            .arg(P)
+                            .arg(S);
+            return;
+        }
+    }
+
+    const bool inTable = ratingsInTable(study, w.page == ModelWindow::Ratings);
+    if (w.page == ModelWindow::Ratings && !inTable)
+        problems << QStringLiteral("the ratings table has %1 rows for %2 participants and %3 statements")
+                        .arg(study.ZGrid.RowCount())
+                        .arg(P)
+                        .arg(S);
+    const auto stored =
+        inTable ? std::map<std::pair<int, int>, QStringList>() : storedRatings(study, *variables);
+    for (int p = 1; p <= P; ++p)
+        for (int s = 1; s <= S; ++s) {
+            QStringList actual;
+            if (inTable) {
+                const int row = (p - 1) * S + s;
+                const QStringList& cells = study.ZGrid.Row(row);
+                if (cells[0] != study.UGrid.Cells(1, p) || cells[1] != study.SGrid.Cells(1, s)) {
+                    problems
+                        << QStringLiteral(
+                               "ratings table row %1 shows %2 instead of participant %3 and statement %4")
+                               .arg(row)
+                               .arg(rowText(study.ZGrid, row))
+                               .arg(p)
+                               .arg(s);
+                    return;
+                }
+                actual = trimmed(cells.mid(2));
+            } else if (const auto it = stored.find({p, s}); it != stored.end()) {
+                actual = it->second;
+            }
+            const auto key = std::make_pair(w.ref.participantIds[std::size_t(p - 1)],
+                                            w.ref.statementIds[std::size_t(s - 1)]);
+            const auto expected = w.ref.ratings.find(key);
+            const QStringList meant = expected == w.ref.ratings.end() ? QStringList() : expected->second;
+            if (actual != meant) {
+                problems << QStringLiteral(
+                                "participant %1, statement %2 has the ratings %3 instead of %4 (%5)")
+                                .arg(p)
+                                .arg(s)
+                                .arg(show(actual), show(meant),
+                                     inTable ? QStringLiteral("ratings table")
+                                             : QStringLiteral("rating store"));
+                return;
+            }
+        }
+}
+
+// A cluster table: statements then one mean row per cluster; the statements those of the reference.
+void checkClusterTable(const QString& name, const Grid& table, int clusterColumn,
+                       const std::vector<int>& expected, const ModelWindow& w, QStringList& problems) {
+    const std::vector<int> ids = StatementRowIds(table, w.ref);
+    if (ids != expected) {
+        problems << QStringLiteral("%1 shows the statements %2 instead of %3")
+                        .arg(name, show(ids), show(expected));
+        return;
+    }
+    if (table.RowCount() < 2)
+        return;
+    if (table.Cells(0, 1).isEmpty() || !table.Cells(0, table.RowCount() - 1).isEmpty())
+        problems << QStringLiteral("%1 does not begin with a statement and end with a mean row").arg(name);
+    for (int r = 2; r < table.RowCount(); ++r)
+        if (table.Cells(0, r).isEmpty() && table.Cells(0, r - 1).isEmpty())
+            problems << QStringLiteral("%1: rows %2 and %3 are both mean rows").arg(name).arg(r - 1).arg(r);
+    // Each cluster is one run of rows of one number.
+    for (int r = 2; r < table.RowCount(); ++r)
+        if (table.Cells(0, r - 1).isEmpty() == false &&
+            table.Cells(clusterColumn, r) != table.Cells(clusterColumn, r - 1))
+            problems
+                << QStringLiteral("%1: row %2 leaves its cluster before its mean row").arg(name).arg(r - 1);
+}
+
+void checkAdjustedTable(const ModelWindow& w, QStringList& problems) {
+    const Grid& table = w.study.CGrid2;
+    const int cc = ClusterNumberColumn(table);
+    checkClusterTable(QStringLiteral("CGrid2"), table, cc, w.ref.adjustedTable, w, problems);
+    if (!problems.isEmpty())
+        return;
+    if (table.VisibleColCount() != table.ColCount() - 3)
+        problems << QStringLiteral("CGrid2 shows %1 of its %2 columns")
+                        .arg(table.VisibleColCount())
+                        .arg(table.ColCount());
+    int clusters = 0;
+    int first = 1;
+    std::vector<Grid::MergedRange> merges;
+    for (int r = 1; r < table.RowCount(); ++r) {
+        if (r == 1 || table.Cells(0, r - 1).isEmpty()) {
+            ++clusters;
+            first = r;
+        }
+        if (table.Cells(cc, r) != QString::number(clusters)) {
+            problems << QStringLiteral("CGrid2 row %1 is in cluster « %2 » instead of %3")
+                            .arg(r)
+                            .arg(table.Cells(cc, r))
+                            .arg(clusters);
+            return;
+        }
+        if (table.Cells(0, r).isEmpty() && r > first)
+            merges.push_back({kNameColumn, first, r});
+    }
+    if (table.Cells(cc, 0) != QString::number(clusters))
+        problems << QStringLiteral("CGrid2's header counts « %1 » clusters instead of %2")
+                        .arg(table.Cells(cc, 0))
+                        .arg(clusters);
+    std::vector<Grid::MergedRange> actual = table.MergedRanges();
+    if (actual != merges)
+        problems << QStringLiteral("CGrid2's name cells are not merged over their clusters");
+    if (w.study.SplitMarks.size() != clusters)
+        problems
+            << QStringLiteral("%1 split marks for %2 clusters").arg(w.study.SplitMarks.size()).arg(clusters);
+}
+
+} // namespace
+
+QStringList CheckInvariants(const ModelWindow& w) {
+    QStringList problems;
+    const Study& study = w.study;
+    checkNumbering(QStringLiteral("UGrid"), study.UGrid, problems);
+    checkNumbering(QStringLiteral("SGrid"), study.SGrid, problems);
+    checkNumbering(QStringLiteral("PGrid"), study.PGrid, problems);
+    if (study.ZGrid.RowCount() < 2)
+        problems << QStringLiteral("ZGrid has no data row");
+    if (study.UGrid.ColCount() != study.GroupVarCount + 2 || study.SGrid.ColCount() != 2 ||
+        study.PGrid.ColCount() != 3)
+        problems << QStringLiteral("an entry table has lost or gained columns");
+    if (int(w.ref.statementIds.size()) != study.SGrid.RowCount() - 1 ||
+        int(w.ref.participantIds.size()) != study.UGrid.RowCount() - 1)
+        problems << QStringLiteral("%1 statement rows and %2 participant rows for %3 and %4 added")
+                        .arg(study.SGrid.RowCount() - 1)
+                        .arg(study.UGrid.RowCount() - 1)
+                        .arg(w.ref.statementIds.size())
+                        .arg(w.ref.participantIds.size());
+    if (!problems.isEmpty())
+        return problems;
+
+    checkSorts(w, problems);
+    checkRatings(w, problems);
+
+    if (study.ClusterTablePresent) {
+        if (study.ClusterColumn != study.CGrid.ColCount() - 1 ||
+            study.CGrid.VisibleColCount() != study.ClusterColumn)
+            problems << QStringLiteral("CGrid's cluster column is %1 of %2 columns, %3 shown")
+                            .arg(study.ClusterColumn)
+                            .arg(study.CGrid.ColCount())
+                            .arg(study.CGrid.VisibleColCount());
+        else
+            checkClusterTable(QStringLiteral("CGrid"), study.CGrid, study.ClusterColumn, w.ref.clusterTable,
+                              w, problems);
+    }
+    if (study.AdjustedTablePresent)
+        checkAdjustedTable(w, problems);
+    const int S = study.SGrid.RowCount() - 1;
+    for (std::size_t k = 0; k + 1 < study.MergeSchedule.size(); ++k) {
+        const ScheduleInfo& merge = study.MergeSchedule[k];
+        if (merge.Kept < 1 || merge.Kept > S || merge.Absorbed < 1 || merge.Absorbed > S) {
+            problems << QStringLiteral("merge %1 joins %2 and %3, of %4 statements")
+                            .arg(k)
+                            .arg(merge.Kept)
+                            .arg(merge.Absorbed)
+                            .arg(S);
+            break;
+        }
+    }
+    return problems;
+}
+
+ProjectData DataOf(const Study& study, bool onRatingsPage) {
+    ProjectData data;
+    data.UGrid = study.UGrid;
+    data.SGrid = study.SGrid;
+    data.PGrid = study.PGrid;
+    data.GroupVarCount = study.GroupVarCount;
+    data.RatingMinimum = study.RatingMinimum;
+    data.RatingMaximum = study.RatingMaximum;
+    if (ratingsInTable(study, onRatingsPage)) {
+        const int S = study.SGrid.RowCount() - 1;
+        for (int c = 2; c < study.ZGrid.ColCount(); ++c)
+            data.ratingVariables.append(study.ZGrid.Cells(c, 0));
+        for (int row = 1; row < study.ZGrid.RowCount(); ++row) {
+            const QStringList values = trimmed(study.ZGrid.Row(row).mid(2));
+            if (!values.isEmpty())
+                data.ratings[{(row - 1) / S + 1, (row - 1) % S + 1}] = values;
+        }
+    } else {
+        const int variables = RatingVariableCount(study).value_or(0);
+        for (int j = 1; j <= variables; ++j)
+            data.ratingVariables.append(GetField(study.RatingList.value(0), j + 1));
+        for (auto& [pair, values] : storedRatings(study, variables))
+            if (!values.isEmpty())
+                data.ratings[pair] = values;
+    }
+    data.ClusterTablePresent = study.ClusterTablePresent;
+    data.AdjustedTablePresent = study.AdjustedTablePresent;
+    if (study.ClusterTablePresent)
+        data.CGrid = study.CGrid;
+    if (study.AdjustedTablePresent)
+        data.CGrid2 = study.CGrid2;
+    for (const ScheduleInfo& merge : study.MergeSchedule)
+        data.merges.emplace_back(merge.Kept, merge.Absorbed);
+    return data;
+}
+
+QStringList CompareReopened(const Study& saved, const std::optional<QString>& savedOptions,
+                            const Study& reopened, const std::optional<QString>& reopenedOptions) {
+    QStringList problems;
+    for (const auto& [name, expected, actual] :
+         {std::tuple{QStringLiteral("SGrid"), &saved.SGrid, &reopened.SGrid},
+          std::tuple{QStringLiteral("UGrid"), &saved.UGrid, &reopened.UGrid},
+          std::tuple{QStringLiteral("PGrid"), &saved.PGrid, &reopened.PGrid}})
+        if (const QString difference = gridDifference(name, *expected, *actual); !difference.isEmpty())
+            problems << difference;
+    if (saved.GroupVarCount != reopened.GroupVarCount)
+        problems << QStringLiteral("%1 grouping variables instead of %2")
+                        .arg(reopened.GroupVarCount)
+                        .arg(saved.GroupVarCount);
+    if (saved.RatingList != reopened.RatingList) {
+        for (qsizetype i = 0; i < std::max(saved.RatingList.size(), reopened.RatingList.size()); ++i)
+            if (saved.RatingList.value(i) != reopened.RatingList.value(i)) {
+                problems << QStringLiteral("rating line %1 is « %2 » instead of « %3 »")
+                                .arg(i)
+                                .arg(reopened.RatingList.value(i), saved.RatingList.value(i));
+                break;
+            }
+    }
+    if (saved.RatingMinimum != reopened.RatingMinimum || saved.RatingMaximum != reopened.RatingMaximum)
+        problems << QStringLiteral("the range %1 to %2 instead of %3 to %4")
+                        .arg(reopened.RatingMinimum)
+                        .arg(reopened.RatingMaximum)
+                        .arg(saved.RatingMinimum)
+                        .arg(saved.RatingMaximum);
+    auto iniText = [](const std::optional<QString>& text) {
+        return text ? std::optional<QString>(IniFile::FromText(*text).Text()) : std::nullopt;
+    };
+    if (iniText(savedOptions) != iniText(reopenedOptions))
+        problems << QStringLiteral("the options « %1 » instead of « %2 »")
+                        .arg(reopenedOptions.value_or(QStringLiteral("(none)")),
+                             savedOptions.value_or(QStringLiteral("(none)")));
+
+    if (saved.ClusterTablePresent != reopened.ClusterTablePresent)
+        problems
+            << QStringLiteral("a cluster table was %1").arg(saved.ClusterTablePresent ? "lost" : "added");
+    else if (saved.ClusterTablePresent) {
+        if (const QString difference = gridDifference(QStringLiteral("CGrid"), saved.CGrid, reopened.CGrid);
+            !difference.isEmpty())
+            problems << difference;
+        if (saved.ClusterColumn != reopened.ClusterColumn || saved.NbCluster != reopened.NbCluster)
+            problems << QStringLiteral("cluster column %1 and count %2 instead of %3 and %4")
+                            .arg(reopened.ClusterColumn)
+                            .arg(reopened.NbCluster)
+                            .arg(saved.ClusterColumn)
+                            .arg(saved.NbCluster);
+    }
+    if (saved.MergeSchedule.size() != reopened.MergeSchedule.size())
+        problems << QStringLiteral("%1 merges instead of %2")
+                        .arg(reopened.MergeSchedule.size())
+                        .arg(saved.MergeSchedule.size());
+    else
+        for (std::size_t k = 0; k < saved.MergeSchedule.size(); ++k)
+            if (saved.MergeSchedule[k].Kept != reopened.MergeSchedule[k].Kept ||
+                saved.MergeSchedule[k].Absorbed != reopened.MergeSchedule[k].Absorbed) {
+                problems << QStringLiteral("merge %1 differs").arg(k);
+                break;
+            }
+    if (saved.AdjustedTablePresent != reopened.AdjustedTablePresent)
+        problems
+            << QStringLiteral("the adjusted table was %1").arg(saved.AdjustedTablePresent ? "lost" : "added");
+    else if (saved.AdjustedTablePresent) {
+        if (const QString difference =
+                gridDifference(QStringLiteral("CGrid2"), saved.CGrid2, reopened.CGrid2);
+            !difference.isEmpty())
+            problems << difference;
+        if (saved.SplitMarks != reopened.SplitMarks)
+            problems << QStringLiteral("the split marks %1 instead of %2")
+                            .arg(show(reopened.SplitMarks), show(saved.SplitMarks));
+    }
+    return problems;
+}
