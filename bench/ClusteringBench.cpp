@@ -1,12 +1,13 @@
-// "Exécuter" on the page "Grouper" at the size of a large study, and the clustering alone at 1,000
-// statements, beside the stored-matrix method it replaces.
+// "Exécuter" on the page "Grouper" and its steps at the three sizes, and the clustering alone up to 2,000
+// statements beside the stored-matrix method it replaces.
 #include "AnalysisState.h"
 #include "ClusterRun.h"
 #include "RandomStudies.h"
+#include "Similarity.h"
 #include "StoredMatrixClustering.h"
 #include "Study.h"
-#include "UserDialogs.h"
 
+#include "GeneratedStudies.h"
 #include "QuietDialogs.h"
 
 #include <benchmark/benchmark.h>
@@ -15,31 +16,9 @@
 
 namespace {
 
-// n statements, p participants with a random sort each and a rating of every statement on two variables.
-Study largeStudy(int n, int p) {
-    std::mt19937 rng(20261213);
-    std::uniform_int_distribution<int> rating(1, 5);
-    Study s;
-    s.SGrid.SetRowCount(n + 1);
-    for (int k = 1; k <= n; ++k)
-        s.SGrid.SetRow(k, {QString::number(k), QStringLiteral("ÉNONCÉ NUMÉRO %1 DE L'ÉTUDE").arg(k)});
-    s.UGrid.SetRowCount(p + 1);
-    s.PGrid.SetRowCount(p + 1);
-    s.RatingList = {QStringLiteral("2\tPriorite\tFaisabilité")};
-    for (int u = 1; u <= p; ++u) {
-        const QString name = QStringLiteral("P%1").arg(u);
-        s.UGrid.SetRow(u, {QString::number(u), name, QStringLiteral("G")});
-        s.PGrid.SetRow(u, {QString::number(u), name, RandomSort(n, rng, 15)});
-        for (int k = 1; k <= n; ++k)
-            s.RatingList.append(
-                QStringLiteral("%1\t%2\t%3\t%4").arg(u).arg(k).arg(rating(rng)).arg(rating(rng)));
-    }
-    return s;
-}
-
 // The whole handler: ratings table, similarities, clustering, leaf order, table, cut and statistics.
 void BM_RunClusterClick(benchmark::State& state) {
-    Study study = largeStudy(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Study study = GeneratedStudy(SizeOf(state));
     AnalysisState analysis;
     QuietDialogs dialogs;
     for (auto _ : state) {
@@ -47,21 +26,35 @@ void BM_RunClusterClick(benchmark::State& state) {
         benchmark::DoNotOptimize(study.CGrid.RowCount());
     }
 }
-BENCHMARK(BM_RunClusterClick)->Args({300, 100})->Args({600, 150})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunClusterClick)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
 
-// A change of the cluster count on the same tree.
+// Counting the piles of every sort and the Jaccard similarities, the first step of a run.
+void BM_ComputeSimilarityMatrices(benchmark::State& state) {
+    const Study study = GeneratedStudy(SizeOf(state));
+    SimilarityTables tables;
+    QuietDialogs dialogs;
+    for (auto _ : state) {
+        ComputeSimilarityMatrices(study, tables, dialogs);
+        benchmark::DoNotOptimize(tables.SimilarityTable(0, 1));
+    }
+}
+BENCHMARK(BM_ComputeSimilarityMatrices)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
+
+// A change of the cluster count on the same tree: the cut and the statistics again.
 void BM_NBClusterChange(benchmark::State& state) {
-    Study study = largeStudy(static_cast<int>(state.range(0)), 100);
+    Study study = GeneratedStudy(SizeOf(state));
     AnalysisState analysis;
     QuietDialogs dialogs;
     RunClusterClick(study, analysis, dialogs);
-    int k = 10;
+    const int few = std::max(2, study.NbCluster / 2);
+    const int many = std::min(study.SGrid.RowCount() - 1, study.NbCluster * 2);
+    int k = few;
     for (auto _ : state) {
         NBClusterChange(study, analysis, k, dialogs);
-        k = k == 10 ? 40 : 10;
+        k = k == few ? many : few;
     }
 }
-BENCHMARK(BM_NBClusterChange)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NBClusterChange)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
 
 // n statements sorted by p participants; few participants make ties everywhere.
 SquareTable<double> studySimilarities(const benchmark::State& state) {
@@ -69,21 +62,28 @@ SquareTable<double> studySimilarities(const benchmark::State& state) {
     return SortedStudySimilarities(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), rng);
 }
 
-// The agglomeration alone (a copy of the similarities is consumed by each run).
+// The agglomeration alone. Each run consumes its table: the similarities are copied back in between, untimed,
+// into memory already in use (at 2,000 statements the copy into fresh memory costs as much as the run).
 void BM_Agglomerate(benchmark::State& state) {
     const SquareTable<double> similarities = studySimilarities(state);
+    SquareTable<double> s = similarities;
     std::vector<ScheduleInfo> schedule;
     MergeHistory history;
     for (auto _ : state) {
-        SquareTable<double> s = similarities;
+        state.PauseTiming();
+        s = similarities;
+        state.ResumeTiming();
         Agglomerate(s, schedule, history);
         benchmark::DoNotOptimize(schedule.data());
     }
 }
 BENCHMARK(BM_Agglomerate)
+    ->ArgNames({"statements", "participants"})
     ->Args({300, 100})
     ->Args({1000, 100})
     ->Args({1000, 3})
+    ->Args({2000, 100})
+    ->Args({2000, 3})
     ->Unit(benchmark::kMillisecond);
 
 // The same merges by the stored-matrix method, scanning the whole triangle at every step.
@@ -97,6 +97,7 @@ void BM_StoredMatrixAgglomerate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoredMatrixAgglomerate)
+    ->ArgNames({"statements", "participants"})
     ->Args({300, 100})
     ->Args({1000, 100})
     ->Args({1000, 3})

@@ -1,4 +1,5 @@
-// The ratings table at the largest size real studies reach: 150 participants × 600 statements × 2 variables.
+// The ratings table at the three sizes: built from the store and shown through the view model when
+// "Prioriser" is entered, written back when it is left, and filtered by participant.
 #include "GridModel.h"
 #include "Ratings.h"
 #include "Study.h"
@@ -6,33 +7,15 @@
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
+#include "GeneratedStudies.h"
 #include "QuietDialogs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 namespace {
 
-Study ratedStudy() {
-    std::mt19937 rng(42);
-    Study s;
-    const int P = 150, S = 600;
-    s.UGrid.SetRowCount(P + 1);
-    for (int p = 1; p <= P; ++p)
-        s.UGrid.SetRow(p, {QString::number(p), QStringLiteral("PARTICIPANT %1").arg(p), "G"});
-    s.SGrid.SetRowCount(S + 1);
-    for (int k = 1; k <= S; ++k)
-        s.SGrid.SetRow(k, {QString::number(k), QStringLiteral("ÉNONCÉ NUMÉRO %1 SUR LA QUALITÉ DES SOINS").arg(k)});
-    s.RatingList = QStringList{"2\tPriorite\tFaisabilité"};
-    for (int p = 1; p <= P; ++p)
-        for (int k = 1; k <= S; ++k)
-            s.RatingList.append(QStringLiteral("%1\t%2\t%3\t%4").arg(p).arg(k).arg(1 + rng() % 5).arg(1 + rng() % 5));
-    return s;
-}
-
 void BM_BuildRatingTableAndView(benchmark::State& state) {
-    Study study = ratedStudy();
+    Study study = GeneratedStudy(SizeOf(state));
     QuietDialogs dialogs;
     GridModel model(&study.ZGrid);
     QSortFilterProxyModel filter;
@@ -42,20 +25,21 @@ void BM_BuildRatingTableAndView(benchmark::State& state) {
         model.Reset();
         benchmark::DoNotOptimize(filter.rowCount());
     }
+    state.counters["rows"] = study.ZGrid.RowCount() - 1;
 }
-BENCHMARK(BM_BuildRatingTableAndView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildRatingTableAndView)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildRatingList(benchmark::State& state) {
-    Study study = ratedStudy();
+    Study study = GeneratedStudy(SizeOf(state));
     QuietDialogs dialogs;
     BuildRatingTable(study, dialogs);
     for (auto _ : state)
         RebuildRatingList(study);
 }
-BENCHMARK(BM_RebuildRatingList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildRatingList)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
 
 void BM_ParticipantFilterApplyAndLift(benchmark::State& state) {
-    Study study = ratedStudy();
+    Study study = GeneratedStudy(kLargeStudy);
     QuietDialogs dialogs;
     BuildRatingTable(study, dialogs);
     GridModel model(&study.ZGrid);

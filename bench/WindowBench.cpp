@@ -1,0 +1,215 @@
+// What the user waits for in the window on a large study (600 statements, 150 participants, 90,000 rating
+// rows): each step as the window runs it on its own thread, with its widgets refreshed and repainted.
+// The window is shown on the offscreen platform.
+#include "AnalysisState.h"
+#include "ProjectFile.h"
+#include "TForm1.h"
+#include "pages/AdjustPage.h"
+#include "pages/ClusterPage.h"
+#include "pages/DisplayPage.h"
+
+#include "GeneratedStudies.h"
+#include "QuietDialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The large study after a session, saved, and a window that opened it.
+struct OpenWindow {
+    QTemporaryDir dir;
+    QString file = dir.filePath("large.tsp");
+    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
+    QuietDialogs dialogs;
+    std::unique_ptr<TForm1> window;
+
+    OpenWindow() {
+        AnalysisState analysis;
+        Study study = AnalysedStudy(kLargeStudy, analysis);
+        study.OptionsFile.clear();
+        SaveProject(study, file, dialogs);
+        TForm1::Options options;
+        options.dialogs = &dialogs;
+        options.settings = &settings;
+        window = std::make_unique<TForm1>(options);
+        window->show();
+        QCoreApplication::processEvents();
+        window->OpenProjectFile(file);
+        settle();
+    }
+
+    // Pending events handled and the window painted, as the user sees the result.
+    void settle() {
+        QCoreApplication::processEvents();
+        window->repaint();
+    }
+
+    bool show(int page) {
+        const bool shown = window->ShowPage(page);
+        settle();
+        return shown;
+    }
+};
+
+OpenWindow& large() {
+    static OpenWindow instance;
+    return instance;
+}
+
+void BM_OpenProject(benchmark::State& state) {
+    OpenWindow& w = large();
+    w.show(TForm1::Participants);
+    for (auto _ : state) {
+        w.window->OpenProjectFile(w.file);
+        w.settle();
+    }
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+
+void BM_SaveProject(benchmark::State& state) {
+    OpenWindow& w = large();
+    for (auto _ : state) {
+        w.window->study().Modified = true;
+        w.window->Save1Click();
+        w.settle();
+    }
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+
+// "Prioriser" builds the ratings table; leaving it writes the table back into the store.
+void BM_EnterRatings(benchmark::State& state) {
+    OpenWindow& w = large();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.show(TForm1::Sorts);
+        state.ResumeTiming();
+        if (!w.show(TForm1::Ratings))
+            state.SkipWithError("Prioriser is not open");
+    }
+}
+BENCHMARK(BM_EnterRatings)->Unit(benchmark::kMillisecond);
+
+void BM_LeaveRatings(benchmark::State& state) {
+    OpenWindow& w = large();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.show(TForm1::Ratings);
+        state.ResumeTiming();
+        w.show(TForm1::Sorts);
+    }
+}
+BENCHMARK(BM_LeaveRatings)->Unit(benchmark::kMillisecond);
+
+void BM_EnterClusters(benchmark::State& state) {
+    OpenWindow& w = large();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.show(TForm1::Sorts);
+        state.ResumeTiming();
+        w.show(TForm1::Clusters);
+    }
+}
+BENCHMARK(BM_EnterClusters)->Unit(benchmark::kMillisecond);
+
+void BM_RunClusterClick(benchmark::State& state) {
+    OpenWindow& w = large();
+    w.show(TForm1::Clusters);
+    for (auto _ : state) {
+        w.window->clusterPage->RunCluster->click();
+        w.settle();
+    }
+}
+BENCHMARK(BM_RunClusterClick)->Unit(benchmark::kMillisecond);
+
+void BM_NBClusterChange(benchmark::State& state) {
+    OpenWindow& w = large();
+    w.show(TForm1::Clusters);
+    QSpinBox* count = w.window->clusterPage->NbCluster;
+    int k = 40;
+    for (auto _ : state) {
+        count->setValue(k);
+        w.settle();
+        k = k == 40 ? 80 : 40;
+    }
+}
+BENCHMARK(BM_NBClusterChange)->Unit(benchmark::kMillisecond);
+
+void BM_ImportClustersClick(benchmark::State& state) {
+    OpenWindow& w = large();
+    if (!w.window->analysis().tree.n) {
+        w.show(TForm1::Clusters);
+        w.window->clusterPage->RunCluster->click();
+    }
+    w.show(TForm1::Adjust);
+    for (auto _ : state) {
+        w.window->adjustPage->ImportCluster->click();
+        w.settle();
+    }
+}
+BENCHMARK(BM_ImportClustersClick)->Unit(benchmark::kMillisecond);
+
+// "Visualiser" with the bar chart in front.
+void BM_EnterDisplay(benchmark::State& state) {
+    OpenWindow& w = large();
+    w.show(TForm1::Display);
+    w.window->displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.show(TForm1::Adjust);
+        state.ResumeTiming();
+        w.show(TForm1::Display);
+    }
+}
+BENCHMARK(BM_EnterDisplay)->Unit(benchmark::kMillisecond);
+
+// A map sub-page chosen after the clusters changed: the map is computed and drawn.
+void BM_ShowMap(benchmark::State& state) {
+    OpenWindow& w = large();
+    const int map = static_cast<int>(state.range(0));
+    w.show(TForm1::Display);
+    QTabWidget* pages = w.window->displayPage->Notebook2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pages->setCurrentIndex(DisplayPage::kFrequencies);
+        w.window->study().Map2DCurrent = false;
+        w.window->study().Map3DCurrent = false;
+        w.settle();
+        state.ResumeTiming();
+        pages->setCurrentIndex(map);
+        w.settle();
+    }
+}
+BENCHMARK(BM_ShowMap)->Arg(DisplayPage::kMap2D)->Arg(DisplayPage::kMap3D)->Unit(benchmark::kMillisecond);
+
+// Redrawing the map shown, as a drag of the 3-D map does at every mouse move.
+void BM_RepaintMap(benchmark::State& state) {
+    OpenWindow& w = large();
+    w.show(TForm1::Display);
+    w.window->displayPage->Notebook2->setCurrentIndex(static_cast<int>(state.range(0)));
+    w.settle();
+    for (auto _ : state)
+        w.window->repaint();
+}
+BENCHMARK(BM_RepaintMap)->Arg(DisplayPage::kMap2D)->Arg(DisplayPage::kMap3D)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
