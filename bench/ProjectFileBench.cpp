@@ -5,6 +5,7 @@
 #include "ProjectFile.h"
 #include "ProjectWriter.h"
 #include "Similarity.h"
+#include "StatementRatings.h"
 #include "Study.h"
 
 #include "GeneratedStudies.h"
@@ -88,14 +89,17 @@ void BM_OpenProject(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenProject)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
 
-// Reading it and recomputing the similarities and the adjusted table, as the window does.
+// Reading it, recomputing the similarities and the adjusted table and looking for ratings that are not whole
+// numbers, as the window does.
 void BM_OpenProjectWithAnalysis(benchmark::State& state) {
     SavedStudy& s = saved(state);
     FailingDialogs dialogs;
     AnalysisHooks hooks;
     Study study = s.study.FreshProject();
-    for (auto _ : state)
+    for (auto _ : state) {
         OpenProject(study, s.file, dialogs, hooks);
+        ReportUnreadableRatings(study, dialogs);
+    }
 }
 BENCHMARK(BM_OpenProjectWithAnalysis)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
 

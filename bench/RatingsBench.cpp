@@ -1,7 +1,9 @@
-// The ratings table at the three sizes: built from the store and shown through the view model when
-// "Prioriser" is entered, written back when it is left, and filtered by participant.
+// The ratings at the three sizes: the table built from the store and shown through the view model when
+// "Prioriser" is entered, written back when it is left, and filtered by participant; the search for
+// ratings that are not whole numbers made at every opening.
 #include "GridModel.h"
 #include "Ratings.h"
+#include "StatementRatings.h"
 #include "Study.h"
 
 #include <QRegularExpression>
@@ -54,5 +56,13 @@ void BM_ParticipantFilterApplyAndLift(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParticipantFilterApplyAndLift)->Unit(benchmark::kMillisecond);
+
+// Looking for ratings that are not whole numbers, as every opening of a project does.
+void BM_UnreadableRatingCount(benchmark::State& state) {
+    Study study = GeneratedStudy(SizeOf(state));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UnreadableRatingCount(study));
+}
+BENCHMARK(BM_UnreadableRatingCount)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "Study.h"
 #include "UserDialogs.h"
 
+#include <algorithm>
+#include <utility>
+
 StatementRatings::StatementRatings(const Grid& ZGrid, int variables) : variables_(std::max(variables, 0)) {
     for (int row = 1; row < ZGrid.RowCount(); ++row) {
         Sums* sums = nullptr;
@@ -35,6 +38,22 @@ std::optional<double> StatementRatings::Mean(const QString& text, int v) const {
     return double(it->total[v - 1]) / double(it->count[v - 1]);
 }
 
+namespace {
+
+// Ratings are almost always a few digits, which always read; anything else is left to ParseInteger.
+std::optional<int> wholeNumber(QStringView field) {
+    if (!field.isEmpty() && field.size() <= 9 &&
+        std::all_of(field.begin(), field.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        int value = 0;
+        for (QChar c : field)
+            value = value * 10 + (c.unicode() - u'0');
+        return value;
+    }
+    return ParseInteger(field);
+}
+
+} // namespace
+
 int UnreadableRatingCount(Study& study) {
     const std::optional<int> variables = RatingVariableCount(study);
     if (!variables)
@@ -42,14 +61,39 @@ int UnreadableRatingCount(Study& study) {
     RebuildRatingIndex(study);
     const int participants = study.UGrid.RowCount() - 1;
     const int statements = study.SGrid.RowCount() - 1;
+    // The lines the index keeps are those LookupRating reads for each pair: each is read once, in place, in
+    // the store's order and in one pass over its fields, rather than looked up and copied once per cell (a
+    // large study has 180,000 cells, read at every opening). Their pair fields are plain whole numbers.
+    std::vector<bool> kept(study.RatingList.size());
+    for (const int line : std::as_const(study.RatingIndex))
+        kept[line] = true;
+    const int lastField = *variables + 2;
     int unreadable = 0;
-    for (int p = 1; p <= participants; ++p)
-        for (int s = 1; s <= statements; ++s)
-            for (int j = 1; j <= *variables; ++j) {
-                const QString rating = LookupRating(study, p, s, j);
-                if (!rating.isEmpty() && !ParseInteger(rating))
-                    ++unreadable;
+    for (qsizetype line = 1; line < study.RatingList.size(); ++line) {
+        if (!kept[line])
+            continue;
+        const QStringView text = study.RatingList[line];
+        std::optional<int> p;
+        qsizetype start = 0;
+        for (int field = 1; field <= lastField && start <= text.size(); ++field) {
+            qsizetype end = text.indexOf(u'\t', start);
+            if (end < 0)
+                end = text.size();
+            const QStringView value = text.sliced(start, end - start);
+            start = end + 1;
+            if (field == 1) {
+                p = wholeNumber(value);
+                if (!p || *p < 1 || *p > participants)
+                    break;
+            } else if (field == 2) {
+                const std::optional<int> s = wholeNumber(value);
+                if (!s || *s < 1 || *s > statements)
+                    break;
+            } else if (!value.isEmpty() && !wholeNumber(value)) {
+                ++unreadable;
             }
+        }
+    }
     return unreadable;
 }
 

@@ -146,6 +146,30 @@ TEST_F(ClusterRunTest, RatingsThatAreNotWholeNumbersCountAsNotRatedAndOpeningSay
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// Only the cells the ratings table shows count: those of the line kept for each present pair.
+TEST_F(ClusterRunTest, UnreadableRatingsAreCountedInTheLinesTheTableShows) {
+    struct Case {
+        const char* what;
+        QStringList ratingList;
+        int unreadable;
+    };
+    const Case cases[] = {
+        {"one cell", {"1\tPriorite", "1\t1\tx", "2\t1\t3"}, 1},
+        {"the first line of a pair wins", {"1\tPriorite", "1\t1\t4", "1\t1\tx"}, 0},
+        {"its unreadable cell counts once", {"1\tPriorite", "1\t1\tx", "1\t1\t4", "1\t1\ty"}, 1},
+        {"absent participants and statements", {"1\tPriorite", "4\t1\tx", "1\t6\tx", "0\t1\tx"}, 0},
+        {"pairs not written as plain numbers", {"1\tPriorite", "01\t1\tx", "1\t+2\tx", " 1\t3\tx"}, 0},
+        {"every variable, empty cells not rated", {"2\tPriorite\tCoût", "1\t1\tx\t", "2\t2\t3\ty", "3\t3\t\t"}, 2},
+        {"a cell beyond the variables", {"1\tPriorite", "1\t1\t4\tx"}, 0},
+        {"the header is no rating line", {"1\t1\tx", "2\t2\t5"}, 0},
+        {"an unreadable header", {"deux\tPriorite", "1\t1\tx"}, 0},
+    };
+    for (const Case& c : cases) {
+        study.RatingList = c.ratingList;
+        EXPECT_EQ(UnreadableRatingCount(study), c.unreadable) << c.what;
+    }
+}
+
 TEST_F(ClusterRunTest, ARatingStoreWithoutAReadableHeaderIsReportedAndTheStatementsAreStillGrouped) {
     study.RatingList = {"deux\tPriorite\tCoût", "1\t1\t5\t1"};
     ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
