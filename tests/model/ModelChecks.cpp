@@ -6,6 +6,8 @@
 #include "Ratings.h"
 #include "TextRoutines.h"
 
+#include <QHash>
+
 #include <set>
 
 namespace {
@@ -18,13 +20,6 @@ bool isBlankTable(const Grid& grid) {
         if (!grid.Cells(c, 1).isEmpty())
             return false;
     return true;
-}
-
-// A field written as the number itself: "12", not "012", "+12" or " 12".
-std::optional<int> plainNumber(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok && QString::number(value) == text ? std::optional<int>(value) : std::nullopt;
 }
 
 QStringList trimmed(QStringList values) {
@@ -68,28 +63,71 @@ QString gridDifference(const QString& name, const Grid& expected, const Grid& ac
     return QStringLiteral("%1: other merged cells").arg(name);
 }
 
-// The ratings of the store by (p, s), the first line of a pair winning, as the index reads them.
-std::map<std::pair<int, int>, QStringList> storedRatings(const Study& study, int variables) {
-    std::map<std::pair<int, int>, QStringList> ratings;
-    for (qsizetype i = 1; i < study.RatingList.size(); ++i) {
-        const QString& line = study.RatingList[i];
-        const auto p = plainNumber(GetField(line, 1));
-        const auto s = plainNumber(GetField(line, 2));
-        if (!p || !s || ratings.count({*p, *s}))
-            continue;
-        QStringList values;
-        for (int j = 1; j <= variables; ++j)
-            values.append(GetField(line, j + 2));
-        ratings[{*p, *s}] = trimmed(values);
-    }
-    return ratings;
-}
-
 // The ratings table holds the ratings while "Prioriser" is shown, when it was built for these tables.
 bool ratingsInTable(const Study& study, bool onRatingsPage) {
     const int P = study.UGrid.RowCount() - 1;
     const int S = study.SGrid.RowCount() - 1;
     return onRatingsPage && study.ZGrid.RowCount() == P * S + 1 && study.ZGrid.ColCount() >= 3;
+}
+
+// A whole number written plainly, read without a copy.
+std::optional<int> plainNumber(QStringView text) {
+    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text[0] == u'0'))
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+bool blankFrom(const QStringList& cells, int first) {
+    for (qsizetype c = first; c < cells.size(); ++c)
+        if (!cells[c].isEmpty())
+            return false;
+    return true;
+}
+
+// The ratings of the P × S pairs of the tables, pair (p, s) at (p - 1) × S + s - 1, without trailing "": from
+// the ratings table while it holds them, else from the store, whose first line of a pair wins as in the
+// index.
+std::vector<QStringList> pairRatings(const Study& study, bool inTable) {
+    const int P = study.UGrid.RowCount() - 1;
+    const int S = study.SGrid.RowCount() - 1;
+    std::vector<QStringList> ratings(std::size_t(P * S));
+    if (inTable) {
+        for (int row = 1; row < study.ZGrid.RowCount(); ++row)
+            if (!blankFrom(study.ZGrid.Row(row), 2))
+                ratings[std::size_t(row - 1)] = trimmed(study.ZGrid.Row(row).mid(2));
+        return ratings;
+    }
+    const int variables = RatingVariableCount(study).value_or(0);
+    std::vector<bool> seen(ratings.size(), false);
+    for (qsizetype i = 1; i < study.RatingList.size(); ++i) {
+        const QStringView line = study.RatingList[i];
+        const auto p = plainNumber(FieldView(line, 1));
+        const auto s = plainNumber(FieldView(line, 2));
+        if (!p || !s || *p < 1 || *p > P || *s < 1 || *s > S)
+            continue;
+        const std::size_t at = std::size_t((*p - 1) * S + *s - 1);
+        if (seen[at])
+            continue;
+        seen[at] = true;
+        // Most lines are pairs nobody rated: only TABs after the two numbers.
+        const qsizetype ratingsStart = line.indexOf(u'\t', line.indexOf(u'\t') + 1);
+        bool rated = false;
+        for (qsizetype c = ratingsStart + 1; ratingsStart > 0 && c < line.size() && !rated; ++c)
+            rated = line[c] != u'\t';
+        if (!rated)
+            continue;
+        QStringList values;
+        for (int j = 1; j <= variables; ++j)
+            values.append(FieldView(line, j + 2).toString());
+        ratings[at] = trimmed(values);
+    }
+    return ratings;
 }
 
 void checkNumbering(const QString& name, const Grid& grid, QStringList& problems) {
@@ -178,8 +216,8 @@ void checkRatings(const ModelWindow& w, QStringList& problems) {
     // Every line names a participant and a statement of the tables.
     for (qsizetype i = 1; i < study.RatingList.size(); ++i) {
         const QString& line = study.RatingList[i];
-        const auto p = plainNumber(GetField(line, 1));
-        const auto s = plainNumber(GetField(line, 2));
+        const auto p = plainNumber(FieldView(line, 1));
+        const auto s = plainNumber(FieldView(line, 2));
         if (!p || !s || *p < 1 || *p > P || *s < 1 || *s > S) {
             problems << QStringLiteral("rating line %1 « %2 » names no participant of %3 and statement of %4")
                             .arg(i)
@@ -196,42 +234,43 @@ void checkRatings(const ModelWindow& w, QStringList& problems) {
                         .arg(study.ZGrid.RowCount())
                         .arg(P)
                         .arg(S);
-    const auto stored =
-        inTable ? std::map<std::pair<int, int>, QStringList>() : storedRatings(study, *variables);
-    for (int p = 1; p <= P; ++p)
-        for (int s = 1; s <= S; ++s) {
-            QStringList actual;
-            if (inTable) {
-                const int row = (p - 1) * S + s;
-                const QStringList& cells = study.ZGrid.Row(row);
-                if (cells[0] != study.UGrid.Cells(1, p) || cells[1] != study.SGrid.Cells(1, s)) {
-                    problems
-                        << QStringLiteral(
-                               "ratings table row %1 shows %2 instead of participant %3 and statement %4")
-                               .arg(row)
-                               .arg(rowText(study.ZGrid, row))
-                               .arg(p)
-                               .arg(s);
-                    return;
-                }
-                actual = trimmed(cells.mid(2));
-            } else if (const auto it = stored.find({p, s}); it != stored.end()) {
-                actual = it->second;
-            }
-            const auto key = std::make_pair(w.ref.participantIds[std::size_t(p - 1)],
-                                            w.ref.statementIds[std::size_t(s - 1)]);
-            const auto expected = w.ref.ratings.find(key);
-            const QStringList meant = expected == w.ref.ratings.end() ? QStringList() : expected->second;
-            if (actual != meant) {
+    const std::vector<QStringList> actual = pairRatings(study, inTable);
+    if (inTable)
+        for (int row = 1; row < study.ZGrid.RowCount(); ++row) {
+            const int p = (row - 1) / S + 1;
+            const int s = (row - 1) % S + 1;
+            if (study.ZGrid.Cells(0, row) != study.UGrid.Cells(1, p) ||
+                study.ZGrid.Cells(1, row) != study.SGrid.Cells(1, s)) {
                 problems << QStringLiteral(
-                                "participant %1, statement %2 has the ratings %3 instead of %4 (%5)")
+                                "ratings table row %1 shows %2 instead of participant %3 and statement %4")
+                                .arg(row)
+                                .arg(rowText(study.ZGrid, row))
                                 .arg(p)
-                                .arg(s)
-                                .arg(show(actual), show(meant),
-                                     inTable ? QStringLiteral("ratings table")
-                                             : QStringLiteral("rating store"));
+                                .arg(s);
                 return;
             }
+        }
+    // What the user typed, by the present number of each participant and statement.
+    std::vector<QStringList> meant(actual.size());
+    QHash<int, int> participantRow, statementRow;
+    for (int p = 1; p <= P; ++p)
+        participantRow.insert(w.ref.participantIds[std::size_t(p - 1)], p);
+    for (int s = 1; s <= S; ++s)
+        statementRow.insert(w.ref.statementIds[std::size_t(s - 1)], s);
+    for (const auto& [ids, values] : w.ref.ratings) {
+        const int p = participantRow.value(ids.first);
+        const int s = statementRow.value(ids.second);
+        if (p > 0 && s > 0)
+            meant[std::size_t((p - 1) * S + s - 1)] = values;
+    }
+    for (std::size_t at = 0; at < actual.size(); ++at)
+        if (actual[at] != meant[at]) {
+            problems << QStringLiteral("participant %1, statement %2 has the ratings %3 instead of %4 (%5)")
+                            .arg(int(at) / S + 1)
+                            .arg(int(at) % S + 1)
+                            .arg(show(actual[at]), show(meant[at]),
+                                 inTable ? QStringLiteral("ratings table") : QStringLiteral("rating store"));
+            return;
         }
 }
 
@@ -361,23 +400,16 @@ ProjectData DataOf(const Study& study, bool onRatingsPage) {
     data.GroupVarCount = study.GroupVarCount;
     data.RatingMinimum = study.RatingMinimum;
     data.RatingMaximum = study.RatingMaximum;
-    if (ratingsInTable(study, onRatingsPage)) {
-        const int S = study.SGrid.RowCount() - 1;
+    const bool inTable = ratingsInTable(study, onRatingsPage);
+    if (inTable) {
         for (int c = 2; c < study.ZGrid.ColCount(); ++c)
             data.ratingVariables.append(study.ZGrid.Cells(c, 0));
-        for (int row = 1; row < study.ZGrid.RowCount(); ++row) {
-            const QStringList values = trimmed(study.ZGrid.Row(row).mid(2));
-            if (!values.isEmpty())
-                data.ratings[{(row - 1) / S + 1, (row - 1) % S + 1}] = values;
-        }
     } else {
         const int variables = RatingVariableCount(study).value_or(0);
         for (int j = 1; j <= variables; ++j)
             data.ratingVariables.append(GetField(study.RatingList.value(0), j + 1));
-        for (auto& [pair, values] : storedRatings(study, variables))
-            if (!values.isEmpty())
-                data.ratings[pair] = values;
     }
+    data.ratings = pairRatings(study, inTable);
     data.ClusterTablePresent = study.ClusterTablePresent;
     data.AdjustedTablePresent = study.AdjustedTablePresent;
     if (study.ClusterTablePresent)

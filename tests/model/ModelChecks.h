@@ -5,9 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // What must hold after every step of the user, whatever the step was. Each problem is one line.
 QStringList CheckInvariants(const ModelWindow& window);
@@ -19,7 +19,7 @@ struct ProjectData {
     Grid UGrid, SGrid, PGrid;
     int GroupVarCount = 1;
     QStringList ratingVariables;
-    std::map<std::pair<int, int>, QStringList> ratings; // (p, s) -> ratings, no trailing ""
+    std::vector<QStringList> ratings; // pair (p, s) at (p - 1) × S + s - 1, no trailing ""
     int RatingMinimum = 1, RatingMaximum = 5;
     bool ClusterTablePresent = false, AdjustedTablePresent = false;
     Grid CGrid, CGrid2;

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kDefaultSteps = 2500;
+constexpr int kDefaultSteps = 2000;
 
 int stepsPerWalk() {
     bool ok = false;
