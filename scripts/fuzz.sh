@@ -18,9 +18,12 @@ targets=("$@")
 build="${TESSARO_FUZZ_BUILD:-$here/build-fuzz}"
 
 "$here/scripts/setup-deps.sh"
+start=$SECONDS
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DTESSARO_FUZZ=ON -DTESSARO_BUILD_TESTS=OFF -DTESSARO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzzers
+echo "fuzz build: $((SECONDS - start)) s"
+start=$SECONDS
 
 # Our own leaks are findings; see tests/lsan.supp for the ones that are not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
@@ -54,6 +57,7 @@ for t in "${targets[@]}"; do
 done
 
 printf '%s\n' "${summary[@]}"
+echo "fuzz run: $((SECONDS - start)) s"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "Fuzzing found problems in: ${failed[*]} (inputs in $build/findings/, logs in $build/fuzz-*.log)" >&2
   exit 1

@@ -117,6 +117,10 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
         dialogs.Message(QStringLiteral("Le fichier « %1 » n'est pas un projet Tessaro.").arg(shown));
         return false;
     }
+    if (read.tooLarge) {
+        dialogs.Message(QStringLiteral("Le projet « %1 » est trop volumineux (%2).").arg(shown, *read.tooLarge));
+        return false;
+    }
     if (read.fatal) {
         dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé (%2). Le projet n'a pas été ouvert.")
                             .arg(shown, describe(*read.fatal)));

@@ -45,8 +45,8 @@ QString headerOf(Section section) {
     }
 }
 
-// A CR, an LF or a CR LF ends a line.
-std::vector<QStringView> splitLines(const QString& text) {
+// A CR, an LF or a CR LF ends a line. Stops after `limit` + 1 lines.
+std::vector<QStringView> splitLines(const QString& text, qsizetype limit = -1) {
     std::vector<QStringView> lines;
     lines.reserve(static_cast<std::size_t>(text.size() / 24 + 16));
     const QChar* data = text.constData();
@@ -55,6 +55,8 @@ std::vector<QStringView> splitLines(const QString& text) {
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = data[i].unicode();
         if (c == u'\r' || c == u'\n') {
+            if (limit >= 0 && static_cast<qsizetype>(lines.size()) > limit)
+                return lines;
             lines.emplace_back(data + start, i - start);
             if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
                 ++i;
@@ -101,11 +103,16 @@ public:
     explicit Walker(Study start) { result_.study = std::move(start); }
 
     ProjectReader::Result run(const QString& text) {
-        const std::vector<QStringView> lines = splitLines(text);
+        const std::vector<QStringView> lines = splitLines(text, ProjectReader::kMaxLines);
+        if (static_cast<qsizetype>(lines.size()) > ProjectReader::kMaxLines) {
+            result_.recognised = true;
+            result_.tooLarge = QStringLiteral("plus de 2 millions de lignes");
+            return std::move(result_);
+        }
         Section current = Section::None;
         int headerLine = 0;
         std::size_t first = 0; // first line of the current section's buffer
-        for (std::size_t i = 0; i < lines.size() && !result_.fatal; ++i) {
+        for (std::size_t i = 0; i < lines.size() && !stopped(); ++i) {
             if (!lines[i].startsWith(u'['))
                 continue;
             handle(current, headerLine, lines, first, i);
@@ -115,11 +122,15 @@ public:
             headerLine = static_cast<int>(i) + 1;
             first = i + 1;
         }
-        if (!result_.fatal && current != Section::End && result_.recognised) {
+        if (!stopped() && current != Section::End && result_.recognised) {
             // Cut short: keep what the last section holds rather than drop it.
             result_.endMissing = true;
             handle(current, headerLine, lines, first, lines.size());
         }
+        if (!stopped())
+            checkRatingsTableSize();
+        if (!stopped())
+            checkPileWork();
         return std::move(result_);
     }
 
@@ -173,6 +184,39 @@ private:
 
     int lineNo(std::size_t index) const { return header_ + 1 + static_cast<int>(index); }
 
+    bool stopped() const { return result_.fatal || result_.tooLarge; }
+
+    // A few lines can describe a study far beyond what the program can hold: each table is checked before it
+    // is built, the ratings table, built later from three sections, once all are read.
+    void checkRatingsTableSize() {
+        static_assert(ProjectReader::kMaxTableCells == 10000000, "the text names the limit");
+        const Study& s = result_.study;
+        const qint64 participants = s.UGrid.RowCount() - 1;
+        const qint64 statements = s.SGrid.RowCount() - 1;
+        const qint64 variables = std::max(ParseInteger(FieldView(s.RatingList.value(0), 1)).value_or(1), 1);
+        if (participants * statements * (variables + 2) > ProjectReader::kMaxTableCells)
+            result_.tooLarge = QStringLiteral("le tableau des scores aurait plus de 10 millions de cases ; "
+                                              "participants : %1, énoncés : %2, variables de score : %3")
+                                   .arg(participants)
+                                   .arg(statements)
+                                   .arg(variables);
+    }
+
+    // The similarities count every pair of numbers within a pile: a pile of k numbers costs k² steps, at every
+    // opening of a project with clusters and every run. Real studies stay near fifty million.
+    void checkPileWork() {
+        static_assert(ProjectReader::kMaxPilePairs == 500000000, "the text names the limit");
+        const Grid& sorts = result_.study.PGrid;
+        qint64 pairs = 0;
+        for (int r = 1; r < sorts.RowCount(); ++r)
+            for (QStringView pile : QStringView(sorts.Cells(2, r)).split(u'\n')) {
+                const qint64 k = pile.split(u' ', Qt::SkipEmptyParts).size();
+                pairs += k * k;
+            }
+        if (pairs > ProjectReader::kMaxPilePairs)
+            result_.tooLarge = QStringLiteral("les piles des tris forment plus de 500 millions de paires d'énoncés");
+    }
+
     // A line past the limit is damage; in a section the program can compute again it drops only that section.
     bool refusedOverlongLine(Section section, const Lines& lines) {
         if (section == Section::None || section == Section::End || section == Section::Unknown)
@@ -198,6 +242,11 @@ private:
             blankRow(grid);
             return;
         }
+        static_assert(ProjectReader::kMaxStatements == 5000, "the text names the limit");
+        if (lines.size() > ProjectReader::kMaxStatements) {
+            result_.tooLarge = QStringLiteral("plus de 5 000 énoncés");
+            return;
+        }
         grid.SetRowCount(static_cast<int>(lines.size()) + 1);
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const int row = static_cast<int>(k) + 1;
@@ -214,6 +263,11 @@ private:
         if (fields < 3 || fields > 8)
             return fatal(Section::Participants, lineNo(0),
                          QStringLiteral("l'en-tête compte %1 colonnes au lieu de 3 à 8").arg(fields));
+        static_assert(ProjectReader::kMaxParticipants == 5000, "the text names the limit");
+        if (lines.size() > ProjectReader::kMaxParticipants + 1) {
+            result_.tooLarge = QStringLiteral("plus de 5 000 participants");
+            return;
+        }
         Study& s = result_.study;
         s.GroupVarCount = fields - 2;
         s.UGrid.UnhideAllColumns();
@@ -296,12 +350,16 @@ private:
         return out;
     }
 
-    // A cluster table narrower than its fixed columns is none the analysis can read.
-    static std::optional<QString> tooNarrow(const QStringList& rows, int fixedColumns) {
+    // A cluster table narrower than its fixed columns is none the analysis can read; one of more cells than
+    // any study has is none the program can hold.
+    static std::optional<QString> badShape(const QStringList& rows, int fixedColumns) {
+        static_assert(ProjectReader::kMaxTableCells == 10000000, "the text names the limit");
         const int columns = FieldCount(rows[0]);
-        if (columns >= fixedColumns)
-            return std::nullopt;
-        return QStringLiteral("le tableau a moins de %1 colonnes").arg(fixedColumns);
+        if (columns < fixedColumns)
+            return QStringLiteral("le tableau a moins de %1 colonnes").arg(fixedColumns);
+        if (qint64(columns) * rows.size() > ProjectReader::kMaxTableCells)
+            return QStringLiteral("le tableau a plus de 10 millions de cases");
+        return std::nullopt;
     }
 
     void cluster(const Lines& lines) {
@@ -309,8 +367,8 @@ private:
         if (rows.isEmpty())
             return recomputable(Section::Cluster, header_, QStringLiteral("la section est vide"));
         // "No.", "Énoncés", the means, "Spécificité" and the cluster numbers.
-        if (const auto narrow = tooNarrow(rows, 4))
-            return recomputable(Section::Cluster, lineNo(0), *narrow);
+        if (const auto shape = badShape(rows, 4))
+            return recomputable(Section::Cluster, lineNo(0), *shape);
         const QString countCell = GetField(rows[0], FieldCount(rows[0]));
         const std::optional<int> count = ParseInteger(countCell);
         if (!count)
@@ -348,8 +406,8 @@ private:
         if (rows.isEmpty())
             return recomputable(Section::Adjustments, header_, QStringLiteral("la section est vide"));
         // "No.", the name, "Énoncés", the means, then the specificity, the suggestions and the cluster numbers.
-        if (const auto narrow = tooNarrow(rows, 6))
-            return recomputable(Section::Adjustments, lineNo(0), *narrow);
+        if (const auto shape = badShape(rows, 6))
+            return recomputable(Section::Adjustments, lineNo(0), *shape);
         Grid grid;
         TextToGrid(rows, grid);
         composeGrid(grid);

@@ -16,6 +16,17 @@ namespace ProjectReader {
 // below, and a table cell of that size would stall every page that shows it.
 inline constexpr qsizetype kMaxLineLength = 1000000;
 
+// The largest study a file may describe, far beyond real studies (600 statements, 150 participants, 90,000
+// ratings) and within what the program can hold and compute in seconds: the similarity tables of n statements
+// take 20 n² bytes, half a gigabyte at the limit; the ratings table has a row of v + 2 cells per participant
+// and statement, and no table may have more cells than that one; counting the similarities takes k² steps
+// for a pile of k numbers.
+inline constexpr qsizetype kMaxLines = 2000000;
+inline constexpr int kMaxStatements = 5000;
+inline constexpr int kMaxParticipants = 5000;
+inline constexpr qint64 kMaxTableCells = 10000000;
+inline constexpr qint64 kMaxPilePairs = 500000000;
+
 // Damage found in the text, at a line counted from 1.
 struct Damage {
     int line = 0;
@@ -29,6 +40,8 @@ struct Result {
     bool recognised = false;            // at least one section header was found
     bool endMissing = false;            // the text stops without "[END]"
     std::optional<Damage> fatal;        // reading stopped here; `study` is not to be used
+    std::optional<QString> tooLarge;    // the study is larger than the program can hold (why, in the user's
+                                        // words); `study` is not to be used
     // Damage in the sections the program can compute again ([CLUSTER], [ORDER], [ADJUSTMENTS]): those
     // sections are left out of `study`, which is otherwise whole.
     std::vector<Damage> recomputable;

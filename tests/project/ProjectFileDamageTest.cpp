@@ -135,6 +135,29 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
          "Le fichier « %1 » est endommagé : son texte n'est pas valide dans l'encodage que sa marque d'ordre "
          "des octets annonce."},
     };
+    // A few compressible lines that describe a study beyond what the program can hold.
+    const QByteArray participants = "[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tANNE\tG\r\n";
+    const QByteArray oneCluster = "[CLUSTER]\r\nNo.\tÉnoncés\tPriorite\tSpécificité\t1\r\n1\tA\t\t\t1\r\n";
+    const struct {
+        const char* name;
+        QByteArray text;
+        QString reason;
+    } tooLarge[] = {
+        {"5001 statements", "[STATEMENTS]\r\n" + QByteArray("A\r\n").repeated(5001) + participants,
+         "plus de 5 000 énoncés"},
+        {"5001 participants", participants + QByteArray("2\tB\tG\r\n").repeated(5001), "plus de 5 000 participants"},
+        {"a rating header of 99999999 variables",
+         "[STATEMENTS]\r\nA\r\n" + participants + "[RATING]\r\n99999999\tPriorite\r\n",
+         "le tableau des scores aurait plus de 10 millions de cases ; participants : 1, énoncés : 1, variables "
+         "de score : 99999999"},
+        {"two million lines", "[STATEMENTS]\r\n" + QByteArray("\r\n").repeated(2000001), "plus de 2 millions de lignes"},
+        {"a pile of 40000 numbers", "[STATEMENTS]\r\nA\r\n" + participants + "[SORTING]\r\nANNE\t" +
+                                        QByteArray("1 ").repeated(40000) + "\r\n" + oneCluster,
+         "les piles des tris forment plus de 500 millions de paires d'énoncés"},
+    };
+    for (const auto& c : tooLarge)
+        cases.push_back({c.name, ZipEntry::Pack("TS.Data", c.text + "[END]\r\n"),
+                         "Le projet « %1 » est trop volumineux (" + c.reason + ")."});
     // An archive cut anywhere: in its first header, in the compressed text, in or before its directory.
     const QByteArray whole = ZipEntry::Pack("TS.Data", ansi(kGood + kCluster + kOrder + kAdjust + "[END]\r\n"));
     for (const qsizetype cut : {qsizetype(4), qsizetype(29), qsizetype(40), whole.size() / 2, whole.size() - 60,
@@ -196,6 +219,9 @@ TEST_F(ProjectFileDamageTest, DamageInTheComputedSectionsOffersToOpenWithoutThem
          "ligne 17, section [CLUSTER] : le tableau a moins de 4 colonnes", false, true, true},
         {"[ADJUSTMENTS] of two columns", kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\nNo.\t1\r\n1\t1\r\n",
          "ligne 28, section [ADJUSTMENTS] : le tableau a moins de 6 colonnes", true, true, false},
+        {"[CLUSTER] of more than ten million cells",
+         kGood + "[CLUSTER]\r\n" + QString(2000, u'\t') + "1\r\n" + QString("1\r\n").repeated(5000) + kOrder + kAdjust,
+         "ligne 17, section [CLUSTER] : le tableau a plus de 10 millions de cases", false, true, true},
         {"[ORDER] line of a million characters", kGood + kCluster + "[ORDER]\r\n1\t2\r\n" +
                                                       QString(1000001, u'7') + "\r\n" + kAdjust,
          "ligne 25, section [ORDER] : la ligne dépasse un million de caractères", true, false, true},
