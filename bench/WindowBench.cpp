@@ -35,7 +35,6 @@ struct OpenWindow {
     OpenWindow() {
         AnalysisState analysis;
         Study study = AnalysedStudy(kLargeStudy, analysis);
-        study.OptionsFile.clear();
         SaveProject(study, file, dialogs);
         TForm1::Options options;
         options.dialogs = &dialogs;

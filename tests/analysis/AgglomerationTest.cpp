@@ -126,18 +126,22 @@ TEST(AgglomerationTest, GivesTheStoredMatrixMethodsMergesBitForBit) {
 }
 
 // The same at the sizes of real studies. Sorts by one to a few participants leave long runs of equal values,
-// so that merges of equal level pile up late in the run, where the rows kept best columns the longest.
+// so that merges of equal level pile up late in the run, where the rows kept best columns the longest; values
+// of two or three levels also make the merged clusters' averages tie with other rows' best values.
 TEST(AgglomerationTest, GivesTheStoredMatrixMethodsMergesBitForBitAtStudySizes) {
     std::mt19937 rng(31);
     struct Case {
         int n;
-        int participants; // 0: values drawn from three levels instead of sorts
+        int participants;           // the similarities of a sorted study, or, with none,
+        std::vector<double> levels; // values drawn from these
     };
-    const Case cases[] = {{200, 1}, {200, 3}, {500, 1}, {500, 2}, {500, 4}, {500, 15}, {500, 0}};
+    const Case cases[] = {
+        {200, 1, {}},  {200, 3, {}},  {500, 1, {}},          {500, 2, {}},
+        {500, 4, {}},  {500, 15, {}}, {500, 0, {0.0, 1.0}}, {500, 0, {0.0, 0.5, 1.0}},
+    };
     for (const Case& c : cases) {
-        const SquareTable<double> input = c.participants > 0
-                                              ? SortedStudySimilarities(c.n, c.participants, rng)
-                                              : CoarseSimilarities(c.n, {0.0, 0.5, 1.0}, rng);
+        const SquareTable<double> input = c.participants > 0 ? SortedStudySimilarities(c.n, c.participants, rng)
+                                                             : CoarseSimilarities(c.n, c.levels, rng);
         Clustering expected;
         StoredMatrixAgglomerate(input, expected.schedule, expected.history);
         const Clustering actual = agglomerate(input);
