@@ -82,8 +82,12 @@ class StudyModel : public ::testing::TestWithParam<std::uint32_t> {
         AnalysisState analysis;
         ScriptedDialogs dialogs;
         AnalysisLoadHooks hooks(analysis, dialogs);
-        if (!OpenProject(fresh, path, dialogs, hooks))
-            return {QStringLiteral("the saved project does not open: ") + dialogs.messages.join(u' ')};
+        try {
+            if (!OpenProject(fresh, path, dialogs, hooks))
+                return {QStringLiteral("the saved project does not open: ") + dialogs.messages.join(u' ')};
+        } catch (const std::exception& e) { // a question, or an exception of the reading
+            return {QStringLiteral("opening the saved project: ") + QString::fromLocal8Bit(e.what())};
+        }
         QStringList problems;
         if (!dialogs.messages.isEmpty())
             problems << QStringLiteral("opening the saved project tells: ") + dialogs.messages.join(u' ');
