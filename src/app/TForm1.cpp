@@ -71,7 +71,9 @@ public:
     WindowLoadHooks(TForm1& window, AnalysisState& analysis, UserDialogs& dialogs)
         : AnalysisLoadHooks(analysis, dialogs), window_(window) {}
     void GetUserList(Study&) override { window_.GetUserList(); }
-    void FitTables(Study&) override { window_.fitTables(); }
+    // The views see the new tables at once (a message of the reader may repaint them); fitting their rows
+    // to the texts waits until the project is in place, so that it is done once.
+    void FitTables(Study&) override { window_.resetTables(); }
 
 private:
     TForm1& window_;
@@ -480,10 +482,14 @@ void TForm1::projectReplaced() {
 }
 
 void TForm1::refreshTables() {
+    resetTables();
+    fitTables();
+}
+
+void TForm1::resetTables() {
     for (GridView* grid : {participantsPage->UGrid, statementsPage->SGrid, sortsPage->PGrid, ratingsPage->ZGrid,
                            clusterPage->CGrid, adjustPage->CGrid2})
         grid->Reset();
-    fitTables();
 }
 
 void TForm1::fitTables() {

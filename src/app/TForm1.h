@@ -124,6 +124,8 @@ private:
     void projectReplaced();
     void rememberProject();
     void refreshTables();
+    // The views read their tables again, without fitting rows and columns.
+    void resetTables();
 
     TempFolder tempFolder_;
     Study study_;
