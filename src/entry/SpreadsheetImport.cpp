@@ -2,6 +2,8 @@
 
 #include "ImportTables.h"
 #include "Ratings.h"
+#include "StudyLimits.h"
+#include "TextRoutines.h"
 
 #include <QFileInfo>
 
@@ -39,6 +41,10 @@ ImportResult importTables(const Study& base, const ImportTables& files) {
     Study study = base.FreshProject();
     ParticipantList participants;
     const std::optional<int> statementCount = ImportStatements(files.statements, study, problems);
+    if (statementCount && *statementCount > kMaxStatements) {
+        problems.Add(files.statements, 0, *StudySizeProblem(*statementCount, 0, 1));
+        return problems.Result();
+    }
     const bool participantsRead = !files.participants || ImportParticipants(*files.participants, participants, problems);
     // The other files refer to these two: without them they cannot be checked.
     if (!statementCount || !participantsRead)
@@ -59,6 +65,16 @@ ImportResult importTables(const Study& base, const ImportTables& files) {
         return problems.Result();
 
     participants.Store(study);
+    // The limits of a study read from a file: the ratings table and the similarities must fit.
+    const QStringList& store = files.ratings ? ratings : study.RatingList;
+    const qint64 variables = std::max(WholeNumber(FieldView(store.value(0), 1)).value_or(1), 1);
+    std::optional<QString> size = StudySizeProblem(study.SGrid.RowCount() - 1, study.UGrid.RowCount() - 1, variables);
+    if (!size)
+        size = PileSizeProblem(study.PGrid);
+    if (size) {
+        problems.Add(ImportTable{}, 0, QStringLiteral("l'étude serait trop volumineuse : %1").arg(*size));
+        return problems.Result();
+    }
     if (files.ratings) {
         // Through the ratings table, so that the store has the page's form: a line for every pair.
         study.RatingList = ratings;

@@ -52,6 +52,10 @@ public:
                 i_ = skipLineEnd(text_, i_);
                 ++line_;
             }
+            cells_ += row.cells.size();
+            static_assert(kMaxDelimitedFileCells == 2000000, "the text names the limit");
+            if (cells_ > kMaxDelimitedFileCells)
+                return fail(out, 0, QStringLiteral("le fichier compte plus de 2 millions de cellules"));
             out.rows.push_back(std::move(row));
         }
         while (!out.rows.empty() && out.rows.back().cells == QStringList{QString()})
@@ -120,6 +124,7 @@ private:
     qsizetype i_ = 0;
     int line_ = 1;
     int quoteLine_ = 0;
+    qint64 cells_ = 0;
 };
 
 } // namespace

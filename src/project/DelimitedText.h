@@ -22,6 +22,9 @@
 inline constexpr qint64 kMaxDelimitedBytes = 64LL * 1024 * 1024;
 // A row with more cells is refused: no table of a study is that wide, a file that is must be something else.
 inline constexpr int kMaxDelimitedCells = 10000;
+// So is a file with more cells in all: the ratings of the largest studies take half a million. Each cell is a
+// separate text in memory, and a file of nothing but separators would otherwise take gigabytes.
+inline constexpr qint64 kMaxDelimitedFileCells = 2000000;
 
 enum class TextEncoding { Utf8, Utf16, Windows1252 };
 

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "Numbers.h"
 #include "ProjectSections.h"
+#include "StudyLimits.h"
 #include "TextRoutines.h"
 
 #include <QStringDecoder>
@@ -128,9 +129,7 @@ public:
             handle(current, headerLine, lines, first, lines.size());
         }
         if (!stopped())
-            checkRatingsTableSize();
-        if (!stopped())
-            checkPileWork();
+            checkSize();
         return std::move(result_);
     }
 
@@ -186,35 +185,14 @@ private:
 
     bool stopped() const { return result_.fatal || result_.tooLarge; }
 
-    // A few lines can describe a study far beyond what the program can hold: each table is checked before it
-    // is built, the ratings table, built later from three sections, once all are read.
-    void checkRatingsTableSize() {
-        static_assert(ProjectReader::kMaxTableCells == 10000000, "the text names the limit");
+    // A few lines can describe a study far beyond what the program can hold: the statements and participants
+    // are counted before their tables are built, the rest once everything is read.
+    void checkSize() {
         const Study& s = result_.study;
-        const qint64 participants = s.UGrid.RowCount() - 1;
-        const qint64 statements = s.SGrid.RowCount() - 1;
         const qint64 variables = std::max(ParseInteger(FieldView(s.RatingList.value(0), 1)).value_or(1), 1);
-        if (participants * statements * (variables + 2) > ProjectReader::kMaxTableCells)
-            result_.tooLarge = QStringLiteral("le tableau des scores aurait plus de 10 millions de cases ; "
-                                              "participants : %1, énoncés : %2, variables de score : %3")
-                                   .arg(participants)
-                                   .arg(statements)
-                                   .arg(variables);
-    }
-
-    // The similarities count every pair of numbers within a pile: a pile of k numbers costs k² steps, at every
-    // opening of a project with clusters and every run. Real studies stay near fifty million.
-    void checkPileWork() {
-        static_assert(ProjectReader::kMaxPilePairs == 500000000, "the text names the limit");
-        const Grid& sorts = result_.study.PGrid;
-        qint64 pairs = 0;
-        for (int r = 1; r < sorts.RowCount(); ++r)
-            for (QStringView pile : QStringView(sorts.Cells(2, r)).split(u'\n')) {
-                const qint64 k = pile.split(u' ', Qt::SkipEmptyParts).size();
-                pairs += k * k;
-            }
-        if (pairs > ProjectReader::kMaxPilePairs)
-            result_.tooLarge = QStringLiteral("les piles des tris forment plus de 500 millions de paires d'énoncés");
+        result_.tooLarge = StudySizeProblem(s.SGrid.RowCount() - 1, s.UGrid.RowCount() - 1, variables);
+        if (!result_.tooLarge)
+            result_.tooLarge = PileSizeProblem(s.PGrid);
     }
 
     // A line past the limit is damage; in a section the program can compute again it drops only that section.
@@ -242,9 +220,8 @@ private:
             blankRow(grid);
             return;
         }
-        static_assert(ProjectReader::kMaxStatements == 5000, "the text names the limit");
-        if (lines.size() > ProjectReader::kMaxStatements) {
-            result_.tooLarge = QStringLiteral("plus de 5 000 énoncés");
+        if (const auto problem = StudySizeProblem(static_cast<qint64>(lines.size()), 0, 1)) {
+            result_.tooLarge = problem;
             return;
         }
         grid.SetRowCount(static_cast<int>(lines.size()) + 1);
@@ -263,9 +240,8 @@ private:
         if (fields < 3 || fields > 8)
             return fatal(Section::Participants, lineNo(0),
                          QStringLiteral("l'en-tête compte %1 colonnes au lieu de 3 à 8").arg(fields));
-        static_assert(ProjectReader::kMaxParticipants == 5000, "the text names the limit");
-        if (lines.size() > ProjectReader::kMaxParticipants + 1) {
-            result_.tooLarge = QStringLiteral("plus de 5 000 participants");
+        if (const auto problem = StudySizeProblem(0, static_cast<qint64>(lines.size()) - 1, 1)) {
+            result_.tooLarge = problem;
             return;
         }
         Study& s = result_.study;
@@ -353,11 +329,11 @@ private:
     // A cluster table narrower than its fixed columns is none the analysis can read; one of more cells than
     // any study has is none the program can hold.
     static std::optional<QString> badShape(const QStringList& rows, int fixedColumns) {
-        static_assert(ProjectReader::kMaxTableCells == 10000000, "the text names the limit");
+        static_assert(kMaxTableCells == 10000000, "the text names the limit");
         const int columns = FieldCount(rows[0]);
         if (columns < fixedColumns)
             return QStringLiteral("le tableau a moins de %1 colonnes").arg(fixedColumns);
-        if (qint64(columns) * rows.size() > ProjectReader::kMaxTableCells)
+        if (qint64(columns) * rows.size() > kMaxTableCells)
             return QStringLiteral("le tableau a plus de 10 millions de cases");
         return std::nullopt;
     }

@@ -16,16 +16,8 @@ namespace ProjectReader {
 // below, and a table cell of that size would stall every page that shows it.
 inline constexpr qsizetype kMaxLineLength = 1000000;
 
-// The largest study a file may describe, far beyond real studies (600 statements, 150 participants, 90,000
-// ratings) and within what the program can hold and compute in seconds: the similarity tables of n statements
-// take 20 n² bytes, half a gigabyte at the limit; the ratings table has a row of v + 2 cells per participant
-// and statement, and no table may have more cells than that one; counting the similarities takes k² steps
-// for a pile of k numbers.
+// A text of more lines describes more than the program can hold (see StudyLimits.h).
 inline constexpr qsizetype kMaxLines = 2000000;
-inline constexpr int kMaxStatements = 5000;
-inline constexpr int kMaxParticipants = 5000;
-inline constexpr qint64 kMaxTableCells = 10000000;
-inline constexpr qint64 kMaxPilePairs = 500000000;
 
 // Damage found in the text, at a line counted from 1.
 struct Damage {

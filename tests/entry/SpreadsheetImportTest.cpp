@@ -298,6 +298,29 @@ TEST(SpreadsheetImport, TheFilesOthersReferToMustBeReadable) {
     EXPECT_TRUE(missing.problems[0].message.startsWith(QStringLiteral("impossible de lire le fichier")));
 }
 
+TEST(SpreadsheetImport, AStudyBeyondWhatTheProgramCanHoldIsRefused) {
+    QByteArray statements;
+    for (int k = 1; k <= 5001; ++k)
+        statements += "Énoncé " + QByteArray::number(k) + "\n";
+    EXPECT_EQ(textsOf(ImportStudy(Study(), withStatements("énoncés.csv", statements))),
+              QStringList{"énoncés.csv : plus de 5 000 énoncés"});
+
+    // 30 participants, 200 statements and 2,000 rating variables: a ratings table of twelve million cells.
+    QByteArray participants = "Nom;Groupe\n";
+    for (int p = 1; p <= 30; ++p)
+        participants += "P" + QByteArray::number(p) + ";g\n";
+    QByteArray header = "Participant;Énoncé";
+    for (int v = 1; v <= 2000; ++v)
+        header += ";v" + QByteArray::number(v);
+    ImportFiles files = withStatements("énoncés.csv", "Énoncé\n" +
+                                                          statements.left(statements.indexOf("Énoncé 201")));
+    files.participants = ImportFile{"participants.csv", participants};
+    files.ratings = ImportFile{"scores.csv", header + "\nP1;1;5\n"};
+    EXPECT_EQ(textsOf(ImportStudy(Study(), files)),
+              QStringList{"l'étude serait trop volumineuse : le tableau des scores aurait plus de 10 millions de "
+                          "cases ; participants : 30, énoncés : 200, variables de score : 2000"});
+}
+
 TEST(SpreadsheetImport, OnlyTheFirstTwentyProblemsAreReported) {
     for (const int bad : {20, 21, 40}) {
         QByteArray sorts;

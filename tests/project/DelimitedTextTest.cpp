@@ -130,6 +130,13 @@ TEST(DelimitedText, RefusesWhatIsNoTableOfAStudy) {
     ASSERT_TRUE(widest.ok());
     EXPECT_EQ(widest.rows[0].cells.size(), kMaxDelimitedCells);
 
+    // Two million cells in all, and one more.
+    const QByteArray thousandRows = (QByteArray(1999, ';') + "\n").repeated(1000);
+    EXPECT_TRUE(ParseDelimitedText(thousandRows).ok());
+    const DelimitedText tooMany = ParseDelimitedText(thousandRows + "a\n");
+    EXPECT_EQ(tooMany.error, QStringLiteral("le fichier compte plus de 2 millions de cellules"));
+    EXPECT_TRUE(tooMany.rows.empty());
+
     const DelimitedText unclosed = ParseDelimitedText("a;b\nc;\"d\ne;f\n");
     EXPECT_EQ(unclosed.error, QStringLiteral("guillemet ouvert jamais fermé"));
     EXPECT_EQ(unclosed.errorLine, 2) << "the line of the opening quote";

@@ -1,0 +1,33 @@
+#include "StudyLimits.h"
+
+#include <QStringView>
+
+static_assert(kMaxStatements == 5000 && kMaxParticipants == 5000 && kMaxTableCells == 10000000 &&
+                  kMaxPilePairs == 500000000,
+              "the texts below name the limits");
+
+std::optional<QString> StudySizeProblem(qint64 statements, qint64 participants, qint64 variables) {
+    if (statements > kMaxStatements)
+        return QStringLiteral("plus de 5 000 énoncés");
+    if (participants > kMaxParticipants)
+        return QStringLiteral("plus de 5 000 participants");
+    if (participants * statements * (variables + 2) > kMaxTableCells)
+        return QStringLiteral("le tableau des scores aurait plus de 10 millions de cases ; participants : %1, "
+                              "énoncés : %2, variables de score : %3")
+            .arg(participants)
+            .arg(statements)
+            .arg(variables);
+    return std::nullopt;
+}
+
+std::optional<QString> PileSizeProblem(const Grid& PGrid) {
+    qint64 pairs = 0;
+    for (int r = 1; r < PGrid.RowCount(); ++r)
+        for (QStringView pile : QStringView(PGrid.Cells(2, r)).split(u'\n')) {
+            const qint64 k = pile.split(u' ', Qt::SkipEmptyParts).size();
+            pairs += k * k;
+        }
+    if (pairs > kMaxPilePairs)
+        return QStringLiteral("les piles des tris forment plus de 500 millions de paires d'énoncés");
+    return std::nullopt;
+}

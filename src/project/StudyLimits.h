@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Grid.h"
+
+#include <QString>
+
+#include <optional>
+
+// The largest study the program takes from a file, a project or an import: far beyond real studies (600
+// statements, 150 participants, 90,000 ratings) and within what it can hold and compute in seconds. The
+// similarity tables of n statements take 20 n² bytes, half a gigabyte at the limit; the ratings table has a row
+// of v + 2 cells per participant and statement, and no table may have more cells than that one; counting the
+// similarities takes k² steps for a pile of k numbers, at every run and every opening of a clustered project.
+inline constexpr int kMaxStatements = 5000;
+inline constexpr int kMaxParticipants = 5000;
+inline constexpr qint64 kMaxTableCells = 10000000;
+inline constexpr qint64 kMaxPilePairs = 500000000;
+
+// What goes beyond the limits in a study of these sizes, in the user's words ("plus de 5 000 énoncés"), or
+// nothing. `variables` is the number of rating variables, 1 when the store's header gives none.
+std::optional<QString> StudySizeProblem(qint64 statements, qint64 participants, qint64 variables);
+
+// What goes beyond the limit in the piles of the sorts table, in the user's words, or nothing.
+std::optional<QString> PileSizeProblem(const Grid& PGrid);
