@@ -1,7 +1,9 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringConverter>
 
 #include <algorithm>
@@ -17,25 +19,38 @@ bool sameName(const QString& a, const QString& b) {
 
 IniFile IniFile::FromText(const QString& text) {
     IniFile ini;
-    Section* current = nullptr;
+    // Names are looked up by their case-folded form, so that a long text reads in linear time.
+    QHash<QString, std::size_t> sectionOf;
+    std::vector<QSet<QString>> keysOf;
+    std::size_t current = 0;
+    bool inSection = false;
     for (QStringView raw : QStringView(text).split(u'\n')) {
         const QStringView line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            current = &ini.findOrAdd(line.mid(1, line.size() - 2).trimmed().toString());
+            const QString name = line.mid(1, line.size() - 2).trimmed().toString();
+            const QString folded = name.toCaseFolded();
+            auto it = sectionOf.constFind(folded);
+            if (it == sectionOf.constEnd()) {
+                it = sectionOf.insert(folded, ini.sections_.size());
+                ini.sections_.push_back({name, {}});
+                keysOf.emplace_back();
+            }
+            current = *it;
+            inSection = true;
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0 || current == nullptr)
+        if (eq <= 0 || !inSection)
             continue;
         const QString key = line.left(eq).trimmed().toString();
-        const QString value = line.mid(eq + 1).trimmed().toString();
-        auto it = std::find_if(current->entries.begin(), current->entries.end(),
-                               [&](const Entry& e) { return sameName(e.key, key); });
-        if (it == current->entries.end())
-            current->entries.push_back({key, value});
         // A repeated key keeps its first value, as the platform's INI reader does.
+        const QString foldedKey = key.toCaseFolded();
+        if (keysOf[current].contains(foldedKey))
+            continue;
+        keysOf[current].insert(foldedKey);
+        ini.sections_[current].entries.push_back({key, line.mid(eq + 1).trimmed().toString()});
     }
     return ini;
 }
