@@ -2,6 +2,7 @@
 #include "ProjectSections.h"
 
 #include <algorithm>
+#include <vector>
 
 QStringView FieldView(QStringView line, int n) {
     if (n < 1)
@@ -33,13 +34,27 @@ QString ReplaceAll(QString text, QStringView oldPart, QStringView newPart) {
         return text;
     if (newPart.contains(oldPart))
         return text.replace(pos, oldPart.size(), newPart.toString());
-    while (pos >= 0) {
-        text.replace(pos, oldPart.size(), newPart.toString());
-        // Everything before `pos` held no occurrence and is unchanged, so the next first occurrence can
-        // start at most oldPart.size() - 1 characters before it, where the new part may complete one.
-        pos = text.indexOf(oldPart, std::max<qsizetype>(0, pos - oldPart.size() + 1));
+    // One pass instead of a replacement in place per occurrence, which moved the rest of the text each time.
+    // `out` holds no occurrence: a character that completes one ends it there, so that occurrence is the first
+    // of the whole text; it is taken back and the new part read next, where it may complete another.
+    QString out;
+    out.reserve(text.size());
+    out += QStringView(text).left(pos);
+    std::vector<QChar> pending; // read before the rest of the text, from the back
+    qsizetype i = pos;
+    while (!pending.empty() || i < text.size()) {
+        if (pending.empty()) {
+            out += text[i++];
+        } else {
+            out += pending.back();
+            pending.pop_back();
+        }
+        if (out.endsWith(oldPart)) {
+            out.chop(oldPart.size());
+            pending.insert(pending.end(), newPart.rbegin(), newPart.rend());
+        }
     }
-    return text;
+    return out;
 }
 
 QString EncodeLineBreaks(const QString& text) {

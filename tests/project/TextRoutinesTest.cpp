@@ -37,6 +37,8 @@ TEST(TextRoutines, ReplaceAllRepeatsUntilNoOccurrenceAndStopsWhenTheNewPartHolds
         // A replacement that completes a new occurrence is replaced too.
         {"aaab", "ab", "b", "b"},
         {"xaabby", "ab", "", "xy"},
+        {"aab", "ab", "ba", "baa"},
+        {"\u00FF\u00FFa\u00FF", "\u00FF", "\r\n", "\r\n\r\na\r\n"},
         // The new part holds the old one: only the first occurrence is replaced.
         {"[a][b]", "[", "^[", "^[a][b]"},
         {"none", "z", "y", "none"},
