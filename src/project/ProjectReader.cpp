@@ -326,8 +326,8 @@ private:
         return out;
     }
 
-    // A cluster table narrower than its fixed columns is none the analysis can read; one of more cells than
-    // any study has is none the program can hold.
+    // A cluster table narrower than its fixed columns is none the analysis can read; one larger than any
+    // study's is none the program can hold or work on in time.
     static std::optional<QString> badShape(const QStringList& rows, int fixedColumns) {
         static_assert(kMaxTableCells == 10000000, "the text names the limit");
         const int columns = FieldCount(rows[0]);
@@ -335,6 +335,9 @@ private:
             return QStringLiteral("le tableau a moins de %1 colonnes").arg(fixedColumns);
         if (qint64(columns) * rows.size() > kMaxTableCells)
             return QStringLiteral("le tableau a plus de 10 millions de cases");
+        static_assert(kMaxClusterTableRows == 10001, "the text names the limit");
+        if (rows.size() > kMaxClusterTableRows)
+            return QStringLiteral("le tableau a plus de 10 001 lignes");
         return std::nullopt;
     }
 

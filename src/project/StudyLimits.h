@@ -15,6 +15,8 @@ inline constexpr int kMaxStatements = 5000;
 inline constexpr int kMaxParticipants = 5000;
 inline constexpr qint64 kMaxTableCells = 10000000;
 inline constexpr qint64 kMaxPilePairs = 500000000;
+// A cluster table has a row per statement and a mean row per cluster, under its header.
+inline constexpr int kMaxClusterTableRows = 2 * kMaxStatements + 1;
 
 // What goes beyond the limits in a study of these sizes, in the user's words ("plus de 5 000 énoncés"), or
 // nothing. `variables` is the number of rating variables, 1 when the store's header gives none.

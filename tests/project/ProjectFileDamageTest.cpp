@@ -222,6 +222,9 @@ TEST_F(ProjectFileDamageTest, DamageInTheComputedSectionsOffersToOpenWithoutThem
         {"[CLUSTER] of more than ten million cells",
          kGood + "[CLUSTER]\r\n" + QString(2000, u'\t') + "1\r\n" + QString("1\r\n").repeated(5000) + kOrder + kAdjust,
          "ligne 17, section [CLUSTER] : le tableau a plus de 10 millions de cases", false, true, true},
+        {"[ADJUSTMENTS] of 10002 rows", kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\n" +
+                                            QString("\t\tMOYENNE\t\t\t\t1\r\n").repeated(10002),
+         "ligne 28, section [ADJUSTMENTS] : le tableau a plus de 10 001 lignes", true, true, false},
         {"[ORDER] line of a million characters", kGood + kCluster + "[ORDER]\r\n1\t2\r\n" +
                                                       QString(1000001, u'7') + "\r\n" + kAdjust,
          "ligne 25, section [ORDER] : la ligne dépasse un million de caractères", true, false, true},
