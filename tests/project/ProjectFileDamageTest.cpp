@@ -1,7 +1,5 @@
 #include "ProjectFixture.h"
 
-#include "ProjectReader.h"
-
 #include <sys/resource.h>
 #include <zip.h>
 
@@ -137,7 +135,7 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
     };
     // A few compressible lines that describe a study beyond what the program can hold.
     const QByteArray participants = "[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tANNE\tG\r\n";
-    const QByteArray oneCluster = "[CLUSTER]\r\nNo.\tÉnoncés\tPriorite\tSpécificité\t1\r\n1\tA\t\t\t1\r\n";
+    const QByteArray oneCluster = ansi(kCluster);
     const struct {
         const char* name;
         QByteArray text;
