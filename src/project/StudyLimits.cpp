@@ -17,6 +17,8 @@ std::optional<QString> StudySizeProblem(qint64 statements, qint64 participants, 
             .arg(participants)
             .arg(statements)
             .arg(variables);
+    if (variables > kMaxRatingVariables)
+        return QStringLiteral("plus de 1 000 variables de score");
     return std::nullopt;
 }
 

@@ -15,6 +15,9 @@ inline constexpr int kMaxStatements = 5000;
 inline constexpr int kMaxParticipants = 5000;
 inline constexpr qint64 kMaxTableCells = 10000000;
 inline constexpr qint64 kMaxPilePairs = 500000000;
+// Rating variables: a handful in real studies. Their header line must stay far below the longest line a
+// project file may hold, so that a study read can always be saved and read again.
+inline constexpr int kMaxRatingVariables = 1000;
 // A cluster table has a row per statement and a mean row per cluster, under its header.
 inline constexpr int kMaxClusterTableRows = 2 * kMaxStatements + 1;
 
