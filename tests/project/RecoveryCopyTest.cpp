@@ -5,6 +5,7 @@
 #include "RecoveryCopy.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSysInfo>
 
@@ -72,7 +73,9 @@ TEST_F(RecoveryCopyTest, OnlyTheCopiesOfProgramsThatAreGoneAreOffered) {
 
     RecoveryCopy::Discard(orphans[0]);
     EXPECT_TRUE(RecoveryCopy::FindOrphans(folder()).empty());
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).filter(QStringLiteral("999")).size(), 0);
+    // The copy, its note and its stale lock are all gone; only the running program's files are left.
+    const QString crashedBase = QFileInfo(crashed).completeBaseName();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).filter(crashedBase).size(), 0);
     EXPECT_TRUE(running.Exists()) << "the running program's copy stays";
 }
 
