@@ -23,14 +23,14 @@ CliArguments CliArguments::Parse(const QStringList& args, const std::vector<Opti
             throw UsageError(QStringLiteral("unknown option %1").arg(arg));
         const qsizetype equals = arg.indexOf(u'=');
         const QString name = arg.mid(2, equals < 0 ? -1 : equals - 2);
-        const auto spec = std::find_if(options.begin(), options.end(),
+        const auto option = std::find_if(options.begin(), options.end(),
                                        [&name](const OptionSpec& o) { return o.name == name; });
-        if (spec == options.end())
+        if (option == options.end())
             throw UsageError(QStringLiteral("unknown option --%1").arg(name));
         if (parsed.values_.contains(name))
             throw UsageError(QStringLiteral("option --%1 given twice").arg(name));
         QString value;
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             if (equals >= 0)
                 throw UsageError(QStringLiteral("option --%1 takes no value").arg(name));
         } else if (equals >= 0) {

@@ -26,11 +26,11 @@ MetafileDc::MetafileDc(MetafileRecorder& recorder) : recorder_(recorder) {
     Select(current_.font, baseFont_);
 }
 
-template <typename Spec, typename Create>
-int MetafileDc::Obtain(Cache<Spec>& cache, const Spec& spec, Create create) {
+template <typename Look, typename Create>
+int MetafileDc::Obtain(Cache<Look>& cache, const Look& look, Create create) {
     ++uses_;
     for (auto& entry : cache.entries) {
-        if (entry.spec == spec) {
+        if (entry.look == look) {
             entry.lastUse = uses_;
             return entry.index;
         }
@@ -42,8 +42,8 @@ int MetafileDc::Obtain(Cache<Spec>& cache, const Spec& spec, Create create) {
         recorder_.DeleteObject(oldest->index);
         cache.entries.erase(oldest);
     }
-    const int index = create(spec);
-    cache.entries.push_back({spec, index, uses_});
+    const int index = create(look);
+    cache.entries.push_back({look, index, uses_});
     return index;
 }
 

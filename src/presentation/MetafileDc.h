@@ -27,10 +27,10 @@ public:
     void UseClip(const std::optional<QRegion>& clip);
 
 private:
-    template <typename Spec>
+    template <typename Look>
     struct Cache {
         struct Entry {
-            Spec spec;
+            Look look;
             int index;
             unsigned long lastUse;
         };
@@ -44,8 +44,8 @@ private:
         std::optional<bool> winding;
     };
 
-    template <typename Spec, typename Create>
-    int Obtain(Cache<Spec>& cache, const Spec& spec, Create create);
+    template <typename Look, typename Create>
+    int Obtain(Cache<Look>& cache, const Look& look, Create create);
     void Select(int& selected, int index);
 
     MetafileRecorder& recorder_;
