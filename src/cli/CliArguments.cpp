@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-CliArguments CliArguments::Parse(const QStringList& args, const std::vector<OptionSpec>& options,
+CliArguments CliArguments::Parse(const QStringList& args, const std::vector<OptionRule>& options,
                                  int minPositional, int maxPositional) {
     CliArguments parsed;
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
@@ -24,7 +24,7 @@ CliArguments CliArguments::Parse(const QStringList& args, const std::vector<Opti
         const qsizetype equals = arg.indexOf(u'=');
         const QString name = arg.mid(2, equals < 0 ? -1 : equals - 2);
         const auto option = std::find_if(options.begin(), options.end(),
-                                       [&name](const OptionSpec& o) { return o.name == name; });
+                                       [&name](const OptionRule& o) { return o.name == name; });
         if (option == options.end())
             throw UsageError(QStringLiteral("unknown option --%1").arg(name));
         if (parsed.values_.contains(name))

@@ -10,7 +10,7 @@
 // The arguments of one command: its options ("--name value", "--name=value" or a flag "--name") and its
 // positional arguments. Anything else is a usage error.
 
-struct OptionSpec {
+struct OptionRule {
     QString name;   // without the dashes
     bool takesValue = true;
 };
@@ -19,7 +19,7 @@ class CliArguments {
 public:
     // Throws UsageError for an unknown option, an option without its value, an option given twice, or a
     // positional count outside minPositional..maxPositional. "--help" is seen before any of that.
-    static CliArguments Parse(const QStringList& args, const std::vector<OptionSpec>& options, int minPositional,
+    static CliArguments Parse(const QStringList& args, const std::vector<OptionRule>& options, int minPositional,
                               int maxPositional);
 
     bool HelpRequested() const { return help_; }
