@@ -1,12 +1,12 @@
 #include "VideoRecording.h"
 
+#include "AtomicFile.h"
 #include "AviRecorder.h"
 #include "UserDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -99,17 +99,23 @@ void VideoRecording::Stop(bool offerSave) {
 // Written through a temporary file renamed at the end: a failed copy leaves nothing under that name, and an
 // existing file is replaced only by a complete one.
 void VideoRecording::keep(const QString& destination) {
-    QFile source(TempFile());
-    QSaveFile target(destination);
-    bool copied = source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly);
-    while (copied && !source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        copied = !chunk.isEmpty() && target.write(chunk) == chunk.size();
-    }
-    if (copied && target.commit())
+    QString reason;
+    try {
+        QFile source(TempFile());
+        if (!source.open(QIODevice::ReadOnly))
+            throw FileWriteError(source.errorString());
+        AtomicFile target(destination);
+        while (!source.atEnd()) {
+            const QByteArray chunk = source.read(1 << 20);
+            if (chunk.isEmpty())
+                throw FileWriteError(source.errorString());
+            target.Write(chunk);
+        }
+        target.Commit();
         return;
-    target.cancelWriting();
-    const QString reason = target.error() != QFileDevice::NoError ? target.errorString() : source.errorString();
+    } catch (const FileWriteError& e) {
+        reason = e.Reason();
+    }
     dialogs_.Message(QStringLiteral("Impossible d'écrire le fichier %1 : %2")
                          .arg(QDir::toNativeSeparators(destination), reason));
 }

@@ -1,17 +1,14 @@
-#include "CardPrintObj.h"
+#include "CardPdf.h"
 #include "CardTexts.h"
 #include "CliArguments.h"
 #include "CliCommands.h"
 #include "CliDialogs.h"
 #include "CliErrors.h"
 #include "CliProject.h"
-#include "PendingFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 QString CardsHelp() {
     return QStringLiteral(
@@ -74,25 +71,11 @@ int CardsCommand(const QStringList& args, Console& console) {
     if (texts.isEmpty())
         throw InputError(QStringLiteral("%1 holds no statement").arg(path));
 
-    // The printer writes its file as it goes: it writes a private one, which takes its place once complete.
-    QTemporaryDir scratch;
-    if (!scratch.isValid())
-        throw InputError(QStringLiteral("cannot create a temporary folder"));
-    const QString pdf = scratch.filePath(QStringLiteral("cards.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    CardPrintObj job(printer, texts, options);
-    job.Print();
-
-    QFile printed(pdf);
-    if (!printed.open(QIODevice::ReadOnly))
-        throw InputError(QStringLiteral("cannot read the cards printed: %1").arg(printed.errorString()));
-    PendingFile file(output, printed.readAll());
-    file.Commit();
+    const int pages = PrintCardsToPdf(printer, texts, options, output);
     console.PrintLine(QStringLiteral("written: %1 (%2 cards, %3 pages)")
                           .arg(QDir::toNativeSeparators(output))
                           .arg(texts.size())
-                          .arg(job.PageCount() * options.copies));
+                          .arg(pages));
     return kExitSuccess;
 }

@@ -12,12 +12,19 @@ InputError writeError(const QString& path, const QString& reason) {
 
 } // namespace
 
-PendingFile::PendingFile(const QString& path, const QByteArray& bytes) : path_(path), file_(path) {
-    if (!file_.open(QIODevice::WriteOnly) || file_.write(bytes) != bytes.size())
-        throw writeError(path_, file_.errorString());
+PendingFile::PendingFile(const QString& path, const QByteArray& bytes) : path_(path) {
+    try {
+        file_ = std::make_unique<AtomicFile>(path);
+        file_->Write(bytes);
+    } catch (const FileWriteError& e) {
+        throw writeError(path_, e.Reason());
+    }
 }
 
 void PendingFile::Commit() {
-    if (!file_.commit())
-        throw writeError(path_, file_.errorString());
+    try {
+        file_->Commit();
+    } catch (const FileWriteError& e) {
+        throw writeError(path_, e.Reason());
+    }
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "AtomicFile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
+#include <memory>
+
 // An output written into a temporary file beside its place and put there only by Commit: a command that
-// fails before then leaves no file behind, and an existing file is replaced only by a complete one.
+// fails before then leaves no file behind, and an existing file is replaced only by a complete one that
+// reached the disk.
 class PendingFile {
 public:
     // Throws InputError naming the file when it cannot be written.
@@ -14,5 +18,5 @@ public:
 
 private:
     QString path_;
-    QSaveFile file_;
+    std::unique_ptr<AtomicFile> file_;
 };

@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
+#include "AtomicFile.h"
 
 #include <stdexcept>
 
@@ -31,9 +31,9 @@ namespace {
 
 void WriteChartMetafile(const ChartModel& model, QSize size, MetafileFormat format, const QString& path) {
     const QByteArray data = RenderChartMetafile(model, size, format);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(path, file.errorString());
-    if (file.write(data) != data.size() || !file.commit())
-        CannotWrite(path, file.errorString());
+    try {
+        WriteFileAtomically(path, data);
+    } catch (const FileWriteError& e) {
+        CannotWrite(path, e.Reason());
+    }
 }

@@ -1,8 +1,10 @@
 // The plain-text formats of the table export: aligned text and delimited text.
 #include "TableWriters.h"
 
+#include "AtomicFile.h"
+#include "DelimitedText.h"
+
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,9 +26,11 @@ QString CannotWriteMessage(const QString& path, const QString& reason) {
 }
 
 void WriteFileWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(CannotWriteMessage(path, file.errorString()).toStdString());
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const FileWriteError& e) {
+        throw std::runtime_error(CannotWriteMessage(path, e.Reason()).toStdString());
+    }
 }
 
 void WriteTextTable(const TableContent& table, const QString& path) {
@@ -66,7 +70,7 @@ void WriteDelimitedTable(const TableContent& table, const QString& path, QChar d
         for (int c = 0; c < row.size(); ++c) {
             if (c > 0)
                 out += delimiter;
-            QString cell = row[c];
+            QString cell = GuardedSpreadsheetCell(row[c]);
             if (cell.contains(delimiter) || cell.contains(u'"') || cell.contains(u'\n') || cell.contains(u'\r'))
                 cell = u'"' + cell.replace(u'"', QStringLiteral("\"\"")) + u'"';
             out += cell;

@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
+#include "AtomicFile.h"
 #include <QSet>
 #include <QStringConverter>
 
@@ -77,11 +77,13 @@ QString IniFile::Text() const {
 }
 
 void IniFile::Save(const QString& path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Text().toUtf8()) < 0 || !file.commit())
+    try {
+        WriteFileAtomically(path, Text().toUtf8());
+    } catch (const FileWriteError& e) {
         throw std::runtime_error(QStringLiteral("Impossible d'écrire le fichier « %1 » : %2")
-                                     .arg(path, file.errorString())
+                                     .arg(path, e.Reason())
                                      .toStdString());
+    }
 }
 
 const IniFile::Section* IniFile::find(const QString& section) const {

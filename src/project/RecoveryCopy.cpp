@@ -1,5 +1,6 @@
 #include "RecoveryCopy.h"
 
+#include "AtomicFile.h"
 #include "IniFile.h"
 #include "ProjectFile.h"
 #include "Study.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <stdexcept>
@@ -30,11 +30,12 @@ QString infoPath(const QString& base) {
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("%1 : %2")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString())
-                                     .toStdString());
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const FileWriteError& e) {
+        throw std::runtime_error(
+            QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(path), e.Reason()).toStdString());
+    }
 }
 
 } // namespace

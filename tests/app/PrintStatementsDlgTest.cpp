@@ -142,13 +142,16 @@ TEST_F(PrintStatementsDlgTest, APdfWithoutAFileAsksForOneAndPrintsNothingWhenRef
     EXPECT_EQ(dlg.PrinterName->text(), QStringLiteral("cartes.pdf"));
 }
 
-TEST_F(PrintStatementsDlgTest, APrinterThatCannotStartIsReportedAndTheDialogStaysOpen) {
+TEST_F(PrintStatementsDlgTest, APdfThatCannotBeWrittenIsReportedAndTheDialogStaysOpen) {
     const QString unwritable = path(QStringLiteral("dossier-absent/cartes.pdf"));
     dlg.Printer().setOutputFileName(unwritable);
     show();
     dlg.OkBtn->click();
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("L'impression n'a pas pu commencer: ") + unwritable});
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("Impossible d'écrire le fichier « %1 » : ").arg(QDir::toNativeSeparators(unwritable))))
+        << dialogs.messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(unwritable));
     EXPECT_TRUE(dlg.isVisible());
     dlg.reject();
 }

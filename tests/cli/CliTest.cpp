@@ -4,10 +4,12 @@
 
 #include "AnalysisLoadHooks.h"
 #include "AnalysisState.h"
+#include "AtomicFile.h"
 #include "CliCommands.h"
 #include "Console.h"
 #include "ProjectFile.h"
 #include "ScriptedDialogs.h"
+#include "SmallDisk.h"
 #include "Study.h"
 #include "TempFolder.h"
 
@@ -23,6 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -313,4 +320,83 @@ TEST(TessaroCli, AnImportedStudyGoesStraightIntoTheAnalysis) {
     EXPECT_EQ(json["clusters"].toArray()[0].toObject()["values"].toArray().size(), 3);
     const QStringList header = jsonTable(json["cluster_table"]).front();
     EXPECT_TRUE(header.contains(QStringLiteral("Priorité"))) << header.join(u'|').toStdString();
+}
+
+namespace {
+
+const char* const kEarlierFiles[] = {"six.tsp",  "six.json",  "importe.tsp", "enonces.csv",
+                                     "enonces.xlsx", "barres.png", "carte.wmf",  "cartes.pdf"};
+
+void putEarlierFiles(const std::function<QString(const QString&)>& place) {
+    for (const char* name : kEarlierFiles) {
+        QFile file(place(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's earlier file");
+    }
+}
+
+// Each command that writes, on a disk that fills up: exit status 1, one line that says why, and the file that
+// was there byte for byte. `place` is where the command writes.
+void checkWritesThatFailKeepTheOldFiles(const std::function<QString(const QString&)>& place) {
+    const QString disk = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString importData = kImportData;
+    struct Case {
+        QString file;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"six.tsp", {"analyze", kExample, "--clusters", "6", "--save", place("six.tsp")}},
+        {"six.json", {"analyze", kExample, "--clusters", "6", "--json", place("six.json")}},
+        {"importe.tsp", {"import", "--statements", importData + "/statements.csv", "--output", place("importe.tsp")}},
+        {"enonces.csv", {"export", kExample, "--table", "statements", "--output", place("enonces.csv")}},
+        {"enonces.xlsx", {"export", kExample, "--table", "statements", "--output", place("enonces.xlsx")}},
+        {"barres.png", {"chart", kExample, "--chart", "bar", "--output", place("barres.png")}},
+        {"carte.wmf", {"chart", kExample, "--chart", "map2d", "--output", place("carte.wmf")}},
+        {"cartes.pdf", {"cards", kExample, "--output", place("cartes.pdf")}},
+    };
+    const QByteArray before("the user's earlier file");
+    for (const Case& c : cases)
+        EXPECT_EQ(readFile(place(c.file)), before) << "put there by the caller";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains(disk)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_FALSE(QString::fromUtf8(run.out).contains(QStringLiteral("saved:"))) << run.out.toStdString();
+        EXPECT_EQ(readFile(place(c.file)), before);
+    }
+}
+
+} // namespace
+
+TEST(TessaroCli, AWriteCutShortFailsTheCommandAndKeepsTheOldFile) {
+    QTemporaryDir dir;
+    putEarlierFiles([&dir](const QString& name) { return dir.filePath(name); });
+    // Only the commands' outputs: the options file of the program's private folder is written as usual.
+    const ScopedWriteFailure failure(100, dir.path());
+    checkWritesThatFailKeepTheOldFiles([&dir](const QString& name) { return dir.filePath(name); });
+}
+
+TEST(TessaroCli, OnAFullDiskEveryCommandFailsAndKeepsTheOldFile) {
+    SmallDisk disk(64);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << disk.SkipReason().toStdString();
+    putEarlierFiles([&disk](const QString& name) { return disk.FilePath(name); });
+    disk.Fill();
+    checkWritesThatFailKeepTheOldFiles([&disk](const QString& name) { return disk.FilePath(name); });
+}
+
+TEST(TessaroCli, SavingOntoADeviceOrAFolderIsRefused) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& place : {fifo, dir.path()}) {
+        SCOPED_TRACE(place.toStdString());
+        const CliRun run = runCli({QStringLiteral("analyze"), kExample, QStringLiteral("--save"), place});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(dir.path()).isDir());
 }

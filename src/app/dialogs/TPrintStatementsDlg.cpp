@@ -1,5 +1,6 @@
 #include "TPrintStatementsDlg.h"
 
+#include "CardPdf.h"
 #include "CardTexts.h"
 #include "Controls.h"
 #include "Study.h"
@@ -142,8 +143,12 @@ void TPrintStatementsDlg::OkBtnClick() {
     }
     try {
         const WaitCursor wait;
-        CardPrintObj job(printer_, CardTexts(study_.SGrid), CardOptions());
-        job.Print();
+        if (printer_.outputFormat() == QPrinter::PdfFormat) {
+            PrintCardsToPdf(printer_, CardTexts(study_.SGrid), CardOptions(), printer_.outputFileName());
+        } else {
+            CardPrintObj job(printer_, CardTexts(study_.SGrid), CardOptions());
+            job.Print();
+        }
     } catch (const std::exception& e) {
         // The dialog stays open, so that another printer or file can be chosen.
         dialogs_.Message(QString::fromUtf8(e.what()));
