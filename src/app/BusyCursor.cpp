@@ -22,6 +22,10 @@ bool BusyCursor::AskYesNo(const QString& text) {
     return withNormalCursor([&] { return dialogs_.AskYesNo(text); });
 }
 
+SaveChangesAnswer BusyCursor::AskSaveChanges(const QString& text) {
+    return withNormalCursor([&] { return dialogs_.AskSaveChanges(text); });
+}
+
 void BusyCursor::Message(const QString& text) {
     withNormalCursor([&] { dialogs_.Message(text); });
 }

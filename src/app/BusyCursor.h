@@ -13,6 +13,7 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 
     bool AskYesNo(const QString& text) override;
+    SaveChangesAnswer AskSaveChanges(const QString& text) override;
     void Message(const QString& text) override;
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
                                       const QString& value) override;

@@ -21,6 +21,23 @@ bool QtUserDialogs::AskRecover(const QString& text) {
     return box.clickedButton() == recover;
 }
 
+SaveChangesAnswer QtUserDialogs::AskSaveChanges(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
+                    parent_);
+    QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    // Escape and the box's close button keep the work: nothing is decided.
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChangesAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveChangesAnswer::Discard;
+    return SaveChangesAnswer::Cancel;
+}
+
 void QtUserDialogs::Message(const QString& text) {
     QMessageBox::information(parent_, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
 }

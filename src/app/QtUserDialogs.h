@@ -11,6 +11,7 @@ public:
 
     bool AskYesNo(const QString& text) override;
     bool AskRecover(const QString& text) override;
+    SaveChangesAnswer AskSaveChanges(const QString& text) override;
     void Message(const QString& text) override;
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& value) override;
     void Beep() override;

@@ -347,7 +347,7 @@ bool TForm1::offerRecovery() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     leavingPage();
-    if (!MayLeaveProject(study_, *dialogs_, kCloseQuestion)) {
+    if (!MayLeaveProject(study_, *dialogs_)) {
         event->ignore();
         return;
     }
@@ -369,7 +369,7 @@ void TForm1::Image1Click() {
 
 void TForm1::New1Click() {
     ShowPage(Participants);
-    if (!MayLeaveProject(study_, *dialogs_, kKeepChangesQuestion))
+    if (!MayLeaveProject(study_, *dialogs_))
         return;
     NewProject(study_);
     projectReplaced();
@@ -377,7 +377,7 @@ void TForm1::New1Click() {
 
 void TForm1::Open1Click() {
     ShowPage(Participants);
-    if (MayLeaveProject(study_, *dialogs_, kKeepChangesQuestion))
+    if (MayLeaveProject(study_, *dialogs_))
         if (const auto path = dialogs_->PickFileToOpen(kProjectFilter))
             openProject(*path);
     CheckAccess();
@@ -392,7 +392,7 @@ void TForm1::Import1Click() {
 
 bool TForm1::ImportProject(const ImportPaths& paths) {
     ShowPage(Participants);
-    if (!MayLeaveProject(study_, *dialogs_, kKeepChangesQuestion))
+    if (!MayLeaveProject(study_, *dialogs_))
         return false;
     ImportResult result;
     {
@@ -416,7 +416,7 @@ bool TForm1::ImportProject(const ImportPaths& paths) {
 
 bool TForm1::OpenProjectFile(const QString& path) {
     ShowPage(Participants);
-    const bool opened = MayLeaveProject(study_, *dialogs_, kKeepChangesQuestion) && openProject(path);
+    const bool opened = MayLeaveProject(study_, *dialogs_) && openProject(path);
     CheckAccess();
     return opened;
 }

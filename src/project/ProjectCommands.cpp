@@ -26,8 +26,16 @@ bool SaveAsCommand(Study& study, UserDialogs& dialogs) {
     return true;
 }
 
-bool MayLeaveProject(Study& study, UserDialogs& dialogs, const QString& question) {
-    if (!study.Modified || !dialogs.AskYesNo(question))
+bool MayLeaveProject(Study& study, UserDialogs& dialogs) {
+    if (!study.Modified)
         return true;
-    return SaveCommand(study, dialogs);
+    switch (dialogs.AskSaveChanges(kSaveChangesQuestion)) {
+    case SaveChangesAnswer::Discard:
+        return true;
+    case SaveChangesAnswer::Save:
+        return SaveCommand(study, dialogs);
+    case SaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
 }

@@ -12,11 +12,9 @@
 inline const QString kProjectFilter = QStringLiteral("Tessaro project (*.tsp *.TSP)");
 inline const QString kProjectSuffix = QStringLiteral("tsp");
 
-// The question before a new or another project replaces the open one.
-inline const QString kKeepChangesQuestion =
-    QStringLiteral("Désirez vous conserver les changements au présent project?");
-// The question before the window closes.
-inline const QString kCloseQuestion = QStringLiteral("File have been modified! Do you want to save changes?");
+// The question before the open project is replaced by a new or another one, or the window closes.
+inline const QString kSaveChangesQuestion =
+    QStringLiteral("Le projet a été modifié. Voulez-vous enregistrer les modifications\u00A0?");
 
 // "Sauvegarder": to the project's file, or as "Sauvegarder sous..." when it has none. True once saved.
 bool SaveCommand(Study& study, UserDialogs& dialogs);
@@ -25,7 +23,8 @@ bool SaveCommand(Study& study, UserDialogs& dialogs);
 // The project takes the new name only when the save succeeded. True once saved.
 bool SaveAsCommand(Study& study, UserDialogs& dialogs);
 
-// Before the open project is replaced or closed: when it has unsaved changes, asks `question`; on Yes it is
-// saved. True when the caller may go on: nothing to save, the user answered No, or the save succeeded.
-// A cancelled or failed save returns false, so the work is not discarded.
-bool MayLeaveProject(Study& study, UserDialogs& dialogs, const QString& question);
+// Before the open project is replaced or closed: when it has unsaved changes, asks whether to save them.
+// True when the caller may go on: nothing to save, "Ne pas enregistrer", or "Enregistrer" and the save
+// succeeded. "Annuler", or a save that is cancelled or fails, returns false: the caller stops and the work
+// stays open.
+bool MayLeaveProject(Study& study, UserDialogs& dialogs);

@@ -4,6 +4,9 @@
 
 #include <optional>
 
+// The three answers to the question before unsaved work is left.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 // Every question and notice a rule may raise. The window answers with message boxes and file dialogs,
 // the command-line tool on the terminal, tests with scripted answers.
 class UserDialogs {
@@ -21,6 +24,11 @@ public:
     // The offer to take back the work of a program that did not end normally: "Récupérer" or "Ignorer",
     // true on "Récupérer". Dialogs without buttons of their own ask it as a yes-or-no question.
     virtual bool AskRecover(const QString& text) { return AskYesNo(text); }
+    // The question before unsaved work is left: "Enregistrer", "Ne pas enregistrer" or "Annuler" (also Escape
+    // and the box's close button). Dialogs without buttons of their own ask it as a yes-or-no question.
+    virtual SaveChangesAnswer AskSaveChanges(const QString& text) {
+        return AskYesNo(text) ? SaveChangesAnswer::Save : SaveChangesAnswer::Discard;
+    }
     // File pickers; the filter reads "Description (*.ext)". nullopt when cancelled.
     virtual std::optional<QString> PickFileToOpen(const QString& filter) = 0;
     virtual std::optional<QString> PickFileToSave(const QString& filter, const QString& defaultSuffix) = 0;

@@ -1,15 +1,23 @@
 #include "FileMenu.h"
+#include "ProjectCommands.h"
+#include "QtUserDialogs.h"
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 #include "GridView.h"
 #include "pages/AdjustPage.h"
@@ -127,13 +135,13 @@ TEST_F(TForm1Test, NewAsksOnlyAfterAChangeAndKeepsTheWorkWhenTheSaveIsCancelled)
 
     fill(*window, 3, 3, 0);
     window->study().Modified = true;
-    dialogs.yesNoAnswers = {true};
-    dialogs.fileAnswers = {std::nullopt}; // Yes, then the save dialog is cancelled
+    dialogs.saveAnswers = {SaveChangesAnswer::Save};
+    dialogs.fileAnswers = {std::nullopt}; // "Enregistrer", then the save dialog is cancelled
     window->New1Click();
-    EXPECT_EQ(dialogs.questions, QStringList{"Désirez vous conserver les changements au présent project?"});
+    EXPECT_EQ(dialogs.questions, QStringList{kSaveChangesQuestion});
     EXPECT_EQ(window->study().SGrid.RowCount(), 4) << "the project stays";
 
-    dialogs.yesNoAnswers = {false};
+    dialogs.saveAnswers = {SaveChangesAnswer::Discard};
     window->clusterPage->SaveGroupementBtn->setEnabled(true); // as after a cut
     window->New1Click();
     EXPECT_FALSE(window->clusterPage->SaveGroupementBtn->isEnabled());
@@ -145,13 +153,13 @@ TEST_F(TForm1Test, NewAsksOnlyAfterAChangeAndKeepsTheWorkWhenTheSaveIsCancelled)
 TEST_F(TForm1Test, ClosingAsksAboutUnsavedChangesAndStaysOpenWhenTheSaveIsCancelled) {
     auto window = makeWindow();
     window->study().Modified = true;
-    dialogs.yesNoAnswers = {true};
+    dialogs.saveAnswers = {SaveChangesAnswer::Save};
     dialogs.fileAnswers = {std::nullopt};
     EXPECT_FALSE(window->close());
-    EXPECT_EQ(dialogs.questions, QStringList{"File have been modified! Do you want to save changes?"});
+    EXPECT_EQ(dialogs.questions, QStringList{kSaveChangesQuestion});
     EXPECT_TRUE(window->isVisible());
 
-    dialogs.yesNoAnswers = {false};
+    dialogs.saveAnswers = {SaveChangesAnswer::Discard};
     EXPECT_TRUE(window->close());
 }
 
@@ -176,10 +184,10 @@ TEST_F(TForm1Test, OpeningAClusteredProjectShowsTheClusterTableButNotTheLaterPag
 TEST_F(TForm1Test, OpenAsksAboutChangesBeforeTheDialog) {
     auto window = makeWindow();
     window->study().Modified = true;
-    dialogs.yesNoAnswers = {false};
+    dialogs.saveAnswers = {SaveChangesAnswer::Discard};
     dialogs.fileAnswers = {std::nullopt};
     window->Open1Click();
-    EXPECT_EQ(dialogs.questions, QStringList{"Désirez vous conserver les changements au présent project?"});
+    EXPECT_EQ(dialogs.questions, QStringList{kSaveChangesQuestion});
     EXPECT_TRUE(window->study().Modified) << "the dialog was cancelled: the project stays as it was";
 }
 
@@ -224,14 +232,14 @@ TEST_F(TForm1Test, ImportingFilesReplacesTheProjectOrListsTheProblemsAndKeepsIt)
     // A file that cannot be read: the problem is told, and the open project stays as it was.
     ImportPaths broken = paths;
     broken.sorts = data + "absent.csv";
-    dialogs.yesNoAnswers = {false}; // do not save the changes first
+    dialogs.saveAnswers = {SaveChangesAnswer::Discard}; // do not save the changes first
     EXPECT_FALSE(window->ImportProject(broken));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Les données n'ont pas été importées :\nabsent.csv")))
         << dialogs.messages[0].toStdString();
     EXPECT_EQ(window->study().SGrid.Cells(1, 1), QStringLiteral("ÉNONCÉ 1"));
 
-    dialogs.yesNoAnswers = {false};
+    dialogs.saveAnswers = {SaveChangesAnswer::Discard};
     ASSERT_TRUE(window->ImportProject(paths));
     const Study& study = window->study();
     EXPECT_EQ(study.SGrid.RowCount() - 1, 5);
@@ -241,6 +249,75 @@ TEST_F(TForm1Test, ImportingFilesReplacesTheProjectOrListsTheProblemsAndKeepsIt)
     EXPECT_TRUE(study.ProjectFileName.isEmpty());
     EXPECT_EQ(window->Notebook->currentIndex(), int(TForm1::Participants));
     EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, true, true, true, false, false}));
+}
+
+TEST_F(TForm1Test, EveryWayOfLeavingAChangedProjectCanBeCancelled) {
+    Study other = sampleStudy();
+    ASSERT_TRUE(SaveProject(other, path("autre.tsp"), dialogs));
+    const QString data = QStringLiteral(TEST_DATA_DIR "/import/");
+    const ImportPaths paths{data + "statements.csv", {}, {}, {}};
+    struct Case {
+        const char* way;
+        std::function<void(TForm1&)> leave;
+    };
+    const Case cases[] = {
+        {"Nouveau", [](TForm1& w) { w.New1Click(); }},
+        {"Ouvrir", [](TForm1& w) { w.Open1Click(); }},
+        {"Importer", [&](TForm1& w) { w.ImportProject(paths); }},
+        {"a recent or dropped file", [&](TForm1& w) { w.OpenProjectFile(path("autre.tsp")); }},
+        {"closing the window", [](TForm1& w) { EXPECT_FALSE(w.close()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        auto window = makeWindow();
+        fill(*window, 3, 3, 0);
+        window->study().Modified = true;
+        const Study before = window->study();
+        dialogs.questions.clear();
+        dialogs.saveAnswers = {SaveChangesAnswer::Cancel};
+        c.leave(*window);
+        EXPECT_EQ(dialogs.questions, QStringList{kSaveChangesQuestion});
+        EXPECT_TRUE(dialogs.fileAnswers.empty() && dialogs.saveAnswers.empty());
+        EXPECT_TRUE(window->study().Modified);
+        EXPECT_EQ(window->study().SGrid.RowCount(), before.SGrid.RowCount());
+        EXPECT_TRUE(window->study().ProjectFileName.isEmpty());
+    }
+}
+
+// The question itself, as the window shows it: three buttons, and Escape or the box's close button keep the
+// work open.
+TEST_F(TForm1Test, TheSaveChangesQuestionOffersThreeAnswersAndEscapeCancels) {
+    QWidget parent;
+    QtUserDialogs real(&parent);
+    struct Case {
+        const char* gesture;
+        std::function<void(QMessageBox&)> act;
+        SaveChangesAnswer expected;
+    };
+    const Case cases[] = {
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, SaveChangesAnswer::Cancel},
+        {"the close button", [](QMessageBox& box) { box.close(); }, SaveChangesAnswer::Cancel},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, SaveChangesAnswer::Save},
+        {"Ne pas enregistrer", [](QMessageBox& box) {
+             for (QAbstractButton* b : box.buttons())
+                 if (b->text() == QStringLiteral("Ne pas enregistrer"))
+                     b->click();
+         }, SaveChangesAnswer::Discard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            c.act(*box);
+        });
+        EXPECT_EQ(real.AskSaveChanges(kSaveChangesQuestion), c.expected);
+        buttons.sort();
+        EXPECT_EQ(buttons, QStringList({"Annuler", "Enregistrer", "Ne pas enregistrer"}));
+    }
 }
 
 } // namespace

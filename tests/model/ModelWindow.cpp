@@ -237,7 +237,7 @@ bool ModelWindow::DeleteSBtnClick(int row) {
 
 void ModelWindow::SGridEditingDone(int row, const QString& text) {
     if (ShowPage(Statements))
-        EditStatement(study, row, text);
+        EditStatement(study, row, text, dialogs_);
 }
 
 // ---- "Trier" --------------------------------------------------------------------------------------------
@@ -466,7 +466,7 @@ void ModelWindow::New1Click() {
     leavingStudy = study;
     leavingRef = ref;
     leavingOptions = ReadOptionsFile(study);
-    if (!MayLeaveProject(study, dialogs_, kKeepChangesQuestion))
+    if (!MayLeaveProject(study, dialogs_))
         return;
     NewProject(study);
     ref = Reference{{}, {}, {}, {}, {}, {}, ref.nextId};
@@ -480,7 +480,7 @@ std::optional<QString> ModelWindow::Open1Click() {
     leavingStudy = study;
     leavingRef = ref;
     leavingOptions = ReadOptionsFile(study);
-    if (!MayLeaveProject(study, dialogs_, kKeepChangesQuestion))
+    if (!MayLeaveProject(study, dialogs_))
         return std::nullopt;
     const std::optional<QString> path = dialogs_.PickFileToOpen(kProjectFilter);
     if (!path || !openProject(*path))

@@ -149,6 +149,18 @@ bool RandomDialogs::AskYesNo(const QString& text) {
     return input_.Chance(yesRate);
 }
 
+SaveChangesAnswer RandomDialogs::AskSaveChanges(const QString& text) {
+    questions << text;
+    switch (input_.Below(4)) {
+    case 0:
+        return SaveChangesAnswer::Cancel;
+    case 1:
+        return SaveChangesAnswer::Discard;
+    default:
+        return SaveChangesAnswer::Save;
+    }
+}
+
 std::optional<QString> RandomDialogs::InputQuery(const QString& caption, const QString& prompt,
                                                  const QString& value) {
     questions << caption + u'|' + prompt;

@@ -62,6 +62,7 @@ class RandomDialogs : public UserDialogs {
     double yesRate = 0.75;
 
     bool AskYesNo(const QString& text) override;
+    SaveChangesAnswer AskSaveChanges(const QString& text) override;
     void Message(const QString& text) override { messages << text; }
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
                                       const QString& value) override;

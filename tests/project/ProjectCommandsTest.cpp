@@ -7,36 +7,39 @@ class ProjectCommandsTest : public ProjectFixture {};
 
 TEST_F(ProjectCommandsTest, LeavingAnUnchangedProjectAsksNothing) {
     Study study = sampleStudy();
-    EXPECT_TRUE(MayLeaveProject(study, dialogs, kKeepChangesQuestion));
+    EXPECT_TRUE(MayLeaveProject(study, dialogs));
     EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
-TEST_F(ProjectCommandsTest, LeavingAChangedProjectAsksAndSavesOnYes) {
+TEST_F(ProjectCommandsTest, LeavingAChangedProjectAsksAndSavesDiscardsOrStays) {
+    using enum SaveChangesAnswer;
     struct Case {
         const char* name;
-        bool answer;
+        SaveChangesAnswer answer;
         std::optional<QString> savePath; // answer of the save dialog
         bool mayLeave;
         bool saved;
     };
     const Case cases[] = {
-        {"No: the changes are dropped", false, std::nullopt, true, false},
-        {"Yes, then a name: saved", true, QString("kept.tsp"), true, true},
-        {"Yes, then the dialog is cancelled: stay", true, std::nullopt, false, false},
-        {"Yes, then the save fails: stay", true, QString("no/such/folder/x.tsp"), false, false},
+        {"Ne pas enregistrer: the changes are dropped", Discard, std::nullopt, true, false},
+        {"Annuler (or Escape): stay, nothing saved", Cancel, std::nullopt, false, false},
+        {"Enregistrer, then a name: saved", Save, QString("kept.tsp"), true, true},
+        {"Enregistrer, then the dialog is cancelled: stay", Save, std::nullopt, false, false},
+        {"Enregistrer, then the save fails: stay", Save, QString("no/such/folder/x.tsp"), false, false},
     };
     for (const auto& c : cases) {
         Study study = sampleStudy();
         study.Modified = true;
         dialogs.questions.clear();
         dialogs.messages.clear();
-        dialogs.yesNoAnswers = {c.answer};
-        if (c.answer)
+        dialogs.saveAnswers = {c.answer};
+        if (c.answer == Save)
             dialogs.fileAnswers = {c.savePath ? std::optional<QString>(path(*c.savePath)) : std::nullopt};
         QFile::remove(path("kept.tsp"));
 
-        EXPECT_EQ(MayLeaveProject(study, dialogs, kCloseQuestion), c.mayLeave) << c.name;
-        EXPECT_EQ(dialogs.questions, QStringList{"File have been modified! Do you want to save changes?"}) << c.name;
+        EXPECT_EQ(MayLeaveProject(study, dialogs), c.mayLeave) << c.name;
+        EXPECT_EQ(dialogs.questions, QStringList{kSaveChangesQuestion}) << c.name;
+        EXPECT_TRUE(dialogs.fileAnswers.empty()) << c.name;
         EXPECT_EQ(QFile::exists(path("kept.tsp")), c.saved) << c.name;
         EXPECT_EQ(study.Modified, !c.saved) << c.name;
         EXPECT_EQ(study.ProjectFileName, c.saved ? path("kept.tsp") : QString()) << c.name;

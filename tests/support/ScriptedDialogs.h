@@ -13,6 +13,7 @@
 class ScriptedDialogs : public UserDialogs {
 public:
     std::deque<bool> yesNoAnswers;
+    std::deque<SaveChangesAnswer> saveAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> fileAnswers;
 
@@ -26,6 +27,14 @@ public:
             throw std::logic_error("unexpected question: " + text.toStdString());
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
+        return answer;
+    }
+    SaveChangesAnswer AskSaveChanges(const QString& text) override {
+        questions << text;
+        if (saveAnswers.empty())
+            throw std::logic_error("unexpected question: " + text.toStdString());
+        const SaveChangesAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
         return answer;
     }
     void Message(const QString& text) override { messages << text; }
