@@ -2,8 +2,10 @@
 
 #include "EntryText.h"
 #include "Participants.h"
+#include "StudyLimits.h"
 #include "TextRoutines.h"
 
+#include <algorithm>
 #include <array>
 
 // The participants file: a header row, required, whose first cell is one of the name words below and whose
@@ -88,7 +90,13 @@ bool ImportParticipants(const ImportTable& file, ParticipantList& participants, 
         problems.Add(file, header.line, QStringLiteral("%1 variables de groupe, 6 au plus").arg(width - 1));
         return false;
     }
+    for (int c = 1; c < width; ++c)
+        if (const std::optional<QString> problem = TextLengthProblem(CellAt(header, c))) {
+            problems.Add(file, header.line, *problem);
+            return false;
+        }
     participants.SetVariables(header.cells.mid(1, width - 1));
+    int count = 0;
 
     for (std::size_t i = first + 1; i < rows.size() && !problems.Stopped(); ++i) {
         const DelimitedRow& row = rows[i];
@@ -99,8 +107,18 @@ bool ImportParticipants(const ImportTable& file, ParticipantList& participants, 
             problems.Add(file, row.line, QStringLiteral("nom manquant"));
             continue;
         }
+        if (++count > kMaxParticipants) {
+            problems.Add(file, row.line, *StudySizeProblem(0, count, 1));
+            return false;
+        }
         if (!CheckWidth(file, row, width, problems))
             continue;
+        const auto tooLong = std::find_if(row.cells.begin(), row.cells.end(),
+                                          [](const QString& cell) { return TextLengthProblem(cell).has_value(); });
+        if (tooLong != row.cells.end()) {
+            problems.Add(file, row.line, *TextLengthProblem(*tooLong));
+            continue;
+        }
         if (const int namesake = participants.Find(name)) {
             problems.Add(file, row.line,
                          QStringLiteral("nom déjà présent (voir la ligne %1)").arg(participants.LineOf(namesake)));

@@ -1,6 +1,7 @@
 #include "ImportTables.h"
 
 #include "EntryText.h"
+#include "StudyLimits.h"
 #include "TextRoutines.h"
 
 // The ratings file: a header row, required (participant, statement, then one name per rating variable), then
@@ -36,6 +37,10 @@ QStringList ImportRatings(const ImportTable& file, int statementCount, const Par
         unnamed = unnamed || name.isEmpty();
         if (name.isEmpty())
             problems.Add(file, header.line, QStringLiteral("nom de variable manquant en colonne %1").arg(c + 1));
+        else if (const std::optional<QString> problem = TextLengthProblem(name)) {
+            problems.Add(file, header.line, *problem);
+            unnamed = true;
+        }
         headerLine += u'\t' + name;
     }
     if (unnamed)

@@ -2,6 +2,7 @@
 
 #include "EntryText.h"
 #include "Statements.h"
+#include "StudyLimits.h"
 
 // The statements file: one statement per row, its text in the first column, or in the second after a number
 // column. The first row is a header when its first cell is one of the header words below, or when every later
@@ -65,6 +66,11 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
         if (IsBlankRow(row))
             continue;
         ++count;
+        if (count > kMaxStatements) {
+            // Told at once: the rest of a file this size is not worth reading.
+            problems.Add(file, row.line, *StudySizeProblem(count, 0, 1));
+            return std::nullopt;
+        }
         const QString text = CellAt(row, textCol);
         if (numbered && WholeNumber(CellAt(row, 0)) != count) {
             problems.Add(file, row.line, IsBlank(CellAt(row, 0)) ? QStringLiteral("numéro d'énoncé manquant")
@@ -79,6 +85,10 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
         }
         if (!CheckWidth(file, row, width, problems))
             continue;
+        if (const std::optional<QString> problem = TextLengthProblem(text)) {
+            problems.Add(file, row.line, *problem);
+            continue;
+        }
         const QString key = DuplicateKey(text);
         if (const auto seen = lineOfKey.constFind(key); seen != lineOfKey.constEnd()) {
             problems.Add(file, row.line, QStringLiteral("Énoncé déjà présent! (voir la ligne %1)").arg(*seen));

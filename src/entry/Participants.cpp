@@ -2,8 +2,10 @@
 
 #include "EntryText.h"
 #include "Numbers.h"
+#include "StudyLimits.h"
 #include "TextRoutines.h"
 
+#include <QLocale>
 #include <QSet>
 
 namespace {
@@ -19,12 +21,31 @@ int namesakeRow(const Study& study, const QString& name, int exceptRow) {
     return -1;
 }
 
+// Tells why one of the texts is too long to keep; false when none is.
+bool refusedTooLong(const QStringList& texts, const QString& what, UserDialogs& dialogs) {
+    for (const QString& text : texts)
+        if (const std::optional<QString> problem = TextLengthProblem(text)) {
+            dialogs.Message(QStringLiteral("%1 : %2.").arg(what, *problem));
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 bool AddParticipant(Study& study, const QString& name, const std::array<QString, 6>& groupValues,
                     UserDialogs& dialogs) {
     if (namesakeRow(study, name, -1) >= 0) {
         dialogs.Message(kDuplicateName);
+        return false;
+    }
+    const QString notAdded = QStringLiteral("Le participant n'a pas été ajouté");
+    if (refusedTooLong(QStringList{name} + QStringList(groupValues.begin(), groupValues.end()), notAdded, dialogs))
+        return false;
+    const int listed = study.UGrid.RowCount() - 1 - (study.UGrid.RowCount() == 2 && study.UGrid.Cells(1, 1).isEmpty());
+    if (listed >= kMaxParticipants) {
+        dialogs.Message(QStringLiteral("%1 : une étude compte au plus %2 participants.")
+                            .arg(notAdded, QLocale(QLocale::French).toString(kMaxParticipants)));
         return false;
     }
     Grid& grid = study.UGrid;
@@ -80,6 +101,8 @@ QString AddGroupVariable(Study& study, UserDialogs& dialogs) {
     if (!answer || answer->trimmed().isEmpty())
         return {};
     const QString name = NormaliseTypedLine(*answer);
+    if (refusedTooLong({name}, QStringLiteral("La variable n'a pas été ajoutée"), dialogs))
+        return {};
     study.GroupVarCount += 1;
     study.UGrid.SetColCount(study.GroupVarCount + 2);
     study.UGrid.SetCell(study.GroupVarCount + 1, 0, name);
@@ -121,6 +144,8 @@ bool EditParticipantCell(Study& study, int col, int row, const QString& typed, U
     const QString old = grid.Cells(col, row);
     if (text == old)
         return true;
+    if (refusedTooLong({text}, QStringLiteral("La case n'a pas été modifiée"), dialogs))
+        return false;
     if (col == 1) {
         if (IsBlank(text))
             return false;

@@ -2,6 +2,7 @@
 
 #include "EntryText.h"
 #include "IniFile.h"
+#include "StudyLimits.h"
 #include "TextRoutines.h"
 
 namespace {
@@ -168,6 +169,11 @@ QStringList RatingVariables(const Study& study) {
 
 void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, int maximum,
                           UserDialogs& dialogs) {
+    for (const QString& name : names)
+        if (const std::optional<QString> problem = TextLengthProblem(name)) {
+            dialogs.Message(QStringLiteral("Les variables n'ont pas été changées : %1.").arg(*problem));
+            return;
+        }
     IniFile options = IniFile::Load(study.OptionsFile);
     options.WriteInteger(QStringLiteral("VARIABLES"), QStringLiteral("Minimum"), minimum);
     options.WriteInteger(QStringLiteral("VARIABLES"), QStringLiteral("Maximum"), maximum);

@@ -2,9 +2,16 @@
 
 #include "EntryText.h"
 #include "Numbers.h"
+#include "StudyLimits.h"
 #include "TextRoutines.h"
 
 namespace {
+
+// The statements listed: the data rows, but for the one blank row of an empty list.
+int statementCount(const Grid& grid) {
+    const int rows = grid.RowCount() - 1;
+    return rows == 1 && grid.Cells(1, 1).isEmpty() ? 0 : rows;
+}
 
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
@@ -83,6 +90,15 @@ bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs) {
         if (!IsBlank(line))
             lines.append(line);
     const QString text = NormaliseTypedText(lines.join(QStringLiteral("\r\n")).trimmed());
+    if (const std::optional<QString> problem = TextLengthProblem(text)) {
+        dialogs.Message(QStringLiteral("L'énoncé n'a pas été ajouté : %1.").arg(*problem));
+        return false;
+    }
+    if (statementCount(grid) >= kMaxStatements) {
+        static_assert(kMaxStatements == 5000, "the text names the limit");
+        dialogs.Message(QStringLiteral("L'énoncé n'a pas été ajouté : une étude compte au plus 5 000 énoncés."));
+        return false;
+    }
     const int row = ChooseEntryRow(grid);
     grid.SetCell(0, row, QString::number(row));
     grid.SetCell(1, row, text);
@@ -125,9 +141,13 @@ bool DeleteStatement(Study& study, int row, UserDialogs& dialogs) {
     return true;
 }
 
-bool EditStatement(Study& study, int row, const QString& text) {
+bool EditStatement(Study& study, int row, const QString& text, UserDialogs& dialogs) {
     if (row < 1 || row >= study.SGrid.RowCount() || IsBlank(text))
         return false;
+    if (const std::optional<QString> problem = TextLengthProblem(text)) {
+        dialogs.Message(QStringLiteral("L'énoncé n'a pas été modifié : %1.").arg(*problem));
+        return false;
+    }
     study.SGrid.SetCell(1, row, NormaliseTypedText(text));
     if (study.SGrid.Cells(0, row).isEmpty())
         study.SGrid.SetCell(0, row, QString::number(row));

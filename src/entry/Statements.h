@@ -14,7 +14,8 @@
 QString ReplaceNumber(const QString& text, int number, const QString& replacement);
 
 // Adds the text of the statement box. Refused with "Énoncé déjà présent!" when the list already holds it
-// (compared trimmed and upper-cased). Blank lines of the box are dropped, inner line breaks kept.
+// (compared trimmed and upper-cased), and with a message when it is longer than a statement may be or the
+// study already holds as many statements as a study may. Blank lines of the box are dropped, inner line breaks kept.
 // Returns false when nothing was added.
 bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs);
 
@@ -23,5 +24,6 @@ bool DeleteStatement(Study& study, int row, UserDialogs& dialogs);
 
 // An in-place edit of statement `row` (no duplicate test). A text left blank is refused, as when adding: a
 // statement goes with "Effacer", which renumbers the piles and ratings, and a list whose only statement was
-// emptied would read back from its file as an empty list. False when refused.
-bool EditStatement(Study& study, int row, const QString& text);
+// emptied would read back from its file as an empty list. A text longer than a statement may be is refused
+// with a message. False when refused.
+bool EditStatement(Study& study, int row, const QString& text, UserDialogs& dialogs);

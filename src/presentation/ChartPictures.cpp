@@ -9,7 +9,10 @@
 #include <QImageWriter>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
+#include "AtomicFile.h"
+#include "ReplaceQuestion.h"
+
+#include <QBuffer>
 #include <QSvgGenerator>
 
 #include <stdexcept>
@@ -40,12 +43,12 @@ const char* Extension(ChartFileFormat format) {
                                  .toStdString());
 }
 
-// The picture formats go through Qt's image writers into a temporary file renamed at the end.
+// The picture formats go through Qt's image writers into memory, then to the file as a whole.
 void WriteImage(const QImage& image, const QString& path, const char* format, int quality) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotWrite(path, file.errorString());
-    QImageWriter writer(&file, format);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (quality >= 0)
         writer.setQuality(quality);
     // PNG: Qt maps quality 0 to zlib's level 9 (its "compression" option is a different scale, on which 9
@@ -54,8 +57,11 @@ void WriteImage(const QImage& image, const QString& path, const char* format, in
         writer.setOptimizedWrite(true);
     if (!writer.write(image))
         CannotWrite(path, writer.errorString());
-    if (!file.commit())
-        CannotWrite(path, file.errorString());
+    try {
+        WriteFileAtomically(path, bytes);
+    } catch (const FileWriteError& e) {
+        CannotWrite(path, e.Reason());
+    }
 }
 
 } // namespace
@@ -127,6 +133,8 @@ QString SaveChartToDisk(const ChartModel& model, QSize size, ChartFileChooser& c
     const int filter = std::clamp(choice->filter, 0, static_cast<int>(ChartFileFilters().size()) - 1);
     const auto format = static_cast<ChartFileFormat>(filter);
     const QString path = ChartFilePath(choice->path, format);
+    if (!MayWriteInsteadOfChosen(choice->path, path, dialogs))
+        return {};
     try {
         WriteChartFile(model, size, format, path);
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "TableOutput.h"
 
+#include "ReplaceQuestion.h"
 #include "TablePrinter.h"
 
 #include <QDir>
@@ -16,11 +17,7 @@ QString SaveTableToDisk(bool ask, const TableContent& table, ExportFileChooser& 
         return {};
     format = choice->format; // the dialog keeps the format chosen in it, whatever extension was typed
     const ExportTarget target = ResolveExportName(choice->path, choice->format);
-    // The dialog confirmed the name typed; when the extension changed, the file written is another one.
-    if (QFileInfo(target.path).absoluteFilePath() != QFileInfo(choice->path).absoluteFilePath() &&
-        QFileInfo::exists(target.path) &&
-        !dialogs.AskYesNo(QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
-                              .arg(QDir::toNativeSeparators(target.path))))
+    if (!MayWriteInsteadOfChosen(choice->path, target.path, dialogs))
         return {};
     try {
         ExportTable(table, target);

@@ -1,10 +1,11 @@
 #include "XlsTableWriter.h"
 
 #include "Biff8Records.h"
+#include "SpreadsheetCellLimit.h"
+#include "TableWriters.h"
 
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr qsizetype kMaxRows = 65536;
 constexpr qsizetype kMaxColumns = 256;
-constexpr qsizetype kMaxCellCharacters = 32767;
 constexpr qsizetype kMaxSheetNameCharacters = 31;
 
 // XF records: Excel expects the 15 style XFs of its default workbook before the first cell XF.
@@ -68,12 +68,6 @@ void checkSize(const QString& path, const QList<QStringList>& rows) {
 QString cellText(const QString& given) {
     QString text = given;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (text.size() > kMaxCellCharacters) {
-        qsizetype keep = kMaxCellCharacters;
-        if (text[keep - 1].isHighSurrogate())
-            --keep;
-        text.truncate(keep);
-    }
     return text;
 }
 
@@ -309,11 +303,8 @@ QByteArray compoundDocument(const QString& path, const QByteArray& workbook) {
 
 void WriteXlsTable(const QString& path, const QList<QStringList>& rows, const QString& sheetName) {
     checkSize(path, rows);
+    CheckSpreadsheetCells(path, rows);
     const QByteArray file =
         compoundDocument(path, workbookStream(sheetContent(rows), validSheetName(sheetName)));
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit())
-        throw std::runtime_error(QStringLiteral("Impossible d'écrire le fichier « %1 » : %2")
-                                     .arg(path, out.errorString())
-                                     .toStdString());
+    WriteFileWhole(path, file);
 }

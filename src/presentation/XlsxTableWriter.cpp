@@ -1,83 +1,67 @@
 // The Excel 2007+ workbook of the table export, through libxlsxwriter.
+#include "AtomicFile.h"
+#include "SpreadsheetCellLimit.h"
 #include "TableWriters.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
 #include <stdexcept>
-
-#include <sys/stat.h>
 
 namespace {
 
-// Read and write for everyone the process's umask lets through, as open() gives a new file.
-QFileDevice::Permissions NewFilePermissions() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions permissions;
-    if (mode & S_IRUSR)
-        permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR)
-        permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP)
-        permissions |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP)
-        permissions |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH)
-        permissions |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH)
-        permissions |= QFileDevice::WriteOther;
-    return permissions;
+[[noreturn]] void cannotWrite(const QString& path, const QString& reason) {
+    throw std::runtime_error(CannotWriteMessage(path, reason).toStdString());
 }
 
-} // namespace
-
-void WriteXlsxTable(const TableContent& table, const QString& path) {
-    // libxlsxwriter writes to a name of its own: a temporary file beside the target, renamed when complete.
-    QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.tessaro-XXXXXX.xlsx"));
-    if (!temporary.open())
-        throw std::runtime_error(CannotWriteMessage(path, temporary.errorString()).toStdString());
-    const QString temporaryName = temporary.fileName();
-    temporary.close();
-
-    const QByteArray name = QFile::encodeName(temporaryName);
-    lxw_workbook* workbook = workbook_new(name.constData());
+// libxlsxwriter writes to a name of its own and does not say every failed write: it writes into a private
+// folder, and the complete workbook is read back and checked before it goes to its place.
+QByteArray workbookBytes(const TableContent& table, const QString& path) {
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        cannotWrite(path, scratch.errorString());
+    const QString name = scratch.filePath(QStringLiteral("table.xlsx"));
+    const QByteArray encodedName = QFile::encodeName(name);
+    lxw_workbook* workbook = workbook_new(encodedName.constData());
     if (!workbook)
-        throw std::runtime_error(CannotWriteMessage(path, QStringLiteral("création du classeur")).toStdString());
+        cannotWrite(path, QStringLiteral("création du classeur"));
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Feuil1");
     lxw_format* wrap = workbook_add_format(workbook);
     format_set_text_wrap(wrap);
-    for (int r = 0; r < table.rows.size(); ++r)
-        for (int c = 0; c < table.rows[r].size(); ++c) {
+    lxw_error cellError = LXW_NO_ERROR;
+    for (int r = 0; r < table.rows.size() && cellError == LXW_NO_ERROR; ++r)
+        for (int c = 0; c < table.rows[r].size() && cellError == LXW_NO_ERROR; ++c) {
             QString cell = table.rows[r][c];
             if (cell.isEmpty())
                 continue;
             const bool multiLine = cell.contains(u'\n');
             cell.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             const QByteArray utf8 = cell.toUtf8();
-            worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), utf8.constData(),
-                                   multiLine ? wrap : nullptr);
+            cellError = worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                               utf8.constData(), multiLine ? wrap : nullptr);
         }
-    const lxw_error error = workbook_close(workbook);
-    if (error != LXW_NO_ERROR) {
-        QFile::remove(temporaryName);
-        throw std::runtime_error(CannotWriteMessage(path, QString::fromUtf8(lxw_strerror(error))).toStdString());
-    }
-    // The temporary file was made readable by its owner only; the workbook gets the permissions any new
-    // file gets (those of the file it replaces, if any), as the other formats do.
-    const QFileInfo existing(path);
-    const QFileDevice::Permissions permissions =
-        existing.exists() ? existing.permissions() : NewFilePermissions();
-    QFile::setPermissions(temporaryName, permissions);
-    // rename() replaces the old file in one step: there is never a moment without a file.
-    if (std::rename(name.constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temporaryName);
-        throw std::runtime_error(CannotWriteMessage(path, QStringLiteral("renommage impossible")).toStdString());
-    }
+    const lxw_error closeError = workbook_close(workbook);
+    if (cellError != LXW_NO_ERROR)
+        cannotWrite(path, QString::fromUtf8(lxw_strerror(cellError)));
+    if (closeError != LXW_NO_ERROR)
+        cannotWrite(path, QString::fromUtf8(lxw_strerror(closeError)));
+    QFile written(name);
+    if (!written.open(QIODevice::ReadOnly))
+        cannotWrite(path, written.errorString());
+    const QByteArray bytes = written.readAll();
+    // A ZIP archive without a comment ends with its 22-byte end-of-directory record.
+    if (bytes.size() < 22 || !bytes.sliced(bytes.size() - 22).startsWith(QByteArrayLiteral("PK\x05\x06")))
+        cannotWrite(path, QStringLiteral("le classeur est incomplet"));
+    return bytes;
+}
+
+} // namespace
+
+void WriteXlsxTable(const TableContent& table, const QString& path) {
+    CheckSpreadsheetCells(path, table.rows);
+    if (const QString reason = UnwritablePlaceReason(path); !reason.isEmpty())
+        cannotWrite(path, reason);
+    WriteFileWhole(path, workbookBytes(table, path));
 }

@@ -7,6 +7,47 @@
 
 namespace {
 
+bool startsLikeAFormula(QStringView cell) {
+    if (cell.isEmpty())
+        return false;
+    const QChar c = cell.front();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+// An optional sign, digits, and an optional decimal part with either separator.
+bool isPlainNumber(QStringView cell) {
+    qsizetype i = cell.startsWith(u'+') || cell.startsWith(u'-') ? 1 : 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < cell.size() && cell[i] >= u'0' && cell[i] <= u'9')
+            ++i;
+        return i > from;
+    };
+    if (!digits())
+        return false;
+    if (i < cell.size() && (cell[i] == u'.' || cell[i] == u',')) {
+        ++i;
+        return digits() && i == cell.size();
+    }
+    return i == cell.size();
+}
+
+} // namespace
+
+QString GuardedSpreadsheetCell(const QString& cell) {
+    if (!startsLikeAFormula(cell) || isPlainNumber(cell))
+        return cell;
+    return u'\'' + cell;
+}
+
+QString UnguardedSpreadsheetCell(QString cell) {
+    if (cell.startsWith(u'\'') && startsLikeAFormula(QStringView(cell).mid(1)) && !isPlainNumber(QStringView(cell).mid(1)))
+        cell.remove(0, 1);
+    return cell;
+}
+
+namespace {
+
 constexpr QChar kQuote = u'"';
 
 bool isLineEnd(QChar c) {
@@ -80,7 +121,7 @@ private:
             ++j;
         if (j == n_ || text_[j] != kQuote) {
             const qsizetype e = fieldEnd(i_);
-            cells.append(text_.mid(i_, e - i_).toString());
+            cells.append(UnguardedSpreadsheetCell(text_.mid(i_, e - i_).toString()));
             i_ = e;
             return true;
         }
@@ -108,7 +149,7 @@ private:
             --last;
         cell += text_.mid(i_, last - i_);
         i_ = e;
-        cells.append(cell);
+        cells.append(UnguardedSpreadsheetCell(std::move(cell)));
         return true;
     }
 

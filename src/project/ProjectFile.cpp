@@ -1,5 +1,6 @@
 #include "ProjectFile.h"
 
+#include "AtomicFile.h"
 #include "ProjectReader.h"
 #include "ProjectSections.h"
 #include "ProjectWriter.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 #include <stdexcept>
@@ -26,9 +26,7 @@ std::optional<QString> readOptionsText(const QString& optionsFile) {
 }
 
 void writeOptionsText(const QString& optionsFile, const QString& text) {
-    QSaveFile file(optionsFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        throw std::runtime_error(file.errorString().toStdString());
+    WriteFileAtomically(optionsFile, text.toUtf8());
 }
 
 QString describe(const ProjectReader::Damage& damage) {
@@ -46,15 +44,19 @@ QByteArray ProjectArchive(const Study& study) {
     const std::optional<QString> options = readOptionsText(study.OptionsFile);
     const bool unicode = ProjectWriter::NeedsUnicode(study, options);
     const QByteArray text = ProjectWriter::EncodeText(ProjectWriter::ProjectText(study, options, unicode), unicode);
+    if (text.size() > kMaxProjectTextBytes)
+        throw std::runtime_error(QStringLiteral("le projet compterait %1 Mo, alors qu'un fichier de projet en compte "
+                                                "au plus %2 ; raccourcissez les plus longs énoncés")
+                                     .arg((text.size() + 1024 * 1024 - 1) / (1024 * 1024))
+                                     .arg(kMaxProjectTextBytes / (1024 * 1024))
+                                     .toStdString());
     return ZipEntry::Pack(ProjectSections::kEntryName, text);
 }
 
 bool SaveProject(Study& study, const QString& path, UserDialogs& dialogs) {
     try {
         const QByteArray archive = ProjectArchive(study);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(archive) != archive.size() || !file.commit())
-            throw std::runtime_error(file.errorString().toStdString());
+        WriteFileAtomically(path, archive);
     } catch (const std::exception& e) {
         dialogs.Message(QStringLiteral("Impossible d'enregistrer le projet « %1 » : %2")
                             .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
@@ -71,14 +73,15 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
         dialogs.Message(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(shown, file.errorString()));
         return std::nullopt;
     }
-    // The archive of a project no larger than the limit is smaller than the limit itself.
-    if (file.size() > kMaxProjectTextBytes) {
-        dialogs.Message(QStringLiteral("Le fichier « %1 » est trop volumineux pour être un projet.").arg(shown));
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
+    // The archive of a project no larger than the limit is smaller than the limit itself. What size() says
+    // is not trusted: a device or a pipe has none and may never end, so the reading stops past the limit.
+    const QByteArray bytes = file.read(kMaxProjectTextBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         dialogs.Message(QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(shown, file.errorString()));
+        return std::nullopt;
+    }
+    if (bytes.size() > kMaxProjectTextBytes) {
+        dialogs.Message(QStringLiteral("Le fichier « %1 » est trop volumineux pour être un projet.").arg(shown));
         return std::nullopt;
     }
     file.close();
@@ -93,8 +96,15 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
     case ZipEntry::Unpacked::Status::Damaged:
         dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé : %2").arg(shown, entry.error));
         return std::nullopt;
-    default:
-        break; // not an archive, or an archive without the entry: read the file as plain text
+    case ZipEntry::Unpacked::Status::NoEntry:
+        // Read as text, the archive's own bytes would hide the first section and open a study with parts
+        // missing and no word said.
+        dialogs.Message(QStringLiteral("Le fichier « %1 » est une archive ZIP qui ne contient pas de projet Tessaro.")
+                            .arg(shown));
+        return std::nullopt;
+    case ZipEntry::Unpacked::Status::Ok:
+    case ZipEntry::Unpacked::Status::NotZip:
+        break; // a plain text file with the same sections opens too
     }
 
     std::optional<QString> text =
@@ -158,6 +168,19 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
     if (study.AdjustedTablePresent)
         hooks.AdjustScores(study);
 
+    if (!read.joinedParticipantLines.empty()) {
+        QStringList lines;
+        for (std::size_t k = 0; k < read.joinedParticipantLines.size() && k < 10; ++k)
+            lines << QString::number(read.joinedParticipantLines[k]);
+        if (read.joinedParticipantLines.size() > 10)
+            lines << QStringLiteral("…");
+        dialogs.Message(QStringLiteral("Le fichier « %1 » : %2 ligne(s) de la section [PARTICIPANTS] (ligne %3) "
+                                       "comptaient plus de colonnes que l'en-tête. Les colonnes en trop ont été "
+                                       "jointes à la dernière, séparées par une espace ; vérifiez ces participants.")
+                            .arg(shown)
+                            .arg(read.joinedParticipantLines.size())
+                            .arg(lines.join(QStringLiteral(", "))));
+    }
     if (read.endMissing)
         dialogs.Message(QStringLiteral("Le fichier « %1 » semble tronqué : la fin du projet ([END]) manque. "
                                        "Ce qui a pu être lu a été ouvert ; vérifiez le projet avant de "

@@ -2,6 +2,7 @@
 
 #include "ProjectLoadHooks.h"
 #include "Study.h"
+#include "StudyLimits.h"
 #include "UserDialogs.h"
 
 #include <QString>
@@ -11,11 +12,9 @@
 // Saving and opening ".tsp" project files: a ZIP archive with one Deflate entry "TS.Data" holding the
 // sectioned text. A plain text file with the same sections opens too.
 
-// The largest project text we accept, unpacked. Real studies take a few megabytes.
-inline constexpr qint64 kMaxProjectTextBytes = 64LL * 1024 * 1024;
-
 // The study and this program's options file as the bytes of a project file, without touching the study.
-// Throws std::runtime_error when the options file cannot be read.
+// Throws std::runtime_error when the options file cannot be read, or when the text would be larger than
+// the reader accepts (nothing is written then).
 QByteArray ProjectArchive(const Study& study);
 
 // Writes ProjectArchive to `path` through a temporary file and a rename, so a failed save leaves the file

@@ -7,6 +7,7 @@
 #include "StudyLimits.h"
 #include "TextRoutines.h"
 
+#include <QLocale>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -107,7 +108,7 @@ public:
         const std::vector<QStringView> lines = splitLines(text, ProjectReader::kMaxLines);
         if (static_cast<qsizetype>(lines.size()) > ProjectReader::kMaxLines) {
             result_.recognised = true;
-            result_.tooLarge = QStringLiteral("plus de 2 millions de lignes");
+            result_.tooLarge = QStringLiteral("plus de %1 lignes").arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLines));
             return std::move(result_);
         }
         Section current = Section::None;
@@ -199,11 +200,14 @@ private:
     bool refusedOverlongLine(Section section, const Lines& lines) {
         if (section == Section::None || section == Section::End || section == Section::Unknown)
             return false;
+        const bool clusterTable = section == Section::Cluster || section == Section::Adjustments;
+        const qsizetype longest = clusterTable ? ProjectReader::kMaxClusterLineLength : ProjectReader::kMaxLineLength;
         for (std::size_t j = 0; j < lines.size(); ++j) {
-            if (lines[j].size() <= ProjectReader::kMaxLineLength)
+            if (lines[j].size() <= longest)
                 continue;
-            const QString reason = QStringLiteral("la ligne dépasse un million de caractères");
-            if (section == Section::Cluster || section == Section::Order || section == Section::Adjustments)
+            const QString reason = QStringLiteral("la ligne dépasse %1 caractères")
+                                       .arg(QLocale(QLocale::French).toString(longest));
+            if (clusterTable || section == Section::Order)
                 recomputable(section, lineNo(j), reason);
             else
                 fatal(section, lineNo(j), reason);
@@ -250,12 +254,18 @@ private:
         s.UGrid.SetColCount(fields);
         s.UGrid.SetRowCount(static_cast<int>(lines.size()));
         for (std::size_t j = 0; j < lines.size(); ++j) {
-            // More cells than the header names: a TAB inside a cell, whose cells would all be shifted.
-            const int count = FieldCount(UnescapeLine(lines[j]));
-            if (count > fields)
-                return fatal(Section::Participants, lineNo(j),
-                             QStringLiteral("la ligne compte %1 colonnes au lieu de %2").arg(count).arg(fields));
-            s.UGrid.SetRow(static_cast<int>(j), splitFields(UnescapeLine(lines[j]), fields));
+            const QStringView line = UnescapeLine(lines[j]);
+            QStringList cells = splitFields(line, fields);
+            // More cells than the header names: a TAB typed into the last cell. The cells before it keep
+            // their places, and the last one takes the rest back, a space for each TAB.
+            if (FieldCount(line) > fields) {
+                QStringList rest;
+                for (QStringView field : line.split(u'\t').mid(fields - 1))
+                    rest.append(field.toString());
+                cells.last() = ComposeMark(rest.join(u' '));
+                result_.joinedParticipantLines.push_back(lineNo(j));
+            }
+            s.UGrid.SetRow(static_cast<int>(j), std::move(cells));
         }
         if (lines.size() == 1)
             blankRow(s.UGrid); // a table keeps one data row

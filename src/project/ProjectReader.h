@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Study.h"
+#include "StudyLimits.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,12 +13,14 @@
 // Reads the sectioned text of a project file into a study.
 namespace ProjectReader {
 
-// A longer line in a section is damage: the longest a study writes (the piles of a participant) stays far
-// below, and a table cell of that size would stall every page that shows it.
-inline constexpr qsizetype kMaxLineLength = 1000000;
+// A longer line in a section is damage: the longest a study within the limits writes is shorter (see
+// StudyLimits.h), and a table cell of that size would stall every page that shows it. A cluster table's row
+// holds a statement, a name and numbers: up to twice as long.
+inline constexpr qsizetype kMaxLineLength = kMaxProjectLineLength;
+inline constexpr qsizetype kMaxClusterLineLength = 2 * kMaxProjectLineLength;
 
-// A text of more lines describes more than the program can hold (see StudyLimits.h).
-inline constexpr qsizetype kMaxLines = 2000000;
+// A text of more lines describes more than the program can hold.
+inline constexpr qsizetype kMaxLines = kMaxProjectLines;
 
 // Damage found in the text, at a line counted from 1.
 struct Damage {
@@ -37,6 +40,9 @@ struct Result {
     // Damage in the sections the program can compute again ([CLUSTER], [ORDER], [ADJUSTMENTS]): those
     // sections are left out of `study`, which is otherwise whole.
     std::vector<Damage> recomputable;
+    // Participant lines with more cells than the header names (a TAB typed into a group value, in files of
+    // other programs): their extra cells were joined to the last one with a space. Lines counted from 1.
+    std::vector<int> joinedParticipantLines;
 };
 
 // The text of the bytes: UTF-8 or UTF-16 when a byte-order mark says so, Windows-1252 otherwise.

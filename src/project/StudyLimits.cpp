@@ -1,5 +1,6 @@
 #include "StudyLimits.h"
 
+#include <QLocale>
 #include <QStringView>
 
 static_assert(kMaxStatements == 5000 && kMaxParticipants == 5000 && kMaxTableCells == 10000000 &&
@@ -20,6 +21,14 @@ std::optional<QString> StudySizeProblem(qint64 statements, qint64 participants, 
     if (variables > kMaxRatingVariables)
         return QStringLiteral("plus de 1 000 variables de score");
     return std::nullopt;
+}
+
+std::optional<QString> TextLengthProblem(const QString& text) {
+    if (text.size() <= kMaxTextLength)
+        return std::nullopt;
+    const QLocale french(QLocale::French);
+    return QStringLiteral("le texte compte %1 caractères, alors qu'un énoncé ou un nom en compte au plus %2")
+        .arg(french.toString(text.size()), french.toString(kMaxTextLength));
 }
 
 std::optional<QString> PileSizeProblem(const Grid& PGrid) {

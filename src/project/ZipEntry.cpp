@@ -73,6 +73,9 @@ QByteArray Pack(const QString& name, const QByteArray& data) {
 
 Unpacked Unpack(const QByteArray& archiveBytes, const QString& name, qint64 limit) {
     Unpacked result;
+    // libzip takes no bytes at all for an empty archive; an empty file is no archive.
+    if (archiveBytes.isEmpty())
+        return result;
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(archiveBytes.constData(),

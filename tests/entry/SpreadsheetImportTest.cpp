@@ -2,6 +2,7 @@
 #include "SpreadsheetImport.h"
 #include "Statements.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -278,6 +279,36 @@ TEST(SpreadsheetImport, EachProblemIsReportedWithItsFileAndLineAndNothingIsImpor
     }
 }
 
+// The import takes what the entry pages take, so that the project it makes saves and reads back: a text past
+// the length of a statement or a name is refused at its line.
+TEST(SpreadsheetImport, TextsAndCountsBeyondTheLimitsAreRefusedWhereTheyStand) {
+    const QLocale french(QLocale::French);
+    const QString tooLong = QStringLiteral("le texte compte %1 caractères, alors qu'un énoncé ou un nom en compte au plus %2")
+                                .arg(french.toString(10001), french.toString(10000));
+    const QByteArray longText(10001, 'x');
+    const struct {
+        const char* name;
+        ImportFiles files;
+        QStringList problems;
+    } cases[] = {
+        {"a statement", {{"e.csv", "Un\n" + longText + "\n"}, {}, {}, {}}, {"e.csv, ligne 2 : " + tooLong}},
+        {"a participant's name", {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;Service\nAnne;Soins\n" + longText + ";Soins\n"}, {}, {}},
+         {"p.csv, ligne 3 : " + tooLong}},
+        {"a group value", {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;Service\nAnne;" + longText + "\n"}, {}, {}},
+         {"p.csv, ligne 2 : " + tooLong}},
+        {"a grouping variable's name", {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;" + longText + "\nAnne;Soins\n"}, {}, {}},
+         {"p.csv, ligne 1 : " + tooLong}},
+        {"a rating variable's name", {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom\nAnne\n"}, {}, ImportFile{"s.csv", "P;S;" + longText + "\nAnne;1;3\n"}},
+         {"s.csv, ligne 1 : " + tooLong}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportResult result = ImportStudy(Study(), c.files);
+        EXPECT_FALSE(result.study);
+        EXPECT_EQ(textsOf(result), c.problems);
+    }
+}
+
 TEST(SpreadsheetImport, TheFilesOthersReferToMustBeReadable) {
     ImportFiles files = withStatements("énoncés.csv", kStatements);
     files.participants = ImportFile{"participants.csv", "Anne\n"};
@@ -303,7 +334,8 @@ TEST(SpreadsheetImport, AStudyBeyondWhatTheProgramCanHoldIsRefused) {
     for (int k = 1; k <= 5001; ++k)
         statements += "Énoncé " + QByteArray::number(k) + "\n";
     EXPECT_EQ(textsOf(ImportStudy(Study(), withStatements("énoncés.csv", statements))),
-              QStringList{"énoncés.csv : plus de 5 000 énoncés"});
+              QStringList{"énoncés.csv, ligne 5001 : plus de 5 000 énoncés"})
+        << "told at the first statement too many";
 
     // 30 participants, 200 statements and 2,000 rating variables: a ratings table of twelve million cells.
     QByteArray participants = "Nom;Groupe\n";

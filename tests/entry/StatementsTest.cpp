@@ -1,6 +1,8 @@
 #include "ScriptedDialogs.h"
 #include "Statements.h"
 
+#include <QLocale>
+
 #include <random>
 
 #include <gtest/gtest.h>
@@ -106,17 +108,42 @@ TEST(EditStatement, TakesAnyTextButABlankOne) {
         // statement added takes over with the old one's piles and ratings.
         {"the only statement emptied", 1, 1, "", false, "ÉNONCÉ 1", "1"},
         {"the blank row of an empty list", 0, 1, "Premier", true, "Premier", "1"},
+        {"the longest text a statement may have", 3, 2, QString(10000, u'a'), true, QString(10000, u'a'), "2"},
+        {"one character more", 3, 2, QString(10001, u'a'), false, "ÉNONCÉ 2", "2"},
     };
+    ScriptedDialogs dialogs;
     for (const auto& c : cases) {
         Study study = c.statements > 0 ? studyWith(c.statements, {"1"}, {"1\t1\t3"}) : Study();
         const Study before = study;
-        EXPECT_EQ(EditStatement(study, c.row, c.typed), c.taken) << c.name;
+        EXPECT_EQ(EditStatement(study, c.row, c.typed, dialogs), c.taken) << c.name;
         EXPECT_EQ(study.SGrid.Cells(1, c.row), c.text) << c.name;
         EXPECT_EQ(study.SGrid.Cells(0, c.row), c.number) << c.name;
         EXPECT_EQ(study.Modified, c.taken) << c.name;
         if (!c.taken)
             EXPECT_EQ(study, before) << c.name;
     }
+}
+
+// Whatever is typed is what the project file holds and reads back: a text past the length any statement
+// may have, or a statement past the count a study may hold, is refused where it is typed.
+TEST(AddStatement, RefusesATextOrAStatementBeyondTheLimitsWithAMessage) {
+    Study study = studyWith(2, {}, {});
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(AddStatement(study, QString(10001, u'x'), dialogs));
+    const QLocale french(QLocale::French);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("L'énoncé n'a pas été ajouté : le texte compte %1 "
+                                                           "caractères, alors qu'un énoncé ou un nom en compte au "
+                                                           "plus %2.")
+                                                .arg(french.toString(10001), french.toString(10000))});
+    EXPECT_EQ(study.SGrid.RowCount(), 3);
+    EXPECT_TRUE(AddStatement(study, QString(10000, u'x'), dialogs));
+
+    Study full = studyWith(5000, {}, {});
+    dialogs.messages.clear();
+    EXPECT_FALSE(AddStatement(full, QStringLiteral("Un de trop"), dialogs));
+    EXPECT_EQ(full.SGrid.RowCount(), 5001);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("au plus 5 000 énoncés")));
 }
 
 TEST(DeleteStatement, NoChangesNothing) {

@@ -102,6 +102,33 @@ TEST(SaveChartToDisk, CancelWritesNothingAndAFailureIsReported) {
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// The file dialog asked about the name typed; the name the filter completes is another file, and replacing
+// it is asked too.
+TEST(SaveChartToDisk, AsksBeforeReplacingTheFileTheCompletedNameNames) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("carte.png"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's earlier picture");
+    }
+    ScriptedChooser chooser;
+    ScriptedDialogs dialogs;
+    chooser.answer = ChartFileChoice{dir.filePath(QStringLiteral("carte")), static_cast<int>(ChartFileFormat::Png)};
+    dialogs.yesNoAnswers = {false};
+    EXPECT_TRUE(SaveChartToDisk(SampleChart(), {300, 200}, chooser, dialogs).isEmpty());
+    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
+                                                 .arg(QDir::toNativeSeparators(existing))});
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's earlier picture"));
+    kept.close();
+
+    dialogs.yesNoAnswers = {true};
+    EXPECT_EQ(SaveChartToDisk(SampleChart(), {300, 200}, chooser, dialogs), existing);
+    EXPECT_EQ(QImageReader(existing).size(), QSize(300, 200));
+}
+
 TEST(ChartPictures, TheSvgCopyHoldsTheChartsTexts) {
     const QByteArray svg = RenderChartSvg(SampleChart(), {500, 300});
     EXPECT_TRUE(svg.contains("<svg"));

@@ -1,3 +1,4 @@
+#include "DelimitedText.h"
 #include "ScriptedDialogs.h"
 #include "TableExport.h"
 #include "TableOutput.h"
@@ -106,6 +107,64 @@ TEST(TableExport, DelimitedTextQuotesWhatWouldSplitACell) {
               QByteArray("\xEF\xBB\xBF" "a,b\r\n\"un, deux\",\"dit \"\"oui\"\"\"\r\n\"deux\r\nlignes\",tab\there\r\n"));
     WriteDelimitedTable(table, dir.filePath("t.tab"), u'\t');
     EXPECT_TRUE(readAll(dir.filePath("t.tab")).endsWith("\"deux\r\nlignes\"\t\"tab\there\"\r\n"));
+}
+
+// A statement such as "=HYPERLINK(...)" or a participant "+33 ..." would run as a formula in a spreadsheet:
+// delimited exports write such cells after an apostrophe, numbers as they are, and the import takes the
+// apostrophe off again.
+TEST(TableExport, DelimitedCellsThatLookLikeFormulasAreKeptAsTextAndImportBack) {
+    QTemporaryDir dir;
+    const QStringList cells = {"=HYPERLINK(\"http://x\";\"ici\")", "+33 6 12 34 56 78", "-1,5", "@SOMME(A1)",
+                               "-", "\tdécalé", "2,5", "+4", "texte", "'déjà entre apostrophes"};
+    Grid grid({"No.", "Cellule"});
+    grid.SetRowCount(int(cells.size()) + 1);
+    for (int r = 0; r < cells.size(); ++r)
+        grid.SetRow(r + 1, {QString::number(r + 1), cells[r]});
+    const TableContent table = TableContent::FromGrid(grid);
+    for (const QChar delimiter : {QChar(u','), QChar(u'\t')}) {
+        SCOPED_TRACE(delimiter == u',' ? "csv" : "tab");
+        const QString file = dir.filePath(delimiter == u',' ? "t.csv" : "t.tab");
+        WriteDelimitedTable(table, file, delimiter);
+        const QString written = QString::fromUtf8(readAll(file));
+        EXPECT_TRUE(written.contains(QStringLiteral("'=HYPERLINK"))) << written.toStdString();
+        EXPECT_TRUE(written.contains(QStringLiteral("'+33 6")));
+        EXPECT_TRUE(written.contains(QStringLiteral("'@SOMME")));
+        EXPECT_TRUE(written.contains(QStringLiteral("\r\n3%1-1,5").arg(delimiter)) ||
+                    written.contains(QStringLiteral("\r\n3%1\"-1,5\"").arg(delimiter)))
+            << "a number stays a number";
+        EXPECT_FALSE(written.contains(QStringLiteral("'2,5")));
+        const DelimitedText back = ParseDelimitedText(readAll(file));
+        ASSERT_EQ(back.rows.size(), std::size_t(cells.size()) + 1);
+        for (int r = 0; r < cells.size(); ++r)
+            EXPECT_EQ(back.rows[std::size_t(r) + 1].cells.value(1), cells[r]);
+    }
+}
+
+// Excel holds 32,767 characters in a cell: a longer one is refused in both workbook formats, naming the
+// cell, rather than cut or dropped; nothing is written.
+TEST(TableExport, WorkbooksRefuseACellLongerThanExcelHolds) {
+    QTemporaryDir dir;
+    Grid grid({"No.", "Énoncé"});
+    grid.SetRowCount(3);
+    grid.SetRow(1, {"1", "court"});
+    grid.SetRow(2, {"2", QString(32768, u'x')});
+    const TableContent table = TableContent::FromGrid(grid);
+    for (const auto& [name, format] : {std::pair{"t.xls", ExportFormat::Excel}, {"t.xlsx", ExportFormat::Xlsx}}) {
+        SCOPED_TRACE(name);
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        try {
+            ExportTable(table, {file, format});
+            ADD_FAILURE() << "a cell was cut or dropped without a word";
+        } catch (const std::runtime_error& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(QStringLiteral("ligne 3, colonne 2 (« Énoncé »)"))) << e.what();
+            EXPECT_TRUE(message.contains(QStringLiteral(".csv"))) << e.what();
+        }
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    grid.SetRow(2, {"2", QString(32767, u'x')});
+    ExportTable(TableContent::FromGrid(grid), {dir.filePath("juste.xlsx"), ExportFormat::Xlsx});
+    EXPECT_TRUE(QFile::exists(dir.filePath("juste.xlsx")));
 }
 
 TEST(TableExport, AlignedTextContinuesMultiLineCellsInTheirColumn) {

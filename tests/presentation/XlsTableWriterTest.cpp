@@ -288,13 +288,10 @@ TEST(XlsTableWriter, LongStringsCrossRecordBoundaries) {
     expectSoundStream(book);
 }
 
-TEST(XlsTableWriter, OverlongCellIsCutAtExcelsLimit) {
-    const QString pair = QStringLiteral("\U0001F600");
+// A cell is kept whole up to Excel's limit; one longer refuses the table, naming it, rather than being cut.
+TEST(XlsTableWriter, ACellIsKeptWholeUpToExcelsLimitAndALongerOneIsRefused) {
     const std::vector<TextCase> cases = {
         {"at the limit", QString(32767, u'a'), QString(32767, u'a')},
-        {"one over", QString(32768, u'b'), QString(32767, u'b')},
-        {"far over, UTF-16", QString(40000, u'東'), QString(32767, u'東')},
-        {"a pair across the limit is dropped whole", QString(32766, u'c') + pair, QString(32766, u'c')},
         {"CR LF counted as one", QString(16000, u'd') + "\r\n" + QString(16766, u'd'),
          QString(16000, u'd') + "\n" + QString(16766, u'd')},
     };
@@ -309,6 +306,14 @@ TEST(XlsTableWriter, OverlongCellIsCutAtExcelsLimit) {
     const QJsonObject book = readBack(path);
     expectCells(book, expected);
     expectSoundStream(book);
+
+    const QString refused = dir.filePath("refused.xls");
+    for (const QString& longer : {QString(32768, u'b'), QString(40000, u'東'), QString(32766, u'c') + QStringLiteral("\U0001F600")}) {
+        rows.append({QStringLiteral("one over"), longer});
+        EXPECT_THROW(WriteXlsTable(refused, rows), std::runtime_error);
+        EXPECT_FALSE(QFile::exists(refused));
+        rows.removeLast();
+    }
 }
 
 TEST(XlsTableWriter, SheetNameIsKeptOrMadeValid) {

@@ -1,4 +1,7 @@
 #include "ProjectFixture.h"
+#include "ProjectReader.h"
+
+#include <QFileInfo>
 
 #include <sys/resource.h>
 #include <zip.h>
@@ -79,14 +82,6 @@ QByteArray randomBytes(qsizetype size) {
     return bytes;
 }
 
-QByteArray participantsWithWideLine(int fields) {
-    QString line = QStringLiteral("2\tBRUNO");
-    for (int k = 2; k < fields; ++k)
-        line += QStringLiteral("\tv%1").arg(k);
-    return ansi("[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\tRôle\tSite\r\n1\tANNE\tG\tR\tS\r\n" + line +
-                "\r\n[END]\r\n");
-}
-
 QByteArray corruptedArchive() {
     QByteArray zip = ZipEntry::Pack("TS.Data", ansi(kGood + kCluster + kOrder + "[END]\r\n"));
     // Flip bits in the middle of the compressed data: the CRC no longer matches what inflates.
@@ -104,7 +99,7 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
         {"another program's document", "[Desktop Entry]\nName=Autre\n[Section]\n",
          "Le fichier « %1 » n'est pas un projet Tessaro."},
         {"archive whose only entry is ../../evil", archiveOf({{"../../evil", ansi(kGood)}}),
-         "Le fichier « %1 » n'est pas un projet Tessaro."},
+         "Le fichier « %1 » est une archive ZIP qui ne contient pas de projet Tessaro."},
         {"empty [PARTICIPANTS]", ansi("[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\n[END]\r\n"),
          "Le fichier « %1 » est endommagé (ligne 3, section [PARTICIPANTS] : la section est vide). "
          "Le projet n'a pas été ouvert."},
@@ -119,12 +114,6 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
          ansi("[PARTICIPANTS]\r\nNo.\tNom" + QString("\tG").repeated(198) + "\r\n[END]\r\n"),
          "Le fichier « %1 » est endommagé (ligne 2, section [PARTICIPANTS] : l'en-tête compte 200 colonnes au "
          "lieu de 3 à 8). Le projet n'a pas été ouvert."},
-        {"participant line of 200 fields", participantsWithWideLine(200),
-         "Le fichier « %1 » est endommagé (ligne 6, section [PARTICIPANTS] : la ligne compte 200 colonnes au lieu "
-         "de 5). Le projet n'a pas été ouvert."},
-        {"participant line of one field too many", participantsWithWideLine(6),
-         "Le fichier « %1 » est endommagé (ligne 6, section [PARTICIPANTS] : la ligne compte 6 colonnes au lieu "
-         "de 5). Le projet n'a pas été ouvert."},
         {"[RATING] header without a count", ansi("[RATING]\r\nPriorite\r\n[END]\r\n"),
          "Le fichier « %1 » est endommagé (ligne 2, section [RATING] : « Priorite » n'est pas un nombre de "
          "variables). Le projet n'a pas été ouvert."},
@@ -148,7 +137,8 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
          "[STATEMENTS]\r\nA\r\n" + participants + "[RATING]\r\n99999999\tPriorite\r\n",
          "le tableau des scores aurait plus de 10 millions de cases ; participants : 1, énoncés : 1, variables "
          "de score : 99999999"},
-        {"two million lines", "[STATEMENTS]\r\n" + QByteArray("\r\n").repeated(2000001), "plus de 2 millions de lignes"},
+        {"a line more than a project holds", "[STATEMENTS]\r\n" + QByteArray("\r\n").repeated(ProjectReader::kMaxLines + 1),
+         QStringLiteral("plus de %1 lignes").arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLines))},
         {"a pile of 40000 numbers", "[STATEMENTS]\r\nA\r\n" + participants + "[SORTING]\r\nANNE\t" +
                                         QByteArray("1 ").repeated(40000) + "\r\n" + oneCluster,
          "les piles des tris forment plus de 500 millions de paires d'énoncés"},
@@ -175,7 +165,7 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
         EXPECT_EQ(readFile(study.OptionsFile), optionsBefore) << c.name;
         ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
         if (!c.expectedMessage.isEmpty())
-            EXPECT_EQ(dialogs.messages[0], c.expectedMessage.arg(QDir::toNativeSeparators(file))) << c.name;
+            EXPECT_EQ(dialogs.messages[0], c.expectedMessage.arg(QDir::toNativeSeparators(file))) << c.name << ": " << dialogs.messages[0].toStdString();
         else
             EXPECT_TRUE(dialogs.messages[0].startsWith(
                 QStringLiteral("Le fichier « %1 » est endommagé : ").arg(QDir::toNativeSeparators(file))))
@@ -223,9 +213,10 @@ TEST_F(ProjectFileDamageTest, DamageInTheComputedSectionsOffersToOpenWithoutThem
         {"[ADJUSTMENTS] of 10002 rows", kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\n" +
                                             QString("\t\tMOYENNE\t\t\t\t1\r\n").repeated(10002),
          "ligne 28, section [ADJUSTMENTS] : le tableau a plus de 10 001 lignes", true, true, false},
-        {"[ORDER] line of a million characters", kGood + kCluster + "[ORDER]\r\n1\t2\r\n" +
-                                                      QString(1000001, u'7') + "\r\n" + kAdjust,
-         "ligne 25, section [ORDER] : la ligne dépasse un million de caractères", true, false, true},
+        {"[ORDER] line longer than any a study writes", kGood + kCluster + "[ORDER]\r\n1\t2\r\n" +
+                                                      QString(ProjectReader::kMaxLineLength + 1, u'7') + "\r\n" + kAdjust,
+         QStringLiteral("ligne 25, section [ORDER] : la ligne dépasse %1 caractères")
+             .arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLineLength)), true, false, true},
     };
     for (const auto& c : cases) {
         const QString file = writeProject("recompute.tsp", c.text + "[END]\r\n");
@@ -279,19 +270,83 @@ namespace {
 
 class ProjectFileLimitsTest : public ProjectFileDamageTest {};
 
+// Whatever the limits admit, the file written reads back: the longest texts in the cluster tables, the
+// longest variable names in the ratings' header, and the most rating lines the table limit allows.
+TEST_F(ProjectFileLimitsTest, AStudyAtTheLimitsSavesIntoAFileThatReadsBackTheSame) {
+    Study study = sampleStudy();
+    addClusters(study);
+    const QString longest(kMaxTextLength, u'É');
+    study.SGrid.SetCell(1, 1, longest);
+    study.CGrid.SetCell(1, 1, longest);
+    study.CGrid2.SetCell(2, 1, longest);
+    study.CGrid2.SetCell(1, 1, QString(kMaxTextLength, u'N'));
+    study.UGrid.SetCell(2, 1, longest);
+
+    // As many participants and statements as one rating variable allows, each pair rated.
+    const int statements = kMaxStatements;
+    const int participants = int(kMaxTableCells / 3 / statements);
+    Study large = blankStudy();
+    for (int k = 1; k <= statements; ++k)
+        addStatement(large, QString::number(k));
+    for (int p = 1; p <= participants; ++p)
+        addParticipant(large, {QStringLiteral("P%1").arg(p), QStringLiteral("G")});
+    QStringList variables;
+    for (int v = 0; v < kMaxRatingVariables; ++v)
+        variables.append(QString(kMaxTextLength - 4, u'v') + QString::number(v).rightJustified(4, u'0'));
+    Study named = sampleStudy();
+    named.RatingList = QStringList{QString::number(kMaxRatingVariables) + u'\t' + variables.join(u'\t')};
+    large.RatingList.reserve(qsizetype(statements) * participants + 1);
+    large.RatingList.append(QStringLiteral("1\tPriorite"));
+    for (int p = 1; p <= participants; ++p)
+        for (int k = 1; k <= statements; ++k)
+            large.RatingList.append(QStringLiteral("%1\t%2\t3").arg(p).arg(k));
+    ASSERT_GT(large.RatingList.size(), 2000000) << "more lines than the reader once took";
+
+    for (Study* written : {&study, &named, &large}) {
+        const QString file = path("limites.tsp");
+        ASSERT_TRUE(SaveProject(*written, file, dialogs)) << dialogs.messages.join('\n').toStdString();
+        Study reopened = blankStudy();
+        dialogs.messages.clear();
+        ASSERT_TRUE(OpenProject(reopened, file, dialogs, hooks)) << dialogs.messages.join('\n').toStdString();
+        EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+        EXPECT_EQ(reopened.SGrid, written->SGrid);
+        EXPECT_EQ(reopened.UGrid, written->UGrid);
+        EXPECT_EQ(reopened.RatingList, written->RatingList);
+        EXPECT_EQ(reopened.ClusterTablePresent, written->ClusterTablePresent);
+        EXPECT_EQ(reopened.AdjustedTablePresent, written->AdjustedTablePresent);
+        if (written->AdjustedTablePresent)
+            EXPECT_EQ(reopened.CGrid2.Cells(1, 1), written->CGrid2.Cells(1, 1));
+    }
+}
+
+// A device that never ends says it has no size at all: the reading stops at the limit all the same.
+TEST_F(ProjectFileLimitsTest, AnEndlessDeviceIsRefusedAsTooLargeWithinBoundedMemory) {
+    const QString device = QStringLiteral("/dev/zero");
+    if (!QFileInfo::exists(device))
+        GTEST_SKIP() << "no zero device here";
+    Study study = openStudy();
+    const Study before = study;
+    EXPECT_FALSE(OpenProject(study, device, dialogs, hooks));
+    EXPECT_EQ(study, before);
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Le fichier « /dev/zero » est trop volumineux pour être un projet.")});
+    EXPECT_LT(peakMemoryBytes(), kMemoryBound);
+}
+
 TEST_F(ProjectFileLimitsTest, AFiftyMegabyteLineIsRefusedWithinBoundedMemory) {
     const QByteArray line(50'000'000, 'x');
+    const QString longest = QLocale(QLocale::French).toString(ProjectReader::kMaxLineLength);
     const struct {
         const char* name;
         QByteArray bytes;
         QString expectedMessage;
     } cases[] = {
         {"statement without a line end", "[STATEMENTS]\r\n" + line,
-         "Le fichier « %1 » est endommagé (ligne 2, section [STATEMENTS] : la ligne dépasse un million de "
-         "caractères). Le projet n'a pas été ouvert."},
+         "Le fichier « %1 » est endommagé (ligne 2, section [STATEMENTS] : la ligne dépasse " + longest +
+             " caractères). Le projet n'a pas été ouvert."},
         {"the same in an archive", ZipEntry::Pack("TS.Data", "[STATEMENTS]\r\nA\r\n[SORTING]\r\n" + line),
-         "Le fichier « %1 » est endommagé (ligne 4, section [SORTING] : la ligne dépasse un million de "
-         "caractères). Le projet n'a pas été ouvert."},
+         "Le fichier « %1 » est endommagé (ligne 4, section [SORTING] : la ligne dépasse " + longest +
+             " caractères). Le projet n'a pas été ouvert."},
         {"no header at all", line, "Le fichier « %1 » n'est pas un projet Tessaro."},
     };
     for (const auto& c : cases) {

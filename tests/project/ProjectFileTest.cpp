@@ -192,7 +192,7 @@ TEST_F(ProjectFileTest, PlainTextFilesAndOddContainersOpenLikeArchives) {
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[STATEMENTS]\r\nR\xC3\x89UNIR\xC3\xBF" "FIN\r\n[END]\r\n",
          {"RÉUNIR\r\nFIN"}},
         {"archive entry in lower case", ZipEntry::Pack("ts.data", body), {"UN", "DEUX\r\nLIGNES"}},
-        {"archive without the entry is read as text", ZipEntry::Pack("other.txt", body), {}},
+        {"archive without the entry", ZipEntry::Pack("other.txt", body), {}},
     };
     for (const auto& c : cases) {
         const QString file = path("text.tsp");
@@ -210,6 +210,46 @@ TEST_F(ProjectFileTest, PlainTextFilesAndOddContainersOpenLikeArchives) {
         for (int k = 0; k < c.statements.size(); ++k)
             EXPECT_EQ(study.SGrid.Cells(1, k + 1), c.statements[k]) << c.name;
     }
+}
+
+// A ZIP archive that holds other files but no project: its own header bytes, read as text, would hide the
+// first section and open a study with its statements missing.
+TEST_F(ProjectFileTest, AnArchiveWithoutTheProjectEntryIsRefusedByName) {
+    const QByteArray body = "[STATEMENTS]\r\nUN\r\nDEUX\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tA\tG\r\n[END]\r\n";
+    const QString file = path("autre.zip");
+    {
+        int error = 0;
+        zip_t* archive = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_NE(archive, nullptr);
+        zip_source_t* source = zip_source_buffer(archive, body.constData(), body.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, "notes.txt", source, ZIP_FL_OVERWRITE);
+        ASSERT_GE(index, 0);
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+    Study study = blankStudy();
+    const Study before = study;
+    EXPECT_FALSE(OpenProject(study, file, dialogs, hooks));
+    EXPECT_EQ(study, before);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Le fichier « %1 » est une archive ZIP qui ne contient pas "
+                                                           "de projet Tessaro.")
+                                                .arg(QDir::toNativeSeparators(file))});
+}
+
+// Other programs of this format write a TAB typed into a group value as it is: the line then has more
+// cells than the header. It opens, the extra cells joined to the last one, and the user is told once.
+TEST_F(ProjectFileTest, AParticipantLineWithMoreCellsThanTheHeaderOpensWithTheRestJoined) {
+    const QString file = writeProject("tab.tsp", "[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\tService\r\n"
+                                                 "1\tJEAN\tSoins\tintensifs\r\n2\tMARIE\tAccueil\r\n"
+                                                 "3\tLUC\tBloc\topératoire\tnord\r\n[END]\r\n");
+    Study study = blankStudy();
+    ASSERT_TRUE(OpenProject(study, file, dialogs, hooks)) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(study.UGrid.Row(1), QStringList({"1", "JEAN", "Soins intensifs"}));
+    EXPECT_EQ(study.UGrid.Row(2), QStringList({"2", "MARIE", "Accueil"}));
+    EXPECT_EQ(study.UGrid.Row(3), QStringList({"3", "LUC", "Bloc opératoire nord"}));
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("2 ligne(s) de la section [PARTICIPANTS] (ligne 5, 7)")))
+        << dialogs.messages[0].toStdString();
 }
 
 TEST_F(ProjectFileTest, JunkLinesAndUnknownHeadersAreDroppedAndARepeatedSectionWins) {

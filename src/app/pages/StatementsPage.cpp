@@ -71,7 +71,8 @@ void StatementsPage::DeleteSBtnClick() {
 }
 
 void StatementsPage::SGridEditingDone(int, int row, const QString& text) {
-    EditStatement(context_.study, row, text);
+    if (!EditStatement(context_.study, row, text, context_.dialogs))
+        SGrid->Reset(); // the cell shows the statement as it stays
     SGrid->resizeRowToContents(row - 1);
     context_.refreshButtons();
 }
