@@ -54,6 +54,16 @@ TEST(Participants, DeletingRenumbersTheRatingsAndRemovesTheFirstSort) {
     EXPECT_EQ(study.PGrid.Row(2), QStringList({"2", "Paul", "2 1"})) << "only the first sort under the name goes";
 }
 
+TEST(Participants, DeletingRenumbersARatingLineThatHoldsOnlyItsParticipant) {
+    // Lines cut short by another program or a hand edit: no TAB, or nothing after the participant.
+    Study study = threeParticipants();
+    study.RatingList = {"1\tPriorite", "3", "3\t", "12"};
+    ScriptedDialogs dialogs;
+    dialogs.yesNoAnswers = {true};
+    ASSERT_TRUE(DeleteParticipant(study, 2, dialogs));
+    EXPECT_EQ(study.RatingList, QStringList({"1\tPriorite", "2", "2\t", "11"}));
+}
+
 TEST(Participants, DeletingTheOnlyParticipantBlanksItsRowAndItsSort) {
     Study study;
     study.UGrid.SetRow(1, {"1", "Anne", "G"});
