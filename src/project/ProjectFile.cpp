@@ -158,6 +158,8 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
     if (study.AdjustedTablePresent)
         hooks.AdjustScores(study);
 
+    for (const QString& notice : std::as_const(read.notices))
+        dialogs.Message(notice);
     if (read.endMissing)
         dialogs.Message(QStringLiteral("Le fichier « %1 » semble tronqué : la fin du projet ([END]) manque. "
                                        "Ce qui a pu être lu a été ouvert ; vérifiez le projet avant de "

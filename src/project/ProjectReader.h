@@ -37,6 +37,8 @@ struct Result {
     // Damage in the sections the program can compute again ([CLUSTER], [ORDER], [ADJUSTMENTS]): those
     // sections are left out of `study`, which is otherwise whole.
     std::vector<Damage> recomputable;
+    // What reading had to set right in an otherwise sound project, in the user's words, to tell once opened.
+    QStringList notices;
 };
 
 // The text of the bytes: UTF-8 or UTF-16 when a byte-order mark says so, Windows-1252 otherwise.
