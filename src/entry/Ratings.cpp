@@ -2,6 +2,7 @@
 
 #include "EntryText.h"
 #include "IniFile.h"
+#include "StudyLimits.h"
 #include "TextRoutines.h"
 
 namespace {
@@ -168,6 +169,14 @@ QStringList RatingVariables(const Study& study) {
 
 void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, int maximum,
                           UserDialogs& dialogs) {
+    // More could be neither saved nor read back.
+    static_assert(kMaxRatingVariables == 1000, "the text names the limit");
+    if (names.size() > kMaxRatingVariables) {
+        dialogs.Message(QStringLiteral("Un projet compte au plus 1 000 variables de score ; la liste en compte %1. "
+                                       "Rien n'a été changé.")
+                            .arg(names.size()));
+        return;
+    }
     IniFile options = IniFile::Load(study.OptionsFile);
     options.WriteInteger(QStringLiteral("VARIABLES"), QStringLiteral("Minimum"), minimum);
     options.WriteInteger(QStringLiteral("VARIABLES"), QStringLiteral("Maximum"), maximum);
