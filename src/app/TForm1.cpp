@@ -336,7 +336,7 @@ bool TForm1::offerRecovery() {
         study_.Modified = true;
         projectReplaced();
         OpChartDlg->ApplyOptionsFile();
-        ReportUnreadableRatings(study_, *dialogs_);
+        ReportRatingFaults(study_, *dialogs_);
         // Kept safe by this program's own copy before the old one goes.
         RecoveryTimerTimer();
         RecoveryCopy::Discard(orphan);
@@ -433,7 +433,7 @@ bool TForm1::openProject(const QString& path) {
     // The project brought its options file: its charts look as they were saved.
     OpChartDlg->ApplyOptionsFile();
     rememberProject();
-    ReportUnreadableRatings(study_, *dialogs_);
+    ReportRatingFaults(study_, *dialogs_);
     return true;
 }
 

@@ -26,7 +26,7 @@ QString ExportHelp() {
         "  --clusters K   for clusters and adjusted: run the analysis first, as analyze does, cut into K\n"
         "                 clusters; without it the file's own table is written, and a file without one is\n"
         "                 an error\n"
-        "  --locale NAME  the locale of the numbers in the computed tables; the C locale by default\n");
+        "  --locale NAME  the locale of the numbers in the cluster tables; the environment's by default\n");
 }
 
 namespace {

@@ -164,7 +164,8 @@ TEST_F(ClusterPageTest, OpeningAProjectWithAClusterTableComputesTheSimilarities)
     EXPECT_DOUBLE_EQ(window->analysis().similarity.SimilarityMatrix->GetValue(1, 2), 1.0);
     EXPECT_EQ(dialogs.messages,
               QStringList{"1 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
-                          "comptés comme vides dans les moyennes des grappes."});
+                          "comptés comme vides dans les moyennes des grappes.\n"
+                          "- " + window->study().UGrid.Cells(1, 2) + ", énoncé 2, Priorite : « 4,5 »"});
     EXPECT_TRUE(window->study().ClusterTablePresent);
     EXPECT_FALSE(window->study().ClustersComputed) << "the tree must be computed again";
 }
