@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -82,6 +83,9 @@ int CardsCommand(const QStringList& args, Console& console) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    // The business-card sheet is a Letter sheet; a grid takes the printer's own paper.
+    if (options.layout == CardLayout::BusinessCards)
+        printer.setPageSize(QPageSize(QPageSize::Letter));
     CardPrintObj job(printer, texts, options);
     job.Print();
 
