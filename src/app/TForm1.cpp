@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "AdjustedTable.h"
+#include "AdjustedTableStyle.h"
 #include "AnalysisLoadHooks.h"
 #include "AnalysisState.h"
 #include "BusyCursor.h"
@@ -248,9 +249,12 @@ void TForm1::connectHandlers() {
                                 displayPage->SaveButtons[1], displayPage->SaveButtons[2]})
         connect(button, &QPushButton::clicked, this,
                 [this, clusterLook] { tableOutput_->Export(study_.CGrid, clusterLook); });
-    exportOn(adjustPage->AjusterSaveBtn, study_.CGrid2);
-    connect(adjustPage->AjusterPrintBtn, &QPushButton::clicked, this,
-            [this] { tableOutput_->Print(study_.CGrid2, QStringLiteral("Grappes ajustées")); });
+    // The adjusted table keeps the look of the screen, as the cluster table does.
+    connect(adjustPage->AjusterSaveBtn, &QPushButton::clicked, this,
+            [this] { tableOutput_->Export(study_.CGrid2, AdjustedTableStyler(study_)); });
+    connect(adjustPage->AjusterPrintBtn, &QPushButton::clicked, this, [this] {
+        tableOutput_->Print(study_.CGrid2, QStringLiteral("Grappes ajustées"), AdjustedTableStyler(study_));
+    });
     connect(statementsPage->PrintBtn, &QPushButton::clicked, this, [this] { PrintStatementsDlg->exec(); });
     connect(adjustPage, &AdjustPage::Initialised, this,
             [this] { displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies); });

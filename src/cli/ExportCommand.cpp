@@ -1,3 +1,4 @@
+#include "AdjustedTableStyle.h"
 #include "CliArguments.h"
 #include "CliCommands.h"
 #include "CliDialogs.h"
@@ -111,7 +112,7 @@ int ExportCommand(const QStringList& args, Console& console) {
         break;
     case Table::Adjusted:
         prepareClusterTables(project, table, clusterOption, path, dialogs);
-        content = TableContent::FromGrid(study.CGrid2);
+        content = TableContent::FromGrid(study.CGrid2, AdjustedTableStyler(study));
         break;
     }
     const ExportTarget target = ResolveExportName(output, *format);

@@ -8,6 +8,7 @@
 #include "CliDialogs.h"
 #include "CliProject.h"
 #include "MapComputation.h"
+#include "PdfReadBack.h"
 #include "Console.h"
 #include "ProjectFile.h"
 #include "ScriptedDialogs.h"
@@ -316,6 +317,37 @@ TEST(TessaroCli, AFailedClassicalStartOfAMapIsAWarning) {
     // Beyond what the start's work matrix can hold: the engine says "Error" and goes on.
     project.analysis->maps.Map2DEngine.Execute(T2dMatrix(50000, 0), 2, 1e-6, 10);
     EXPECT_EQ(QString::fromUtf8(err.data()), QStringLiteral("warning: ") + kClassicalStartError + u'\n');
+}
+
+TEST(TessaroCli, TheBusinessCardSheetIsPrintedOnLetterPaper) {
+    QTemporaryDir dir;
+    const QString avery = dir.filePath(QStringLiteral("avery.pdf"));
+    ASSERT_EQ(runCli({QStringLiteral("cards"), kExample, QStringLiteral("--output"), avery, QStringLiteral("--avery")})
+                  .status,
+              0);
+    const std::vector<PdfPage> pages = PdfWords(avery);
+    ASSERT_FALSE(pages.empty());
+    for (const PdfPage& page : pages) {
+        EXPECT_NEAR(page.size.width(), 612.0, 0.5) << "8.5 inches";
+        EXPECT_NEAR(page.size.height(), 792.0, 0.5) << "11 inches";
+    }
+}
+
+TEST(TessaroCli, BothClusterTablesKeepTheirLookInHtml) {
+    QTemporaryDir dir;
+    for (const char* table : {"clusters", "adjusted"}) {
+        SCOPED_TRACE(table);
+        const QString html = dir.filePath(QStringLiteral("%1.htm").arg(QLatin1String(table)));
+        ASSERT_EQ(runCli({QStringLiteral("export"), kExample, QStringLiteral("--table"), QLatin1String(table),
+                          QStringLiteral("--clusters"), QStringLiteral("5"), QStringLiteral("--output"), html})
+                      .status,
+                  0);
+        const QString text = QString::fromUtf8(readFile(html));
+        // Bands, the bold right-aligned mean rows, a line between clusters.
+        EXPECT_TRUE(text.contains(QStringLiteral("background-color:#e0ebf5"))) << text.left(600).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("text-align:right;font-weight:bold;background-color:")));
+        EXPECT_TRUE(text.contains(QStringLiteral("border-top:2px solid #000")));
+    }
 }
 
 TEST(TessaroCli, ASavedAnalysisReopensInTheWindowsCodeToTheSameTables) {
