@@ -40,6 +40,15 @@ TEST(Participants, AddingRefusesADuplicateNameAndStoresTheBoxesTrimmed) {
     EXPECT_EQ(empty.UGrid.Row(1), QStringList({"1", "Anne", "G1"}));
 }
 
+TEST(Participants, ANameDifferingOnlyInUnicodeFormIsADuplicateAndNamesAreStoredComposed) {
+    Study study = threeParticipants(); // "Zoé" typed precomposed
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(AddParticipant(study, QStringLiteral("Zoe\u0301"), {"G"}, dialogs));
+    EXPECT_EQ(dialogs.messages, QStringList{"Duplicate name!"});
+    ASSERT_TRUE(AddParticipant(study, QStringLiteral("He\u0301le\u0300ne"), {"Dire\u0301ction"}, dialogs));
+    EXPECT_EQ(study.UGrid.Row(4), QStringList({"4", "Hélène", "Diréction", ""})) << "stored composed";
+}
+
 TEST(Participants, DeletingRenumbersTheRatingsAndRemovesTheFirstSort) {
     Study study = threeParticipants();
     ScriptedDialogs dialogs;
