@@ -480,6 +480,9 @@ void TForm1::projectReplaced() {
     clusterPage->SaveGroupementBtn->setEnabled(study_.ClusterTablePresent);
     clusterPage->PrintGroupementBtn->setEnabled(study_.ClusterTablePresent);
     participantsPage->NameGroupingBoxes();
+    // The first grouping box may hold a value of the project that went.
+    participantsPage->GroupBoxes[0]->clear();
+    participantsPage->GroupBoxes[0]->clearEditText();
     ShowPage(Participants);
     GetUserList();
     RefreshButtons();
@@ -542,8 +545,10 @@ void TForm1::NotebookChange(int index) {
         spin->setValue(std::min(spin->value(), study_.NbClusterMax));
         spin->setMaximum(study_.NbClusterMax);
         spin->blockSignals(false);
+        // A new value reaches the handler through the spin edit's signal; only an unchanged one needs the call.
+        const bool signalled = spin->value() != study_.NbCluster;
         spin->setValue(study_.NbCluster);
-        if (changed && spin->value() == study_.NbCluster)
+        if (changed && !signalled)
             NBClusterChange(study_.NbCluster);
     }
     if (index == Ratings)
