@@ -48,10 +48,14 @@ QString InLocale(QStringView cell, const QLocale& locale) {
     QString text;
     if (negative)
         text += locale.negativeSign();
-    if (separator < 0)
-        return text + cell.sliced(integerStart);
-    return text + cell.sliced(integerStart, separator - integerStart) + locale.decimalPoint() +
-           cell.sliced(separator + 1);
+    if (separator < 0) {
+        text += cell.sliced(integerStart);
+        return text;
+    }
+    text += cell.sliced(integerStart, separator - integerStart);
+    text += locale.decimalPoint();
+    text += cell.sliced(separator + 1);
+    return text;
 }
 
 void LocaliseClusterTable(Study& study, const QLocale& locale) {

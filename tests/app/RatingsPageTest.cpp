@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -93,12 +94,15 @@ TEST_F(RatingsPageTest, EveryRatingColumnAProjectMayHoldCanBeTypedAndPasted) {
         EXPECT_TRUE(view->flags(view->index(0, column)) & Qt::ItemIsEditable) << column;
         EXPECT_TRUE(view->setData(view->index(0, column), "3", Qt::EditRole)) << column;
         EXPECT_EQ(view->index(0, column).data().toString(), QStringLiteral("3")) << column;
-        EXPECT_EQ(view->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter)
+        EXPECT_TRUE(view->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() ==
+                    Qt::Alignment(Qt::AlignCenter))
             << column;
     }
     QApplication::clipboard()->setText(QStringLiteral("1\t2\n4\t5"));
     page->ZGrid->setCurrentIndex(view->index(1, 64));
-    QTest::keySequence(page->ZGrid, QKeySequence::Paste);
+    QShortcut* paste = page->ZGrid->findChild<QShortcut*>();
+    ASSERT_NE(paste, nullptr);
+    emit paste->activated();
     EXPECT_EQ(view->index(1, 64).data().toString(), QStringLiteral("1"));
     EXPECT_EQ(view->index(1, 65).data().toString(), QStringLiteral("2"));
     EXPECT_EQ(view->index(2, 65).data().toString(), QStringLiteral("5"));

@@ -313,10 +313,10 @@ TEST(TessaroCli, AFailedClassicalStartOfAMapIsAWarning) {
     Console console{out, err};
     CliDialogs dialogs(console);
     CliProject project(kExample, dialogs);
-    err.buffer().clear();
+    const qsizetype before = err.data().size();
     // Beyond what the start's work matrix can hold: the engine says "Error" and goes on.
     project.analysis->maps.Map2DEngine.Execute(T2dMatrix(50000, 0), 2, 1e-6, 10);
-    EXPECT_EQ(QString::fromUtf8(err.data()), QStringLiteral("warning: ") + kClassicalStartError + u'\n');
+    EXPECT_EQ(QString::fromUtf8(err.data().mid(before)), QStringLiteral("warning: ") + kClassicalStartError + u'\n');
 }
 
 TEST(TessaroCli, TheBusinessCardSheetIsPrintedOnLetterPaper) {

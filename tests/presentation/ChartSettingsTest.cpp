@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 TEST(ChartColors, AreStoredAsBlueGreenRedNumbers) {
     EXPECT_EQ(ColorNumber(QColor(0x12, 0x34, 0x56)), 0x563412);
     EXPECT_EQ(ColorFromNumber(15132390), QColor(0xe6, 0xe6, 0xe6));
