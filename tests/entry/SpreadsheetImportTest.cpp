@@ -152,10 +152,10 @@ TEST(SpreadsheetImport, NamesAndStatementsDifferingOnlyInUnicodeFormAreTheSame) 
     ASSERT_TRUE(result.study) << textsOf(result).join(u'\n').toStdString();
     EXPECT_EQ(result.study->PGrid.Row(1), QStringList({"1", "Zoé", "1\r\n2"}));
 
-    files = withStatements("s.csv", "R\xC3\xA9unir\nReu\xCC\x81nir\n");
+    files = withStatements("s.csv", "R\xC3\xA9unir\nRe\xCC\x81unir\n");
     result = ImportStudy(Study(), files);
     EXPECT_FALSE(result.study) << "one statement twice";
-    files = withStatements("s.csv", "Reu\xCC\x81nir\n");
+    files = withStatements("s.csv", "Re\xCC\x81unir\n");
     result = ImportStudy(Study(), files);
     ASSERT_TRUE(result.study);
     EXPECT_EQ(result.study->SGrid.Cells(1, 1), QStringLiteral("Réunir")) << "stored composed";
