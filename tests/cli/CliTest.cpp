@@ -262,7 +262,7 @@ TEST(TessaroCli, TheEnvironmentsLocaleWritesEveryNumberOfAFileSavedUnderAnother)
                       QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("--save"), french})
                   .status,
               0);
-    const QString output = dir.filePath(QStringLiteral("ajuste.txt"));
+    const QString output = dir.filePath(QStringLiteral("ajuste.htm"));
     const std::pair<const char*, QChar> environments[] = {{"C.UTF-8", u'.'}, {"fr_FR.UTF-8", u','}};
     for (const auto& [name, separator] : environments) {
         QProcess cli;
