@@ -6,7 +6,8 @@ struct AnalysisState;
 class UserDialogs;
 
 // What the analysis recomputes once a project has been read: the similarities of a project with a cluster
-// table, and the adjusted table's names, means and split marks. A project just read stays unmodified.
+// table, and the adjusted table's names, means and split marks. The numbers of both tables take the separator
+// of the locale in effect (TableLocale.h). A project just read stays unmodified.
 class AnalysisLoadHooks : public ProjectLoadHooks {
 public:
     AnalysisLoadHooks(AnalysisState& analysis, UserDialogs& dialogs) : analysis_(analysis), dialogs_(dialogs) {}

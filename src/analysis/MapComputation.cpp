@@ -3,6 +3,7 @@
 #include "AnalysisState.h"
 #include "MDS.h"
 #include "Study.h"
+#include "UserDialogs.h"
 
 #include <QLocale>
 
@@ -133,4 +134,9 @@ void ComputeMDS2(Study& study, AnalysisState& analysis, const InfoPanelText& inf
 void ComputeMDS3(Study& study, AnalysisState& analysis, const InfoPanelText& infoPanel3d) {
     ComputeMap(analysis.maps.Map3DEngine, kMap3D, analysis.maps.Map3DClusters, analysis, infoPanel3d);
     study.Map3DCurrent = true;
+}
+
+void TellClassicalStartErrors(ClusterMaps& maps, UserDialogs& dialogs) {
+    for (TMDS* engine : {&maps.Map2DEngine, &maps.Map3DEngine})
+        engine->OnError = [&dialogs](const std::string&) { dialogs.Message(kClassicalStartError); };
 }

@@ -10,7 +10,9 @@
 #include <memory>
 
 struct AnalysisState;
+struct ClusterMaps;
 struct Study;
+class UserDialogs;
 
 class TMDS;
 
@@ -55,3 +57,11 @@ QString StressText(double stress);
 using InfoPanelText = std::function<void(const QString&)>;
 void ComputeMDS2(Study& study, AnalysisState& analysis, const InfoPanelText& infoPanel);
 void ComputeMDS3(Study& study, AnalysisState& analysis, const InfoPanelText& infoPanel3d);
+
+// The engine's "Error": the classical start failed and the map goes on from its random start.
+inline const QString kClassicalStartError =
+    QStringLiteral("Erreur : le départ classique de la carte n'a pas pu être calculé ; la carte part d'une "
+                   "disposition aléatoire.");
+
+// Both engines tell a failed classical start through `dialogs`, which must outlive their runs.
+void TellClassicalStartErrors(ClusterMaps& maps, UserDialogs& dialogs);

@@ -3,6 +3,7 @@
 #include "Numbers.h"
 #include "Ratings.h"
 #include "Study.h"
+#include "TextRoutines.h"
 #include "UserDialogs.h"
 
 #include <algorithm>
@@ -54,26 +55,32 @@ std::optional<int> wholeNumber(QStringView field) {
 
 } // namespace
 
-int UnreadableRatingCount(Study& study) {
+RatingFaults FindRatingFaults(Study& study, std::size_t kept) {
+    RatingFaults faults;
     const std::optional<int> variables = RatingVariableCount(study);
     if (!variables)
-        return 0;
+        return faults;
     RebuildRatingIndex(study);
     const int participants = study.UGrid.RowCount() - 1;
     const int statements = study.SGrid.RowCount() - 1;
     // The lines the index keeps are those LookupRating reads for each pair: each is read once, in place, in
     // the store's order and in one pass over its fields, rather than looked up and copied once per cell (a
     // large study has 180,000 cells, read at every opening). Their pair fields are plain whole numbers.
-    std::vector<bool> kept(study.RatingList.size());
+    std::vector<bool> shown(study.RatingList.size());
     for (const int line : std::as_const(study.RatingIndex))
-        kept[line] = true;
+        shown[line] = true;
     const int lastField = *variables + 2;
-    int unreadable = 0;
+    auto note = [kept](RatingFaults::Kind& kind, int p, int s, int v, QStringView value) {
+        if (kind.first.size() < kept)
+            kind.first.push_back({p, s, v, value.toString()});
+        ++kind.count;
+    };
     for (qsizetype line = 1; line < study.RatingList.size(); ++line) {
-        if (!kept[line])
+        if (!shown[line])
             continue;
         const QStringView text = study.RatingList[line];
         std::optional<int> p;
+        std::optional<int> s;
         qsizetype start = 0;
         for (int field = 1; field <= lastField && start <= text.size(); ++field) {
             qsizetype end = text.indexOf(u'\t', start);
@@ -86,23 +93,59 @@ int UnreadableRatingCount(Study& study) {
                 if (!p || *p < 1 || *p > participants)
                     break;
             } else if (field == 2) {
-                const std::optional<int> s = wholeNumber(value);
+                s = wholeNumber(value);
                 if (!s || *s < 1 || *s > statements)
                     break;
-            } else if (!value.isEmpty() && !wholeNumber(value)) {
-                ++unreadable;
+            } else if (!value.isEmpty()) {
+                const std::optional<int> rating = wholeNumber(value);
+                if (!rating)
+                    note(faults.unreadable, *p, *s, field - 2, value);
+                else if (*rating < study.RatingMinimum || *rating > study.RatingMaximum)
+                    note(faults.outOfRange, *p, *s, field - 2, value);
             }
         }
     }
-    return unreadable;
+    return faults;
 }
 
-void ReportUnreadableRatings(Study& study, UserDialogs& dialogs) {
-    const int unreadable = UnreadableRatingCount(study);
-    if (unreadable == 0)
-        return;
-    dialogs.Message(
-        QStringLiteral("%1 score(s) de ce projet ne sont pas des nombres entiers : ils sont comptés "
-                       "comme vides dans les moyennes des grappes.")
-            .arg(unreadable));
+int UnreadableRatingCount(Study& study) {
+    return FindRatingFaults(study, 0).unreadable.count;
+}
+
+QString DescribeRatingFault(const Study& study, const RatingFault& fault) {
+    return QStringLiteral("%1, énoncé %2, %3 : « %4 »")
+        .arg(study.UGrid.Cells(1, fault.participant))
+        .arg(fault.statement)
+        .arg(FieldView(study.RatingList.value(0), fault.variable + 1).toString(), fault.value);
+}
+
+namespace {
+
+// The count, then the first few ratings in question, one a line.
+QString faultList(const Study& study, const RatingFaults::Kind& kind, const QString& what) {
+    QString text = what;
+    for (const RatingFault& fault : kind.first)
+        text += QStringLiteral("\n- ") + DescribeRatingFault(study, fault);
+    if (kind.count > static_cast<int>(kind.first.size()))
+        text += QStringLiteral("\n- …");
+    return text;
+}
+
+} // namespace
+
+void ReportRatingFaults(Study& study, UserDialogs& dialogs) {
+    const RatingFaults faults = FindRatingFaults(study, kRatingFaultsShown);
+    if (faults.unreadable.count > 0)
+        dialogs.Message(faultList(study, faults.unreadable,
+                                  QStringLiteral("%1 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
+                                                 "comptés comme vides dans les moyennes des grappes.")
+                                      .arg(faults.unreadable.count)));
+    if (faults.outOfRange.count > 0)
+        dialogs.Message(faultList(study, faults.outOfRange,
+                                  QStringLiteral("%1 score(s) de ce projet sont hors de la plage de %2 à %3 : ils "
+                                                 "comptent tels quels dans les moyennes des grappes ; corrigez-les "
+                                                 "sur la page « Prioriser ».")
+                                      .arg(faults.outOfRange.count)
+                                      .arg(study.RatingMinimum)
+                                      .arg(study.RatingMaximum)));
 }

@@ -32,8 +32,36 @@ private:
     QHash<QString, Sums> byText_;
 };
 
+// A rating the cluster means cannot take as the user typed it: participant p, statement s (rows of their
+// tables) and variable v, from 1.
+struct RatingFault {
+    int participant = 0;
+    int statement = 0;
+    int variable = 0;
+    QString value;
+};
+
+// The rating cells of the present participants and statements (those the ratings table shows) that are not
+// whole numbers, and those that are whole numbers outside the rating range: how many, and the first ones.
+struct RatingFaults {
+    struct Kind {
+        int count = 0;
+        std::vector<RatingFault> first;
+    };
+    Kind unreadable;
+    Kind outOfRange;
+};
+RatingFaults FindRatingFaults(Study& study, std::size_t kept);
+
 // The rating cells of the present participants and statements that are not whole numbers.
 int UnreadableRatingCount(Study& study);
 
-// Tells, once a project is open, that some of its ratings are not whole numbers and count as not rated.
-void ReportUnreadableRatings(Study& study, UserDialogs& dialogs);
+// "Paul, énoncé 3, Priorite : « 3,5 »".
+QString DescribeRatingFault(const Study& study, const RatingFault& fault);
+
+// How many ratings in question opening lists.
+inline constexpr std::size_t kRatingFaultsShown = 5;
+
+// Tells, once a project is open, that some of its ratings are not whole numbers and count as not rated, and
+// that some lie outside the range and count as they are; each with the first ones.
+void ReportRatingFaults(Study& study, UserDialogs& dialogs);

@@ -8,15 +8,30 @@
 
 namespace {
 
+// The name and the suggestions of a cluster are kept on its first row: when that row goes, the next
+// statement of the cluster takes them, or the next save would give the cluster back its default name.
+void passLabelsOn(Grid& CGrid2, int row) {
+    const int next = row + 1;
+    const int number = ClusterNumberColumn(CGrid2);
+    const QString cluster = CGrid2.Cells(number, row);
+    const bool first = row == 1 || CGrid2.Cells(number, row - 1) != cluster;
+    if (!first || next >= CGrid2.RowCount() || IsMeanRow(CGrid2, next) || CGrid2.Cells(number, next) != cluster)
+        return;
+    for (const int column : {kNameColumn, SuggestionsColumn(CGrid2)})
+        CGrid2.SetCell(column, next, CGrid2.Cells(column, row));
+}
+
 // Renumbers the statement rows of a cluster table and removes the deleted statement's row. A mean row left
 // without statements goes with it. True when a row was removed.
-bool removeStatementRow(Grid& table, int statement) {
+bool removeStatementRow(Grid& table, int statement, bool adjusted) {
     bool removed = false;
     for (int r = table.RowCount() - 1; r >= 1; --r) {
         const auto number = ParseInteger(table.Cells(0, r));
         if (!number)
             continue;
         if (*number == statement) {
+            if (adjusted)
+                passLabelsOn(table, r);
             table.RemoveRow(r);
             removed = true;
             const bool meanFollows = r < table.RowCount() && table.Cells(0, r).isEmpty();
@@ -36,9 +51,9 @@ void RemoveStatementFromClusterTables(Study& study, int statement) {
     if (!study.ClusterTablePresent && !study.AdjustedTablePresent && study.MergeSchedule.empty())
         return;
     if (study.ClusterTablePresent)
-        removeStatementRow(study.CGrid, statement);
+        removeStatementRow(study.CGrid, statement, false);
     if (study.AdjustedTablePresent) {
-        removeStatementRow(study.CGrid2, statement);
+        removeStatementRow(study.CGrid2, statement, true);
         AdjustScores(study);
     }
     std::vector<ScheduleInfo>& schedule = study.MergeSchedule;

@@ -1,6 +1,5 @@
 #include "AdjustedTableDelegate.h"
 
-#include "AdjustedTable.h"
 #include "Study.h"
 
 #include <QPainter>
@@ -9,27 +8,7 @@ AdjustedTableDelegate::AdjustedTableDelegate(const Study& study, QObject* parent
     : QStyledItemDelegate(parent), study_(study) {}
 
 AdjustedTableDelegate::CellLook AdjustedTableDelegate::Look(const QModelIndex& index) const {
-    const Grid& table = study_.CGrid2;
-    const int row = index.row() + 1;
-    const int col = index.column();
-    const int cc = ClusterNumberColumn(table);
-    const QString& cluster = table.Cells(cc, row);
-    CellLook look;
-    const bool mean = IsMeanRow(table, row);
-    look.bold = mean;
-    if (col == kTextColumn)
-        look.alignment = (mean ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    else
-        look.alignment = Qt::AlignCenter;
-    if (col >= 1) {
-        look.background = ClusterBandColor(cluster);
-        const QString& number = table.Cells(0, row);
-        if (!number.isEmpty() && study_.SplitMarks.contains(number))
-            look.top = TopBorder::SplitMark;
-        else if (row >= 2 && table.Cells(cc, row - 1) != cluster)
-            look.top = TopBorder::Cluster;
-    }
-    return look;
+    return AdjustedTableCellLook(study_, index.column(), index.row() + 1);
 }
 
 void AdjustedTableDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

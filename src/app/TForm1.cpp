@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "AdjustedTable.h"
+#include "AdjustedTableStyle.h"
 #include "AnalysisLoadHooks.h"
 #include "AnalysisState.h"
 #include "BusyCursor.h"
@@ -248,9 +249,12 @@ void TForm1::connectHandlers() {
                                 displayPage->SaveButtons[1], displayPage->SaveButtons[2]})
         connect(button, &QPushButton::clicked, this,
                 [this, clusterLook] { tableOutput_->Export(study_.CGrid, clusterLook); });
-    exportOn(adjustPage->AjusterSaveBtn, study_.CGrid2);
-    connect(adjustPage->AjusterPrintBtn, &QPushButton::clicked, this,
-            [this] { tableOutput_->Print(study_.CGrid2, QStringLiteral("Grappes ajustées")); });
+    // The adjusted table keeps the look of the screen, as the cluster table does.
+    connect(adjustPage->AjusterSaveBtn, &QPushButton::clicked, this,
+            [this] { tableOutput_->Export(study_.CGrid2, AdjustedTableStyler(study_)); });
+    connect(adjustPage->AjusterPrintBtn, &QPushButton::clicked, this, [this] {
+        tableOutput_->Print(study_.CGrid2, QStringLiteral("Grappes ajustées"), AdjustedTableStyler(study_));
+    });
     connect(statementsPage->PrintBtn, &QPushButton::clicked, this, [this] { PrintStatementsDlg->exec(); });
     connect(adjustPage, &AdjustPage::Initialised, this,
             [this] { displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies); });
@@ -336,7 +340,7 @@ bool TForm1::offerRecovery() {
         study_.Modified = true;
         projectReplaced();
         OpChartDlg->ApplyOptionsFile();
-        ReportUnreadableRatings(study_, *dialogs_);
+        ReportRatingFaults(study_, *dialogs_);
         // Kept safe by this program's own copy before the old one goes.
         RecoveryTimerTimer();
         RecoveryCopy::Discard(orphan);
@@ -433,7 +437,7 @@ bool TForm1::openProject(const QString& path) {
     // The project brought its options file: its charts look as they were saved.
     OpChartDlg->ApplyOptionsFile();
     rememberProject();
-    ReportUnreadableRatings(study_, *dialogs_);
+    ReportRatingFaults(study_, *dialogs_);
     return true;
 }
 
@@ -476,6 +480,9 @@ void TForm1::projectReplaced() {
     clusterPage->SaveGroupementBtn->setEnabled(study_.ClusterTablePresent);
     clusterPage->PrintGroupementBtn->setEnabled(study_.ClusterTablePresent);
     participantsPage->NameGroupingBoxes();
+    // The first grouping box may hold a value of the project that went.
+    participantsPage->GroupBoxes[0]->clear();
+    participantsPage->GroupBoxes[0]->clearEditText();
     ShowPage(Participants);
     GetUserList();
     RefreshButtons();
@@ -538,8 +545,10 @@ void TForm1::NotebookChange(int index) {
         spin->setValue(std::min(spin->value(), study_.NbClusterMax));
         spin->setMaximum(study_.NbClusterMax);
         spin->blockSignals(false);
+        // A new value reaches the handler through the spin edit's signal; only an unchanged one needs the call.
+        const bool signalled = spin->value() != study_.NbCluster;
         spin->setValue(study_.NbCluster);
-        if (changed && spin->value() == study_.NbCluster)
+        if (changed && !signalled)
             NBClusterChange(study_.NbCluster);
     }
     if (index == Ratings)

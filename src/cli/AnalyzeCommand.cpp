@@ -27,7 +27,7 @@ QString AnalyzeHelp() {
         "  --clusters K    the number of clusters, 1 to the number of statements (at most 300)\n"
         "  --save OUT.tsp  the project as the window saves it after these steps\n"
         "  --json OUT|-    the results as one JSON object, to a file or to standard output (-)\n"
-        "  --locale NAME   the locale of the numbers in the tables (\"fr_FR\"); the C locale by default\n"
+        "  --locale NAME   the locale of the numbers in the tables (\"fr_FR\"); the environment's by default\n"
         "\n"
         "The JSON object has the keys statements, participants, cooccurrence (n x n), similarity (n x n,\n"
         "17 significant digits), merge_schedule (the pairs of [ORDER]), merge_levels (the n - 1 similarities\n"

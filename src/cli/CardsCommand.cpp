@@ -7,6 +7,7 @@
 #include "CliProject.h"
 
 #include <QDir>
+#include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -72,6 +73,9 @@ int CardsCommand(const QStringList& args, Console& console) {
         throw InputError(QStringLiteral("%1 holds no statement").arg(path));
 
     QPrinter printer(QPrinter::HighResolution);
+    // The business-card sheet is a Letter sheet; a grid takes the printer's own paper.
+    if (options.layout == CardLayout::BusinessCards)
+        printer.setPageSize(QPageSize(QPageSize::Letter));
     const int pages = PrintCardsToPdf(printer, texts, options, output);
     console.PrintLine(QStringLiteral("written: %1 (%2 cards, %3 pages)")
                           .arg(QDir::toNativeSeparators(output))

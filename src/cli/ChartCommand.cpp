@@ -29,7 +29,7 @@ QString ChartHelp() {
         "  --variable N   the chart's variable, by number from 1 or by name: the rating variables, then\n"
         "                 \"Nb énoncés\"; the first by default. It orders the bars and sizes the bubbles.\n"
         "  --size WxH     the picture's size in pixels, 16 to 8000 each way; 800x600 by default\n"
-        "  --locale NAME  the locale of the axis labels; the C locale by default\n");
+        "  --locale NAME  the locale of the axis labels; the environment's by default\n");
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "AnalysisLoadHooks.h"
 #include "CliDialogs.h"
 #include "CliErrors.h"
+#include "MapComputation.h"
 #include "ProjectFile.h"
 #include "StatementRatings.h"
 
@@ -13,18 +14,20 @@ CliProject::CliProject(const QString& path, CliDialogs& dialogs) {
         throw InputError(QStringLiteral("cannot create a temporary folder"));
     study.TempDir = temp_.Path();
     study.OptionsFile = temp_.OptionsFile();
+    TellClassicalStartErrors(analysis->maps, dialogs);
     AnalysisLoadHooks hooks(*analysis, dialogs);
     CliDialogs::Holding holding(dialogs);
     if (!OpenProject(study, path, dialogs, hooks)) {
         const QString reason = holding.TakeLast();
         throw InputError(reason.isEmpty() ? QStringLiteral("cannot open %1").arg(path) : reason);
     }
-    ReportUnreadableRatings(study, dialogs);
+    ReportRatingFaults(study, dialogs);
 }
 
 void UseLocale(const std::optional<QString>& name) {
     if (!name) {
-        QLocale::setDefault(QLocale::c());
+        // Like any command-line tool: the locale the environment names (LC_ALL, LC_NUMERIC, LANG).
+        QLocale::setDefault(QLocale::system());
         return;
     }
     const QLocale locale(*name);

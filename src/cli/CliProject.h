@@ -26,6 +26,6 @@ private:
     TempFolder temp_;
 };
 
-// Sets the locale numbers are written in: the C locale ("." as the decimal separator) unless `name` names
-// another ("fr_FR"). Throws InputError for a name Qt does not know.
+// Sets the locale numbers are written in: the one the environment names unless `name` names another
+// ("fr_FR", "C"). Throws InputError for a name Qt does not know.
 void UseLocale(const std::optional<QString>& name);

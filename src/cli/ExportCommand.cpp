@@ -1,3 +1,4 @@
+#include "AdjustedTableStyle.h"
 #include "CliArguments.h"
 #include "CliCommands.h"
 #include "CliDialogs.h"
@@ -26,7 +27,7 @@ QString ExportHelp() {
         "  --clusters K   for clusters and adjusted: run the analysis first, as analyze does, cut into K\n"
         "                 clusters; without it the file's own table is written, and a file without one is\n"
         "                 an error\n"
-        "  --locale NAME  the locale of the numbers in the computed tables; the C locale by default\n");
+        "  --locale NAME  the locale of the numbers in the cluster tables; the environment's by default\n");
 }
 
 namespace {
@@ -111,7 +112,7 @@ int ExportCommand(const QStringList& args, Console& console) {
         break;
     case Table::Adjusted:
         prepareClusterTables(project, table, clusterOption, path, dialogs);
-        content = TableContent::FromGrid(study.CGrid2);
+        content = TableContent::FromGrid(study.CGrid2, AdjustedTableStyler(study));
         break;
     }
     const ExportTarget target = ResolveExportName(output, *format);

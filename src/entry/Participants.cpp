@@ -82,8 +82,11 @@ bool DeleteParticipant(Study& study, int row, UserDialogs& dialogs) {
             continue;
         if (*p == row)
             ratings.removeAt(i);
-        else if (*p > row)
-            ratings[i] = QString::number(*p - 1) + ratings[i].mid(ratings[i].indexOf(u'\t'));
+        else if (*p > row) {
+            // A line cut short after its participant has no TAB to keep the rest from.
+            const qsizetype tab = ratings[i].indexOf(u'\t');
+            ratings[i] = QString::number(*p - 1) + (tab < 0 ? QString() : ratings[i].mid(tab));
+        }
     }
     study.RatingIndex.clear();
 

@@ -169,6 +169,14 @@ QStringList RatingVariables(const Study& study) {
 
 void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, int maximum,
                           UserDialogs& dialogs) {
+    // More could be neither saved nor read back.
+    static_assert(kMaxRatingVariables == 1000, "the text names the limit");
+    if (names.size() > kMaxRatingVariables) {
+        dialogs.Message(QStringLiteral("Un projet compte au plus 1 000 variables de score ; la liste en compte %1. "
+                                       "Rien n'a été changé.")
+                            .arg(names.size()));
+        return;
+    }
     for (const QString& name : names)
         if (const std::optional<QString> problem = TextLengthProblem(name)) {
             dialogs.Message(QStringLiteral("Les variables n'ont pas été changées : %1.").arg(*problem));

@@ -18,6 +18,9 @@ inline constexpr int kBubbleSizeMinimum = 1;
 inline constexpr int kBubbleSizeMaximum = 200;
 inline constexpr int kTransparencyMaximum = 100;
 inline constexpr int kMarkGapMaximum = 100;
+// The font dialog offers sizes of 1 to 512 points; a font's pixel height stays within the same sizes.
+inline constexpr int kFontSizeMinimum = 1;
+inline constexpr int kFontSizeMaximum = 512;
 
 ChartSettings ClampChartSettings(ChartSettings settings);
 

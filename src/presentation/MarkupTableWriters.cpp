@@ -91,6 +91,8 @@ void WriteHtmlTable(const TableContent& table, const QString& path) {
                 css += QStringLiteral(";font-weight:bold");
             if (style.background)
                 css += QStringLiteral(";background-color:") + style.background->name();
+            if (style.lineAbove)
+                css += QStringLiteral(";border-top:2px solid #000");
             out += u'<' + tag + QStringLiteral(" style=\"") + css + QStringLiteral("\">") + htmlEscaped(table.rows[r][c]) +
                    QStringLiteral("</") + tag + u'>';
         }

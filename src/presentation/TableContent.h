@@ -14,6 +14,7 @@ struct CellStyle {
     bool bold = false;
     std::optional<QColor> background;
     Qt::Alignment alignment = Qt::AlignLeft;
+    bool lineAbove = false; // the 2-pixel line that ends the cluster above
 };
 
 using CellStyler = std::function<CellStyle(int col, int row)>;

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <numeric>
@@ -73,6 +74,12 @@ int PrintTable(QPagedPaintDevice& device, const TableContent& table, const QStri
                              c < table.rows[r].size() ? flat(table.rows[r][c]) : QString());
             if (cellBorders)
                 painter.drawRect(cell);
+            if (style.lineAbove && r > 0) {
+                painter.save();
+                painter.setPen(QPen(Qt::black, 2 * scaleToDevice));
+                painter.drawLine(cell.topLeft(), cell.topRight());
+                painter.restore();
+            }
             x += width[c];
         }
     };

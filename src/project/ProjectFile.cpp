@@ -168,6 +168,8 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
     if (study.AdjustedTablePresent)
         hooks.AdjustScores(study);
 
+    for (const QString& notice : std::as_const(read.notices))
+        dialogs.Message(notice);
     if (!read.joinedParticipantLines.empty()) {
         QStringList lines;
         for (std::size_t k = 0; k < read.joinedParticipantLines.size() && k < 10; ++k)

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "Numbers.h"
 #include "ProjectSections.h"
+#include "RatingRange.h"
 #include "StudyLimits.h"
 #include "TextRoutines.h"
 
@@ -316,15 +317,43 @@ private:
         }
         text.replace(QStringLiteral("^["), QStringLiteral("["));
         text = ComposeMark(std::move(text));
-        const IniFile ini = IniFile::FromText(text);
-        Study& s = result_.study;
-        s.RatingMinimum = ParseInteger(ini.ReadString(QStringLiteral("VARIABLES"), QStringLiteral("Minimum"),
-                                                      QStringLiteral("1")))
-                              .value_or(1);
-        s.RatingMaximum = ParseInteger(ini.ReadString(QStringLiteral("VARIABLES"), QStringLiteral("Maximum"),
-                                                      QStringLiteral("5")))
-                              .value_or(5);
+        IniFile ini = IniFile::FromText(text);
+        if (settleRatingRange(ini))
+            text = ini.Text();
         result_.optionsText = std::move(text);
+    }
+
+    // The range as the "Scores" dialog would take it. A range it would not take (5 to 3, a bound beyond its
+    // boxes, a bound that is no number) is settled by its rule, written back and told once. True then.
+    bool settleRatingRange(IniFile& ini) {
+        const QString section = QStringLiteral("VARIABLES");
+        const QString minimumText = ini.ReadString(section, QStringLiteral("Minimum"), QStringLiteral("1"));
+        const QString maximumText = ini.ReadString(section, QStringLiteral("Maximum"), QStringLiteral("5"));
+        const std::optional<qlonglong> minimum = wholeNumber(minimumText);
+        const std::optional<qlonglong> maximum = wholeNumber(maximumText);
+        const RatingRange range = SettledRatingRange(minimum.value_or(1), maximum.value_or(5));
+        Study& s = result_.study;
+        s.RatingMinimum = range.minimum;
+        s.RatingMaximum = range.maximum;
+        if (minimum == range.minimum && maximum == range.maximum)
+            return false;
+        ini.WriteInteger(section, QStringLiteral("Minimum"), range.minimum);
+        ini.WriteInteger(section, QStringLiteral("Maximum"), range.maximum);
+        result_.notices.append(
+            QStringLiteral("Les scores de ce projet vont de « %1 » à « %2 », ce que la fenêtre « Scores » ne permet "
+                           "pas (un minimum inférieur au maximum, de %3 à %4) : ils vont maintenant de %5 à %6.")
+                .arg(minimumText, maximumText)
+                .arg(-kRatingBoundLimit)
+                .arg(kRatingBoundLimit)
+                .arg(range.minimum)
+                .arg(range.maximum));
+        return true;
+    }
+
+    static std::optional<qlonglong> wholeNumber(const QString& text) {
+        bool ok = false;
+        const qlonglong value = text.trimmed().toLongLong(&ok);
+        return ok ? std::optional<qlonglong>(value) : std::nullopt;
     }
 
     QStringList tableLines(Lines lines) const {

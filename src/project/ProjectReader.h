@@ -43,6 +43,8 @@ struct Result {
     // Participant lines with more cells than the header names (a TAB typed into a group value, in files of
     // other programs): their extra cells were joined to the last one with a space. Lines counted from 1.
     std::vector<int> joinedParticipantLines;
+    // What reading had to set right in an otherwise sound project, in the user's words, to tell once opened.
+    QStringList notices;
 };
 
 // The text of the bytes: UTF-8 or UTF-16 when a byte-order mark says so, Windows-1252 otherwise.

@@ -15,7 +15,9 @@ QString EscapeLine(QString line) {
 }
 
 QStringView UnescapeLine(QStringView line) {
-    return line.startsWith(u'^') ? line.mid(1) : line;
+    // Any other leading "^" is text: lines written by other programs are read as they stand.
+    const bool escaped = line.size() > 1 && line[0] == u'^' && (line[1] == u'[' || line[1] == u'^');
+    return escaped ? line.mid(1) : line;
 }
 
 bool HoldsTypedLineBreakMark(QStringView text) {

@@ -20,7 +20,7 @@ inline const QString kEnd = QStringLiteral("[END]");
 inline const QString kEntryName = QStringLiteral("TS.Data");
 
 // A line of a table section that begins with "[" would read as a header, so such a line, and one that
-// begins with the escape "^" itself, is written with one "^" in front; reading removes one.
+// begins with the escape "^" itself, is written with one "^" in front; reading removes one before "[" or "^".
 QString EscapeLine(QString line);
 QStringView UnescapeLine(QStringView line);
 

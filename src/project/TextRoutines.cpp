@@ -99,8 +99,19 @@ void TextToGrid(QStringList lines, Grid& grid) {
     }
 }
 
-QString NormaliseTypedText(QString text) {
+namespace {
+
+// "é" typed on a keyboard and "e" + U+0301 pasted from a web form are the same text: stored composed, so that
+// duplicates are found and a sort names its participant whichever form either was entered in.
+QString composed(QString text) {
     text = ProjectSections::ComposeMark(std::move(text));
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+} // namespace
+
+QString NormaliseTypedText(QString text) {
+    text = composed(std::move(text));
     if (text.contains(u'\t'))
         text.replace(u'\t', u' ');
     if (!text.contains(u'\r') && !text.contains(u'\n'))
@@ -123,7 +134,7 @@ QString NormaliseTypedText(QString text) {
 }
 
 QString NormaliseTypedLine(QString text) {
-    text = ProjectSections::ComposeMark(std::move(text));
+    text = composed(std::move(text));
     for (QChar& c : text)
         if (c == u'\t' || c == u'\r' || c == u'\n')
             c = u' ';

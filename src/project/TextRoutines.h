@@ -41,7 +41,8 @@ void TextToGrid(QStringList lines, Grid& grid);
 
 // Text typed or pasted into a cell. A TAB would split the cell in a file, so it becomes a space; a lone CR
 // or LF would split the line, so it becomes CR LF; a "y" with a combining diaeresis is the form a file gives
-// "ÿ" in, so it becomes "ÿ" as reading it back would make it.
+// "ÿ" in, so it becomes "ÿ" as reading it back would make it. The text is kept in Unicode's composed form
+// (NFC), so that texts differing only in how an accent was entered are the same.
 QString NormaliseTypedText(QString text);
 // The same for a one-line text (a name): TABs and line breaks become spaces.
 QString NormaliseTypedLine(QString text);

@@ -124,10 +124,12 @@ TEST_F(ClusterRunTest, ALoadedTableStaysAsItIsWhenTheRunIsRefused) {
 
 TEST_F(ClusterRunTest, RatingsThatAreNotWholeNumbersCountAsNotRatedAndOpeningSaysSo) {
     study.RatingList = {"1\tPriorite", "1\t1\t4", "2\t1\t3,5", "3\t1\tbeaucoup", "1\t2\t2", "2\t2\t+3"};
-    ReportUnreadableRatings(study, dialogs);
+    ReportRatingFaults(study, dialogs);
     EXPECT_EQ(dialogs.messages,
               QStringList{"2 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
-                          "comptés comme vides dans les moyennes des grappes."});
+                          "comptés comme vides dans les moyennes des grappes.\n"
+                          "- P2, énoncé 1, Priorite : « 3,5 »\n"
+                          "- P3, énoncé 1, Priorite : « beaucoup »"});
     ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
     EXPECT_TRUE(study.ClusterTablePresent) << "the run goes to its end";
     for (int r = 1; r < study.CGrid.RowCount(); ++r) {
@@ -142,8 +144,36 @@ TEST_F(ClusterRunTest, RatingsThatAreNotWholeNumbersCountAsNotRatedAndOpeningSay
 
     dialogs.messages.clear();
     study.RatingList = {"1\tPriorite", "1\t1\t4", "2\t1\t"};
-    ReportUnreadableRatings(study, dialogs);
+    ReportRatingFaults(study, dialogs);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ClusterRunTest, RatingsOutsideTheRangeAreToldWithTheFirstOnesAndCountAsTheyAre) {
+    study.RatingList = {"2\tPriorite\tCoût", "1\t1\t-2147483648\t3", "2\t1\t4\t6", "3\t1\tx\t5",
+                        "1\t2\t0\t0",           "2\t2\t7\t",         "3\t2\t9\t2",  "1\t3\t5\t1"};
+    ReportRatingFaults(study, dialogs);
+    EXPECT_EQ(dialogs.messages,
+              QStringList({"1 score(s) de ce projet ne sont pas des nombres entiers : ils sont comptés comme vides "
+                           "dans les moyennes des grappes.\n- P3, énoncé 1, Priorite : « x »",
+                           "6 score(s) de ce projet sont hors de la plage de 1 à 5 : ils comptent tels quels dans les "
+                           "moyennes des grappes ; corrigez-les sur la page « Prioriser ».\n"
+                           "- P1, énoncé 1, Priorite : « -2147483648 »\n"
+                           "- P2, énoncé 1, Coût : « 6 »\n"
+                           "- P1, énoncé 2, Priorite : « 0 »\n"
+                           "- P1, énoncé 2, Coût : « 0 »\n"
+                           "- P2, énoncé 2, Priorite : « 7 »\n"
+                           "- …"}));
+
+    // Inside the range, or after the range was widened to take them, nothing is said.
+    dialogs.messages.clear();
+    study.RatingList = {"1\tPriorite", "1\t1\t1", "2\t1\t5", "3\t1\t"};
+    ReportRatingFaults(study, dialogs);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    study.RatingList = {"1\tPriorite", "1\t1\t0", "2\t1\t9"};
+    study.RatingMinimum = 0;
+    study.RatingMaximum = 9;
+    ReportRatingFaults(study, dialogs);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
 
 // Only the cells the ratings table shows count: those of the line kept for each present pair.

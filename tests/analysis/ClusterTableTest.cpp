@@ -1,11 +1,17 @@
 #include "ClusterTable.h"
+#include "AdjustedTable.h"
+#include "AnalysisLoadHooks.h"
 #include "AnalysisState.h"
 #include "ClusterRun.h"
 #include "ClusterStudy.h"
+#include "Numbers.h"
 #include "RandomStudies.h"
+#include "ProjectFile.h"
 #include "ScriptedDialogs.h"
+#include "TableLocale.h"
 
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +154,57 @@ TEST_F(ClusterTableTest, ACutKeepsTheColumnsTheRunMadeWhenTheVariablesChangeAfte
     cut(2);
     EXPECT_EQ(TableRows(study.CGrid)[3], QStringLiteral("3|C|||9,00|1"));
     EXPECT_EQ(study.CGrid.ColCount(), 6);
+}
+
+// The number cells of a table's columns first..last, data rows.
+QStringList numberCells(const Grid& table, int first, int last) {
+    QStringList cells;
+    for (int r = 1; r < table.RowCount(); ++r)
+        for (int c = first; c <= last; ++c)
+            if (!table.Cells(c, r).isEmpty())
+                cells.append(table.Cells(c, r));
+    return cells;
+}
+
+TEST_F(ClusterTableTest, AnOpenedProjectShowsEveryNumberWithTheSeparatorOfTheLocaleInEffect) {
+    run();
+    cut(2);
+    ASSERT_TRUE(ImportClustersClick(study, dialogs));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fr.tsp"));
+    ASSERT_TRUE(SaveProject(study, file, dialogs)) << "saved under the French locale";
+
+    const std::pair<QLocale, QChar> locales[] = {{QLocale::c(), u'.'}, {QLocale(QLocale::French), u','}};
+    for (const auto& [locale, separator] : locales) {
+        QLocale::setDefault(locale);
+        Study opened;
+        opened.TempDir = dir.path() + u'/';
+        AnalysisState openedAnalysis;
+        AnalysisLoadHooks hooks(openedAnalysis, dialogs);
+        ASSERT_TRUE(OpenProject(opened, file, dialogs, hooks)) << dialogs.messages.join(u'\n').toStdString();
+        const QStringList cells = numberCells(opened.CGrid, 2, opened.ClusterColumn - 1) +
+                                  numberCells(opened.CGrid2, kFirstMeanColumn, SpecificityColumn(opened.CGrid2));
+        ASSERT_FALSE(cells.isEmpty());
+        for (const QString& cell : cells) {
+            EXPECT_EQ(cell.count(separator), 1) << cell.toStdString() << " under " << locale.name().toStdString();
+            EXPECT_EQ(ParseDecimal(cell), ParseDecimal(InLocale(cell, QLocale::c()))) << cell.toStdString();
+        }
+        EXPECT_FALSE(opened.Modified);
+    }
+}
+
+TEST(TableLocale, OnlyPlainNumbersTakeTheLocalesSeparatorAndSign) {
+    const QLocale c = QLocale::c();
+    const QLocale french(QLocale::French);
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"4,30", "4.30", "4,30"}, {"4.30", "4.30", "4,30"}, {"-0,50", "-0.50", "-0,50"}, {"12", "12", "12"},
+        {"MOYENNE", "MOYENNE", "MOYENNE"}, {"4,3,0", "4,3,0", "4,3,0"}, {"4,", "4,", "4,"}, {",5", ",5", ",5"},
+        {"1e5", "1e5", "1e5"}, {"", "", ""},
+    };
+    for (const auto& [cell, inC, inFrench] : cases) {
+        EXPECT_EQ(InLocale(cell, c), inC) << cell.toStdString();
+        EXPECT_EQ(InLocale(cell, french), QString(inFrench).replace(u'-', french.negativeSign())) << cell.toStdString();
+    }
 }
 
 TEST(ClusterDefaultsTest, ARunStartsWithTwoClustersBelowTwentyStatementsElseOnePerEight) {

@@ -1,5 +1,6 @@
 #include "AnalysisState.h"
 #include "MapComputation.h"
+#include "ScriptedDialogs.h"
 #include "Study.h"
 
 #include <gtest/gtest.h>
@@ -169,4 +170,20 @@ TEST_F(MapFixture, NoClustersComputeNothingToDraw) {
     ComputeMDS2(study, analysis, [this](const QString& text) { panel2d = text; });
     EXPECT_TRUE(analysis.maps.Map2DClusters.empty());
     EXPECT_TRUE(panel2d.startsWith(QStringLiteral("Stress = ")));
+}
+
+// The engines' owners are told of a failed classical start, and the map still goes on from its random start.
+TEST(ClassicalStartError, IsToldThroughTheDialogsOfEachMap) {
+    AnalysisState analysis;
+    ScriptedDialogs dialogs;
+    TellClassicalStartErrors(analysis.maps, dialogs);
+    // 50,000 objects and no columns: the start's n x n work matrix is beyond what the containers hold.
+    const T2dMatrix delta(50000, 0);
+    for (TMDS* engine : {&analysis.maps.Map2DEngine, &analysis.maps.Map3DEngine}) {
+        dialogs.messages.clear();
+        engine->Execute(delta, 2, 1e-6, 100);
+        EXPECT_EQ(dialogs.messages, QStringList{kClassicalStartError});
+        ASSERT_NE(engine->Configuration(), nullptr);
+        EXPECT_EQ(engine->Configuration()->Rows(), 50000) << "the random start is kept";
+    }
 }

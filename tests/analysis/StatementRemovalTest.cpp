@@ -63,4 +63,19 @@ TEST(StatementRemoval, TheTablesAndMergesForgetTheStatementAndRenumberTheOthers)
     }
 }
 
+TEST(StatementRemoval, TheFirstStatementOfANamedClusterLeavesItsNameAndSuggestionsToTheNext) {
+    // Statements 1 5 2 | 3 | 4; the first cluster is named and has suggestions on its first row.
+    Study study = AdjustedStudy({{1, 5, 2}, {3}, {4}});
+    study.CGrid2.SetCell(kNameColumn, 1, QStringLiteral("Communication"));
+    study.CGrid2.SetCell(SuggestionsColumn(study.CGrid2), 1, QStringLiteral("idée 1\r\nidée 2"));
+
+    RemoveStatementFromClusterTables(study, 1);
+    EXPECT_EQ(Clusters(study.CGrid2), QStringList({"Communication: 4 1", "Grappe #2: 2", "Grappe #3: 3"}));
+    EXPECT_EQ(study.CGrid2.Cells(SuggestionsColumn(study.CGrid2), 1), QStringLiteral("idée 1\r\nidée 2"));
+
+    // The last statement of a cluster takes its name with it: the cluster is gone.
+    RemoveStatementFromClusterTables(study, 2);
+    EXPECT_EQ(Clusters(study.CGrid2), QStringList({"Communication: 3 1", "Grappe #2: 2"}));
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -164,9 +165,36 @@ TEST_F(ClusterPageTest, OpeningAProjectWithAClusterTableComputesTheSimilarities)
     EXPECT_DOUBLE_EQ(window->analysis().similarity.SimilarityMatrix->GetValue(1, 2), 1.0);
     EXPECT_EQ(dialogs.messages,
               QStringList{"1 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
-                          "comptés comme vides dans les moyennes des grappes."});
+                          "comptés comme vides dans les moyennes des grappes.\n"
+                          "- " + window->study().UGrid.Cells(1, 2) + ", énoncé 2, Priorite : « 4,5 »"});
     EXPECT_TRUE(window->study().ClusterTablePresent);
     EXPECT_FALSE(window->study().ClustersComputed) << "the tree must be computed again";
+}
+
+TEST_F(ClusterPageTest, EnteringWithACountAboveTheMaximumCutsOnce) {
+    page->RunCluster->click();
+    page->NbCluster->setValue(5);
+    ASSERT_TRUE(window->ShowPage(TForm1::Participants));
+    // One statement fewer than the count: entering brings it down to 2.
+    window->study().SGrid.SetRowCount(5);
+    QSignalSpy cuts(page->CGrid->model(), &QAbstractItemModel::modelReset);
+    int entryResets = 0;
+    {
+        // What entering the page resets of its own, without any cut.
+        window->study().NbCluster = 4;
+        ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
+        entryResets = static_cast<int>(cuts.count());
+        ASSERT_TRUE(window->ShowPage(TForm1::Participants));
+        cuts.clear();
+    }
+    page->NbCluster->blockSignals(true);
+    page->NbCluster->setValue(5);
+    page->NbCluster->blockSignals(false);
+    window->study().NbCluster = 5;
+    ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
+    EXPECT_EQ(window->study().NbCluster, 2);
+    EXPECT_EQ(page->NbCluster->value(), 2);
+    EXPECT_EQ(cuts.count(), entryResets + 1) << "one cut, not two";
 }
 
 } // namespace

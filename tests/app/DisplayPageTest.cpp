@@ -2,6 +2,7 @@
 #include "AnalysisState.h"
 #include "ChartView.h"
 #include "MapCharts.h"
+#include "MapComputation.h"
 #include "ProjectFixture.h"
 #include "TForm1.h"
 #include "TKnob.h"
@@ -64,6 +65,16 @@ protected:
         return out;
     }
 };
+
+
+TEST_F(DisplayPageTest, AFailedClassicalStartOfAMapIsShownInFrench) {
+    dialogs.messages.clear();
+    // Beyond what the start's work matrix can hold: the engine says "Error" and goes on.
+    const T2dMatrix delta(50000, 0);
+    window->analysis().maps.Map2DEngine.Execute(delta, 2, 1e-6, 10);
+    window->analysis().maps.Map3DEngine.Execute(delta, 3, 1e-6, 10);
+    EXPECT_EQ(dialogs.messages, QStringList({kClassicalStartError, kClassicalStartError}));
+}
 
 } // namespace
 

@@ -143,4 +143,16 @@ TEST_F(EntryPagesTest, DeletingAStatementTakesItOutOfTheClusterTables) {
     EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Adjust));
 }
 
+TEST_F(EntryPagesTest, OpeningAProjectEmptiesTheFirstGroupingBox) {
+    ParticipantsPage* page = window->participantsPage;
+    page->GroupBoxes[0]->addItems({"Soins", "Direction"});
+    page->GroupBoxes[0]->setEditText(QStringLiteral("Soins"));
+    Study saved = sampleStudy();
+    const QString file = path("autre.tsp");
+    ASSERT_TRUE(SaveProject(saved, file, dialogs));
+    ASSERT_TRUE(window->OpenProjectFile(file)) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(page->GroupBoxes[0]->currentText().isEmpty());
+    EXPECT_EQ(page->GroupBoxes[0]->count(), 0);
+}
+
 } // namespace

@@ -1,10 +1,14 @@
 #include "GridView.h"
+#include "StudyLimits.h"
 #include "WindowFixture.h"
 #include "dialogs/TVarDlg.h"
 #include "pages/RatingsPage.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -75,6 +79,33 @@ TEST_F(RatingsPageTest, TheRangeBoxesKeepMinimumBelowMaximum) {
     EXPECT_EQ(dialog->MinValue->value(), 2);
     dialog->MinValue->setValue(7);
     EXPECT_EQ(dialog->MaxValue->value(), 8);
+}
+
+TEST_F(RatingsPageTest, EveryRatingColumnAProjectMayHoldCanBeTypedAndPasted) {
+    QStringList names;
+    for (int v = 1; v <= kMaxRatingVariables; ++v)
+        names.append(QStringLiteral("V%1").arg(v));
+    window->study().RatingList = {QString::number(names.size()) + u'\t' + names.join(u'\t')};
+    clickTab(TForm1::Ratings);
+    RatingsPage* page = window->ratingsPage;
+    QAbstractItemModel* view = page->ZGrid->model();
+    ASSERT_EQ(view->columnCount(), kMaxRatingVariables + 2);
+    for (const int column : {2, 63, 64, 65, kMaxRatingVariables + 1}) {
+        EXPECT_TRUE(view->flags(view->index(0, column)) & Qt::ItemIsEditable) << column;
+        EXPECT_TRUE(view->setData(view->index(0, column), "3", Qt::EditRole)) << column;
+        EXPECT_EQ(view->index(0, column).data().toString(), QStringLiteral("3")) << column;
+        EXPECT_TRUE(view->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() ==
+                    Qt::Alignment(Qt::AlignCenter))
+            << column;
+    }
+    QApplication::clipboard()->setText(QStringLiteral("1\t2\n4\t5"));
+    page->ZGrid->setCurrentIndex(view->index(1, 64));
+    QShortcut* paste = page->ZGrid->findChild<QShortcut*>();
+    ASSERT_NE(paste, nullptr);
+    emit paste->activated();
+    EXPECT_EQ(view->index(1, 64).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(view->index(1, 65).data().toString(), QStringLiteral("2"));
+    EXPECT_EQ(view->index(2, 65).data().toString(), QStringLiteral("5"));
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "WindowFixture.h"
 #include "pages/SortsPage.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -40,6 +43,31 @@ TEST_F(SortsPageTest, OnlyDigitsSpacesAndControlCharactersCanBeTyped) {
     QTest::keyClick(page->Memo2, Qt::Key_Return);
     QTest::keyClicks(page->Memo2, "4");
     EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("12 3\n4"));
+}
+
+TEST_F(SortsPageTest, EditingKeysWorkInThePileBoxAsAnX11KeyboardSendsThem) {
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    page->Memo2->setPlainText(QStringLiteral("12 34"));
+    page->Memo2->setFocus();
+    const auto press = [this](Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(page->Memo2, &event);
+    };
+    press(Qt::Key_Home, QString(), Qt::ControlModifier);
+    press(Qt::Key_Delete, QStringLiteral("\x7f")); // X11 gives Delete the text U+007F
+    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("2 34"));
+    press(Qt::Key_End, QString());
+    press(Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("2 3"));
+    press(Qt::Key_Left, QString());
+    press(Qt::Key_Left, QString(), Qt::ShiftModifier);
+    press(Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier); // cut the space
+    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("23"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" "));
+    press(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    press(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    press(Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2 3"));
 }
 
 TEST_F(SortsPageTest, ChoosingAParticipantShowsItsStoredSort) {

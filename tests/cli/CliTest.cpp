@@ -6,6 +6,10 @@
 #include "AnalysisState.h"
 #include "AtomicFile.h"
 #include "CliCommands.h"
+#include "CliDialogs.h"
+#include "CliProject.h"
+#include "MapComputation.h"
+#include "PdfReadBack.h"
 #include "Console.h"
 #include "ProjectFile.h"
 #include "ScriptedDialogs.h"
@@ -20,6 +24,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -242,15 +249,112 @@ TEST(TessaroCli, TheJsonHoldsEveryResultInItsShape) {
     EXPECT_FALSE(json["timings_ms"].toObject().isEmpty());
 }
 
-TEST(TessaroCli, TablesAreInTheCLocaleUnlessALocaleIsNamed) {
+TEST(TessaroCli, TablesAreInTheEnvironmentsLocaleUnlessALocaleIsNamed) {
     const auto meanOfFirstCluster = [](const QJsonObject& json) {
         for (const QStringList& row : jsonTable(json["cluster_table"]))
             if (row.value(0).isEmpty() && row.size() > 2)
                 return row.value(2);
         return QString();
     };
-    EXPECT_TRUE(meanOfFirstCluster(analyzeJson({})).contains(u'.'));
+    EXPECT_TRUE(meanOfFirstCluster(analyzeJson({})).contains(QLocale::system().decimalPoint()));
     EXPECT_TRUE(meanOfFirstCluster(analyzeJson({QStringLiteral("--locale"), QStringLiteral("fr_FR")})).contains(u','));
+    EXPECT_TRUE(meanOfFirstCluster(analyzeJson({QStringLiteral("--locale"), QStringLiteral("C")})).contains(u'.'));
+}
+
+// The tool itself, started as a user starts it: the environment names the locale.
+TEST(TessaroCli, TheEnvironmentsLocaleWritesEveryNumberOfAFileSavedUnderAnother) {
+    QTemporaryDir dir;
+    const QString french = dir.filePath(QStringLiteral("fr.tsp"));
+    ASSERT_EQ(runCli({QStringLiteral("analyze"), kExample, QStringLiteral("--clusters"), QStringLiteral("6"),
+                      QStringLiteral("--locale"), QStringLiteral("fr_FR"), QStringLiteral("--save"), french})
+                  .status,
+              0);
+    const QString output = dir.filePath(QStringLiteral("ajuste.htm"));
+    const std::pair<const char*, QChar> environments[] = {{"C.UTF-8", u'.'}, {"fr_FR.UTF-8", u','}};
+    for (const auto& [name, separator] : environments) {
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(name));
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(TESSARO_CLI_PATH),
+                  {QStringLiteral("export"), french, QStringLiteral("--table"), QStringLiteral("adjusted"),
+                   QStringLiteral("--output"), output});
+        ASSERT_TRUE(cli.waitForFinished(120000)) << name;
+        ASSERT_EQ(cli.exitCode(), 0) << name << ": " << cli.readAllStandardError().toStdString();
+        const QString text = QString::fromUtf8(readFile(output));
+        // Statement rows as read, mean rows as computed again on opening: one separator.
+        const QChar other = separator == u'.' ? u',' : u'.';
+        const QRegularExpression wrong(QStringLiteral("\\d\\%1\\d\\d").arg(other));
+        const QRegularExpression right(QStringLiteral("\\d\\%1\\d\\d").arg(separator));
+        EXPECT_TRUE(text.contains(right)) << name;
+        EXPECT_FALSE(text.contains(wrong)) << name << ": " << text.left(400).toStdString();
+    }
+}
+
+TEST(TessaroCli, InfoListsTheRatingsTheMeansCannotTakeAsTyped) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("scores.tsp"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[STATEMENTS]\r\nA\r\nB\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tAnne\tG\r\n"
+                  "[SORTING]\r\nAnne\t1\xFF" "2\r\n[RATING]\r\n1\tPriorite\r\n1\t1\t-2147483648\r\n1\t2\t3,5\r\n"
+                  "[END]\r\n");
+    }
+    const CliRun run = runCli({QStringLiteral("info"), file});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString out = QString::fromUtf8(run.out);
+    EXPECT_TRUE(out.contains(QStringLiteral("ratings not whole numbers: 1\n  Anne, statement 2, Priorite: 3,5\n")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("ratings out of range: 1\n  Anne, statement 1, Priorite: -2147483648\n")))
+        << out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("1 score(s) de ce projet sont hors de la plage de 1 à 5")))
+        << run.err.toStdString();
+}
+
+TEST(TessaroCli, AFailedClassicalStartOfAMapIsAWarning) {
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    Console console{out, err};
+    CliDialogs dialogs(console);
+    CliProject project(kExample, dialogs);
+    const qsizetype before = err.data().size();
+    // Beyond what the start's work matrix can hold: the engine says "Error" and goes on.
+    project.analysis->maps.Map2DEngine.Execute(T2dMatrix(50000, 0), 2, 1e-6, 10);
+    EXPECT_EQ(QString::fromUtf8(err.data().mid(before)), QStringLiteral("warning: ") + kClassicalStartError + u'\n');
+}
+
+TEST(TessaroCli, TheBusinessCardSheetIsPrintedOnLetterPaper) {
+    QTemporaryDir dir;
+    const QString avery = dir.filePath(QStringLiteral("avery.pdf"));
+    ASSERT_EQ(runCli({QStringLiteral("cards"), kExample, QStringLiteral("--output"), avery, QStringLiteral("--avery")})
+                  .status,
+              0);
+    const std::vector<PdfPage> pages = PdfWords(avery);
+    ASSERT_FALSE(pages.empty());
+    for (const PdfPage& page : pages) {
+        EXPECT_NEAR(page.size.width(), 612.0, 0.5) << "8.5 inches";
+        EXPECT_NEAR(page.size.height(), 792.0, 0.5) << "11 inches";
+    }
+}
+
+TEST(TessaroCli, BothClusterTablesKeepTheirLookInHtml) {
+    QTemporaryDir dir;
+    for (const char* table : {"clusters", "adjusted"}) {
+        SCOPED_TRACE(table);
+        const QString html = dir.filePath(QStringLiteral("%1.htm").arg(QLatin1String(table)));
+        ASSERT_EQ(runCli({QStringLiteral("export"), kExample, QStringLiteral("--table"), QLatin1String(table),
+                          QStringLiteral("--clusters"), QStringLiteral("5"), QStringLiteral("--output"), html})
+                      .status,
+                  0);
+        const QString text = QString::fromUtf8(readFile(html));
+        // Bands, the bold right-aligned mean rows, a line between clusters.
+        EXPECT_TRUE(text.contains(QStringLiteral("background-color:#e0ebf5"))) << text.left(600).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("text-align:right;font-weight:bold;background-color:")));
+        EXPECT_TRUE(text.contains(QStringLiteral("border-top:2px solid #000")));
+    }
 }
 
 TEST(TessaroCli, ASavedAnalysisReopensInTheWindowsCodeToTheSameTables) {

@@ -40,6 +40,15 @@ TEST(Participants, AddingRefusesADuplicateNameAndStoresTheBoxesTrimmed) {
     EXPECT_EQ(empty.UGrid.Row(1), QStringList({"1", "Anne", "G1"}));
 }
 
+TEST(Participants, ANameDifferingOnlyInUnicodeFormIsADuplicateAndNamesAreStoredComposed) {
+    Study study = threeParticipants(); // "Zoé" typed precomposed
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(AddParticipant(study, QStringLiteral("Zoe\u0301"), {"G"}, dialogs));
+    EXPECT_EQ(dialogs.messages, QStringList{"Duplicate name!"});
+    ASSERT_TRUE(AddParticipant(study, QStringLiteral("He\u0301le\u0300ne"), {"Dire\u0301ction"}, dialogs));
+    EXPECT_EQ(study.UGrid.Row(4), QStringList({"4", "Hélène", "Diréction", ""})) << "stored composed";
+}
+
 TEST(Participants, DeletingRenumbersTheRatingsAndRemovesTheFirstSort) {
     Study study = threeParticipants();
     ScriptedDialogs dialogs;
@@ -52,6 +61,16 @@ TEST(Participants, DeletingRenumbersTheRatingsAndRemovesTheFirstSort) {
     ASSERT_EQ(study.PGrid.RowCount(), 3);
     EXPECT_EQ(study.PGrid.Row(1), QStringList({"1", "Zoé", "1\r\n2"}));
     EXPECT_EQ(study.PGrid.Row(2), QStringList({"2", "Paul", "2 1"})) << "only the first sort under the name goes";
+}
+
+TEST(Participants, DeletingRenumbersARatingLineThatHoldsOnlyItsParticipant) {
+    // Lines cut short by another program or a hand edit: no TAB, or nothing after the participant.
+    Study study = threeParticipants();
+    study.RatingList = {"1\tPriorite", "3", "3\t", "12"};
+    ScriptedDialogs dialogs;
+    dialogs.yesNoAnswers = {true};
+    ASSERT_TRUE(DeleteParticipant(study, 2, dialogs));
+    EXPECT_EQ(study.RatingList, QStringList({"1\tPriorite", "2", "2\t", "11"}));
 }
 
 TEST(Participants, DeletingTheOnlyParticipantBlanksItsRowAndItsSort) {

@@ -164,4 +164,26 @@ TEST(RatingVariables, AreMatchedByPositionAndTheRangeGoesToTheOptionsFile) {
     EXPECT_EQ(VariableNamesFromText("A\n\nB\n"), QStringList({"A", "B"}));
 }
 
+TEST(RatingVariables, NoMoreThanAProjectCanHoldAreTaken) {
+    QTemporaryDir dir;
+    Study study = studyOf(1, 1, {"1\tPriorite", "1\t1\t5"});
+    study.OptionsFile = dir.filePath("TS.INI");
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(BuildRatingTable(study, dialogs));
+    QStringList names;
+    for (int v = 1; v <= 1001; ++v)
+        names.append(QStringLiteral("V%1").arg(v));
+    ApplyRatingVariables(study, names, 2, 9, dialogs);
+    EXPECT_EQ(dialogs.messages, QStringList{"Un projet compte au plus 1 000 variables de score ; la liste en compte "
+                                            "1001. Rien n'a été changé."});
+    EXPECT_EQ(RatingVariables(study), QStringList{"Priorite"});
+    EXPECT_EQ(study.RatingMaximum, 5);
+    EXPECT_FALSE(study.Modified);
+
+    names.removeLast();
+    ApplyRatingVariables(study, names, 2, 9, dialogs);
+    EXPECT_EQ(RatingVariables(study).size(), 1000);
+    EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
 } // namespace

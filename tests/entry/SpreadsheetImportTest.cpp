@@ -144,6 +144,24 @@ TEST(SpreadsheetImport, WithoutParticipantsFileTheSortsNameTheParticipants) {
                                              "2\t3\t2"}));
 }
 
+TEST(SpreadsheetImport, NamesAndStatementsDifferingOnlyInUnicodeFormAreTheSame) {
+    // "Zoé" precomposed in one file, "Zoe" + combining acute (as a web form may give it) in the other.
+    ImportFiles files = withStatements("s.csv", "Un\nDeux\n");
+    files.participants = ImportFile{"p.csv", "Nom;Groupe\nZo\xC3\xA9;A\n"};
+    files.sorts = ImportFile{"tris.csv", "Zoe\xCC\x81;1;a\nZoe\xCC\x81;2;b\n"};
+    ImportResult result = ImportStudy(Study(), files);
+    ASSERT_TRUE(result.study) << textsOf(result).join(u'\n').toStdString();
+    EXPECT_EQ(result.study->PGrid.Row(1), QStringList({"1", "Zoé", "1\r\n2"}));
+
+    files = withStatements("s.csv", "R\xC3\xA9unir\nRe\xCC\x81unir\n");
+    result = ImportStudy(Study(), files);
+    EXPECT_FALSE(result.study) << "one statement twice";
+    files = withStatements("s.csv", "Re\xCC\x81unir\n");
+    result = ImportStudy(Study(), files);
+    ASSERT_TRUE(result.study);
+    EXPECT_EQ(result.study->SGrid.Cells(1, 1), QStringLiteral("Réunir")) << "stored composed";
+}
+
 TEST(SpreadsheetImport, OnlyStatementsLeaveTheOtherTablesAsInANewProject) {
     const ImportResult result = ImportStudy(runningStudy(), withStatements("s.csv", "Un\nDeux\n"));
     ASSERT_TRUE(result.study);

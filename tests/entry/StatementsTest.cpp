@@ -56,6 +56,15 @@ struct DeletionCase {
     QStringList expectedRatings;
 };
 
+TEST(AddStatement, AStatementDifferingOnlyInUnicodeFormIsADuplicate) {
+    Study study;
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(AddStatement(study, QStringLiteral("Re\u0301unir l'e\u0301quipe"), dialogs));
+    EXPECT_EQ(study.SGrid.Cells(1, 1), QStringLiteral("Réunir l'équipe")) << "stored composed";
+    EXPECT_FALSE(AddStatement(study, QStringLiteral("Réunir l'équipe"), dialogs));
+    EXPECT_EQ(dialogs.messages, QStringList{"Énoncé déjà présent!"});
+}
+
 TEST(DeleteStatement, RenumbersThePilesAndTheRatings) {
     const DeletionCase cases[] = {
         {"twelve statements, delete 2", 12, {"1 12\r\n2 3"}, {"4\t2\t5", "4\t12\t3", "4\t1\t1"}, 2,

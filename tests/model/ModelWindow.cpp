@@ -493,7 +493,7 @@ bool ModelWindow::openProject(const QString& path) {
     if (!OpenProject(study, path, dialogs_, hooks))
         return false;
     projectReplaced();
-    ReportUnreadableRatings(study, dialogs_);
+    ReportRatingFaults(study, dialogs_);
     return true;
 }
 

@@ -1,8 +1,11 @@
 #include "ChartSettings.h"
+#include "ChartOptionsFile.h"
 #include "IniFile.h"
 #include "MapCharts.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 TEST(ChartColors, AreStoredAsBlueGreenRedNumbers) {
     EXPECT_EQ(ColorNumber(QColor(0x12, 0x34, 0x56)), 0x563412);
@@ -156,4 +159,39 @@ TEST(ChartSettings, AFileWrittenByTheProgramReadsBackTheSame) {
     const IniFile reread = IniFile::FromText(written.Text());
     EXPECT_EQ(ReadChartSettings(reread, QStringLiteral("Chart3"), 1, ChartSettings()), s);
     EXPECT_FALSE(written.Text().contains(QStringLiteral("\nAtelier"))) << "the title stays on one line";
+}
+
+TEST(ChartSettings, ValuesOutsideTheOptionsRangesAreBroughtToTheNearestEnd) {
+    // A hand-edited options file: every number beyond what the chart options let the user choose.
+    const IniFile ini = IniFile::FromText(QStringLiteral(
+        "[Chart2]\r\nBubble size=-100000\r\nTitle font=0\t-2000000000\tArial\t7\t0\t2000000000\tnnnn\r\n"
+        "Transparency=1000\r\n[Chart2_0]\r\nPoint size=999999\r\nMark gap=-5\r\n"
+        "Marks font=0\t-2000000000\tArial\t0\t-3\t-2000000000\tnnnn\r\n"
+        "[Chart3]\r\nBubble size=2000000000\r\nTitle font=0\t2000000000\tArial\t0\t96\t0\tnnnn\r\n"));
+    ChartModel chart2 = InitialChart2();
+    double scale2 = 0.2;
+    const ChartSettings points2 = ApplyChartOptions(chart2, QStringLiteral("Chart2"), scale2, ini);
+    EXPECT_EQ(scale2, kBubbleSizeMinimum / 100.0);
+    EXPECT_EQ(points2.pointSize, kPointSizeMaximum);
+    EXPECT_EQ(points2.markGap, 0);
+    EXPECT_EQ(points2.transparency, kTransparencyMaximum);
+    EXPECT_EQ(points2.titleFont.size, kFontSizeMaximum);
+    EXPECT_EQ(points2.marksFont.height, -(kFontSizeMaximum * 96 / 72)) << "no size: the pixel height serves";
+    EXPECT_EQ(chart2.title.font.pointSize(), kFontSizeMaximum);
+
+    ChartModel chart3 = InitialChart3();
+    double scale3 = 0.2;
+    const ChartSettings points3 = ApplyChartOptions(chart3, QStringLiteral("Chart3"), scale3, ini);
+    EXPECT_EQ(scale3, kBubbleSizeMaximum / 100.0);
+    // No point size: the pixel height serves, and it too stays within the fonts the options offer.
+    EXPECT_LE(chart3.title.font.pixelSize(), kFontSizeMaximum * 96 / 72);
+    EXPECT_GT(chart3.title.font.pixelSize(), 0);
+    EXPECT_EQ(points3.titleFont.pitch, 0);
+
+    for (const FontText& font : {points2.titleFont, points2.marksFont, points3.titleFont}) {
+        EXPECT_GE(font.pitch, 0);
+        EXPECT_LE(font.pitch, 2);
+        EXPECT_GE(font.pixelsPerInch, 1);
+        EXPECT_LE(std::abs(font.height), kFontSizeMaximum * 96 / 72);
+    }
 }

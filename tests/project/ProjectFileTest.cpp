@@ -157,6 +157,7 @@ struct RangeCase {
     const char* name;
     QString optionsSection; // appended before [END]
     int expectedMin, expectedMax;
+    bool told = false; // a range the "Scores" dialog would not take is settled by its rule, and said
 };
 
 TEST_F(ProjectFileTest, TheRatingRangeComesFromOptionsOrStaysAsItWas) {
@@ -164,6 +165,12 @@ TEST_F(ProjectFileTest, TheRatingRangeComesFromOptionsOrStaysAsItWas) {
         {"no [OPTIONS]: the range stays", "", 2, 9},
         {"[OPTIONS] without the keys: 1 to 5", "[OPTIONS]\r\n^[Chart2]\r\nTitle=x\r\n", 1, 5},
         {"[OPTIONS] with the keys", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=0\r\nMaximum=10\r\n", 0, 10},
+        {"inverted: the maximum, set last, wins", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=5\r\nMaximum=3\r\n", 2, 3,
+         true},
+        {"equal bounds", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=4\r\nMaximum=4\r\n", 3, 4, true},
+        {"beyond the boxes", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=-9000000000\r\nMaximum=2000000\r\n", -1000000,
+         1000000, true},
+        {"no number", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=un\r\nMaximum=7\r\n", 1, 7, true},
     };
     for (const auto& c : cases) {
         const QString file = writeProject("range.tsp", "[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n"
@@ -172,9 +179,20 @@ TEST_F(ProjectFileTest, TheRatingRangeComesFromOptionsOrStaysAsItWas) {
         Study study = blankStudy();
         study.RatingMinimum = 2;
         study.RatingMaximum = 9;
+        dialogs.messages.clear();
         ASSERT_TRUE(OpenProject(study, file, dialogs, hooks)) << c.name;
         EXPECT_EQ(study.RatingMinimum, c.expectedMin) << c.name;
         EXPECT_EQ(study.RatingMaximum, c.expectedMax) << c.name;
+        ASSERT_EQ(dialogs.messages.size(), c.told ? 1 : 0) << c.name;
+        if (!c.told)
+            continue;
+        EXPECT_TRUE(dialogs.messages[0].contains(
+            QStringLiteral("ils vont maintenant de %1 à %2.").arg(c.expectedMin).arg(c.expectedMax)))
+            << c.name << ": " << dialogs.messages[0].toStdString();
+        // The settled range is the one the options keep, so that it is saved and read back as shown.
+        const IniFile options = IniFile::Load(study.OptionsFile);
+        EXPECT_EQ(options.ReadInteger("VARIABLES", "Minimum", 0), c.expectedMin) << c.name;
+        EXPECT_EQ(options.ReadInteger("VARIABLES", "Maximum", 0), c.expectedMax) << c.name;
     }
 }
 
@@ -292,6 +310,22 @@ TEST_F(ProjectFileTest, TextsThatLookLikeTheFormatSurviveASaveAndReopen) {
     EXPECT_EQ(reopened.SGrid, study.SGrid);
     EXPECT_EQ(reopened.UGrid, study.UGrid);
     EXPECT_EQ(reopened.PGrid, study.PGrid);
+}
+
+TEST_F(ProjectFileTest, OnlyACaretBeforeABracketOrACaretIsAnEscapeInAFileFromElsewhere) {
+    const QString file = writeProject("legacy.tsp", "[STATEMENTS]\r\n^caret legacy\r\n^^deux\r\n^[crochet\r\n^\r\n"
+                                                    "[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\t^Jean\tG\r\n"
+                                                    "[SORTING]\r\n^Jean\t1 2\xFF" "3 4\r\n[RATING]\r\n1\tPriorite\r\n"
+                                                    "[END]\r\n");
+    Study study = blankStudy();
+    ASSERT_TRUE(OpenProject(study, file, dialogs, hooks)) << dialogs.messages.join('\n').toStdString();
+    ASSERT_EQ(study.SGrid.RowCount(), 5);
+    EXPECT_EQ(study.SGrid.Cells(1, 1), QStringLiteral("^caret legacy"));
+    EXPECT_EQ(study.SGrid.Cells(1, 2), QStringLiteral("^deux"));
+    EXPECT_EQ(study.SGrid.Cells(1, 3), QStringLiteral("[crochet"));
+    EXPECT_EQ(study.SGrid.Cells(1, 4), QStringLiteral("^"));
+    EXPECT_EQ(study.UGrid.Cells(1, 1), QStringLiteral("^Jean"));
+    EXPECT_EQ(study.PGrid.Cells(1, 1), QStringLiteral("^Jean")) << "the sort stays with its participant";
 }
 
 TEST_F(ProjectFileTest, TabsAndLoneLineBreaksCannotSplitACellOrALine) {

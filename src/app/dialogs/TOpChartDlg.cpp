@@ -248,7 +248,7 @@ void TOpChartDlg::ReadOptions(const QString& chartName, std::optional<bool> bubb
         // An options file we cannot read leaves the charts as they are.
     }
     loading_ = true;
-    showSettings(ReadChartSettings(ini, ChartName, k_, Settings()));
+    showSettings(ClampChartSettings(ReadChartSettings(ini, ChartName, k_, Settings())));
     loading_ = false;
     SaveChartSetting();
     forcedBubbles_.reset();

@@ -1,6 +1,7 @@
 #include "TVarDlg.h"
 
 #include "Controls.h"
+#include "RatingRange.h"
 #include "Ratings.h"
 
 #include <QDialogButtonBox>
@@ -20,8 +21,8 @@ TVarDlg::TVarDlg(QWidget* parent) : QDialog(parent) {
     Name(MinValue, QStringLiteral("MinValue"), QStringLiteral("Min:"));
     MaxValue = new QSpinBox(this);
     Name(MaxValue, QStringLiteral("MaxValue"), QStringLiteral("Max:"));
-    MinValue->setRange(-1000000, 1000000);
-    MaxValue->setRange(-1000000, 1000000);
+    MinValue->setRange(-kRatingBoundLimit, kRatingBoundLimit);
+    MaxValue->setRange(-kRatingBoundLimit, kRatingBoundLimit);
     MinValue->setValue(1);
     MaxValue->setValue(5);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -85,6 +85,7 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
     Timer1->setInterval(100);
     ShowBusyWhileRunning(analysis_.maps.Map2DEngine);
     ShowBusyWhileRunning(analysis_.maps.Map3DEngine);
+    TellClassicalStartErrors(analysis_.maps, context_.dialogs);
 
     Notebook2->setCurrentIndex(kMap2D);
     auto* layout = new QVBoxLayout(this);

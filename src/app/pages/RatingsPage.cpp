@@ -6,6 +6,7 @@
 #include "PageContext.h"
 #include "Ratings.h"
 #include "RatingsDelegate.h"
+#include "StudyLimits.h"
 #include "Study.h"
 #include "dialogs/TVarDlg.h"
 
@@ -36,11 +37,12 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : QWidget(parent
     GridModel* model = ZGrid->gridModel();
     model->SetColumnBackground(0, kCream);
     model->SetColumnBackground(1, kCream);
-    for (int c = 2; c < 64; ++c)
-        model->SetColumnAlignment(c, Qt::AlignCenter);
+    // Every column a project may hold is a rating column.
     QSet<int> ratingColumns;
-    for (int c = 2; c < 64; ++c)
+    for (int c = 2; c < kMaxRatingVariables + 2; ++c) {
+        model->SetColumnAlignment(c, Qt::AlignCenter);
         ratingColumns.insert(c);
+    }
     model->SetEditable(ratingColumns, [this](int col, int row, const QString& text) {
         ZGridEditCellDone(context_.study, col, row, text, context_.dialogs);
         return true;

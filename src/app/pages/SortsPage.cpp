@@ -57,8 +57,9 @@ bool SortsPage::Memo2KeyPress(QKeyEvent* event) const {
     const QString text = event->text();
     if (text.isEmpty())
         return true; // arrows, shortcuts: not characters
+    // Editing keys arrive as control characters (Backspace 8, X11's Delete 127, Ctrl+C 3): they pass.
     for (QChar c : text)
-        if (!(c >= u'0' && c <= u'9') && c != u' ' && c.unicode() >= 32)
+        if (!(c >= u'0' && c <= u'9') && c != u' ' && c.category() != QChar::Other_Control)
             return false;
     return true;
 }
