@@ -90,7 +90,7 @@ void BM_OpenProject(benchmark::State& state) {
 BENCHMARK(BM_OpenProject)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
 
 // Reading it, recomputing the similarities and the adjusted table and looking for ratings that are not whole
-// numbers, as the window does.
+// numbers or lie outside the range, as the window does.
 void BM_OpenProjectWithAnalysis(benchmark::State& state) {
     SavedStudy& s = saved(state);
     FailingDialogs dialogs;
@@ -98,7 +98,7 @@ void BM_OpenProjectWithAnalysis(benchmark::State& state) {
     Study study = s.study.FreshProject();
     for (auto _ : state) {
         OpenProject(study, s.file, dialogs, hooks);
-        ReportUnreadableRatings(study, dialogs);
+        ReportRatingFaults(study, dialogs);
     }
 }
 BENCHMARK(BM_OpenProjectWithAnalysis)->Apply(AllStudySizes)->Unit(benchmark::kMillisecond);
