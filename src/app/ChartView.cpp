@@ -133,9 +133,7 @@ void ChartView::mouseMoveEvent(QMouseEvent* event) {
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {
     emit mouseReleased(event);
     if (dragged_) {
-        const int index = *dragged_;
         dragged_.reset();
-        emit pointDragged(dragSeries_, index);
         return;
     }
     if (!zooming_)

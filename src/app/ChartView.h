@@ -43,8 +43,6 @@ signals:
     void redrawn();
     void undoZoom();
     void zoomed();
-    // A point was moved by the mouse (display only).
-    void pointDragged(int series, int index);
     // Every press, move and release, for pages that turn the chart with the mouse.
     void mousePressed(QMouseEvent* event);
     void mouseMoved(QMouseEvent* event);

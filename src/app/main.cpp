@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     TessaroApplication::setOrganizationName(QStringLiteral("Tessaro"));
     TessaroApplication::setApplicationName(QStringLiteral("Tessaro"));
     TessaroApplication::setApplicationDisplayName(QStringLiteral("Tessaro"));
-    TessaroApplication::setApplicationVersion(QStringLiteral("0.92"));
+    TessaroApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     TessaroApplication::setDesktopFileName(QStringLiteral("tessaro"));
 
     // The standard buttons (Oui, Non, Annuler) in French, like the rest of the window.

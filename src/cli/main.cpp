@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Tessaro"));
     QGuiApplication::setApplicationName(QStringLiteral("tessaro-cli"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("0.92"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
 
     QFile out;
     QFile err;

@@ -2,12 +2,6 @@
 
 GridModel::GridModel(const Grid* grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
 
-void GridModel::SetGrid(const Grid* grid) {
-    beginResetModel();
-    grid_ = grid;
-    endResetModel();
-}
-
 void GridModel::Reset() {
     beginResetModel();
     endResetModel();
@@ -52,11 +46,6 @@ void GridModel::SetColumnAlignment(int col, Qt::Alignment alignment) {
 
 void GridModel::SetColumnBackground(int col, const QColor& color) {
     background_.insert(col, color);
-}
-
-void GridModel::CellsChanged() {
-    if (rowCount() > 0 && columnCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

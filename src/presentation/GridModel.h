@@ -16,7 +16,6 @@ class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(const Grid* grid, QObject* parent = nullptr);
 
-    void SetGrid(const Grid* grid);
     void Reset();
 
     // An edit of cell (col, gridRow) goes to the rule that owns the table; it answers whether it was taken.
@@ -24,8 +23,6 @@ public:
     void SetEditable(QSet<int> columns, EditHandler handler);
     void SetColumnAlignment(int col, Qt::Alignment alignment);
     void SetColumnBackground(int col, const QColor& color);
-    // After the grid's cells changed without a change of shape.
-    void CellsChanged();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -147,10 +147,7 @@ TOpChartDlg::TOpChartDlg(const QString& optionsFile, UserDialogs& dialogs, QWidg
 ChartOptionsTarget TOpChartDlg::target() const {
     if (!FindChart || ChartName.isEmpty())
         return {};
-    ChartOptionsTarget t = FindChart(ChartName);
-    if (forcedBubbles_)
-        t.bubbles = *forcedBubbles_;
-    return t;
+    return FindChart(ChartName);
 }
 
 ChartSettings TOpChartDlg::Settings() const {
@@ -235,23 +232,6 @@ void TOpChartDlg::SaveToIni() {
     } catch (const std::exception& e) {
         dialogs_.Message(QString::fromStdString(e.what()));
     }
-}
-
-void TOpChartDlg::ReadOptions(const QString& chartName, std::optional<bool> bubbles) {
-    ChartName = chartName;
-    forcedBubbles_ = bubbles;
-    LoadChartSetting();
-    IniFile ini;
-    try {
-        ini = IniFile::Load(optionsFile_);
-    } catch (const std::exception&) {
-        // An options file we cannot read leaves the charts as they are.
-    }
-    loading_ = true;
-    showSettings(ClampChartSettings(ReadChartSettings(ini, ChartName, k_, Settings())));
-    loading_ = false;
-    SaveChartSetting();
-    forcedBubbles_.reset();
 }
 
 void TOpChartDlg::ApplyOptionsFile() {

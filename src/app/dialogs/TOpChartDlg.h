@@ -73,9 +73,6 @@ public:
     void LoadChartSetting();
     void SaveChartSetting();
     void SaveToIni();
-    // Loads the dialog from the chart, overrides it from the options file and applies it. `bubbles` chooses
-    // the series instead of the chart's "Bubble plot".
-    void ReadOptions(const QString& chartName, std::optional<bool> bubbles = std::nullopt);
     // Both series of both charts from the options file; the dialog is left on no chart.
     void ApplyOptionsFile();
     // The values the controls hold.
@@ -100,7 +97,6 @@ private:
     const QString& optionsFile_;
     UserDialogs& dialogs_;
     int k_ = 0;
-    std::optional<bool> forcedBubbles_;
     bool loading_ = false;
     FontText marksFont_;
     FontText titleFont_;
