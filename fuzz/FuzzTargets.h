@@ -16,6 +16,13 @@ struct FuzzFailure : std::logic_error {
 // leaves the open project as it was; an opened one is saved and opened again to the same project.
 void FuzzProjectFile(const std::uint8_t* data, std::size_t size);
 
+// Bytes as the project text, decoded and read in memory, without the archive or any file: what is read,
+// written and read again is the same. The fast way into the reader's sections.
+void FuzzProjectText(const std::uint8_t* data, std::size_t size);
+
+// Bytes as the project container: told apart without a crash; an entry packed again unpacks the same.
+void FuzzZipEntry(const std::uint8_t* data, std::size_t size);
+
 // Bytes as the options file: what is read back from its text is what was read from the bytes.
 void FuzzIniFile(const std::uint8_t* data, std::size_t size);
 

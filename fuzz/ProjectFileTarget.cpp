@@ -6,6 +6,7 @@
 #include "ProjectFile.h"
 #include "Ratings.h"
 #include "Study.h"
+#include "StudyDifferences.h"
 #include "UserList.h"
 
 #include <QFile>
@@ -83,31 +84,6 @@ void check(bool ok, const char* what) {
         throw FuzzFailure(what);
 }
 
-// What a save and a second opening must give back: the project data, not where it came from. Names the
-// parts that differ.
-std::string differences(const Study& a, const Study& b) {
-    std::string out;
-    auto part = [&](bool same, const char* name) {
-        if (!same)
-            out += std::string(" ") + name;
-    };
-    part(a.SGrid == b.SGrid, "SGrid");
-    part(a.UGrid == b.UGrid, "UGrid");
-    part(a.PGrid == b.PGrid, "PGrid");
-    part(a.RatingList == b.RatingList, "RatingList");
-    part(a.GroupVarCount == b.GroupVarCount, "GroupVarCount");
-    part(a.CGrid == b.CGrid, "CGrid");
-    part(a.CGrid2 == b.CGrid2, "CGrid2");
-    part(a.ClusterTablePresent == b.ClusterTablePresent, "ClusterTablePresent");
-    part(a.AdjustedTablePresent == b.AdjustedTablePresent, "AdjustedTablePresent");
-    part(a.NbCluster == b.NbCluster, "NbCluster");
-    part(a.ClusterColumn == b.ClusterColumn, "ClusterColumn");
-    part(a.MergeSchedule == b.MergeSchedule, "MergeSchedule");
-    part(a.SplitMarks == b.SplitMarks, "SplitMarks");
-    part(a.RatingMinimum == b.RatingMinimum && a.RatingMaximum == b.RatingMaximum, "rating range");
-    return out;
-}
-
 } // namespace
 
 void FuzzProjectFile(const std::uint8_t* data, std::size_t size) {
@@ -144,6 +120,6 @@ void FuzzProjectFile(const std::uint8_t* data, std::size_t size) {
     const int questionsBefore = dialogs.questions;
     check(OpenProject(again, f.again, dialogs, hooksAgain), "the saved project does not open");
     check(dialogs.questions == questionsBefore, "the saved project is damaged");
-    if (const std::string parts = differences(study, again); !parts.empty())
+    if (const std::string parts = StudyDifferences(study, again); !parts.empty())
         throw FuzzFailure("the saved project opens differently:" + parts);
 }

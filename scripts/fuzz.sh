@@ -2,7 +2,8 @@
 # Builds the fuzz targets of fuzz/ with clang's libFuzzer (and AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs each over its seed corpus for a bounded time.
 #
-#   scripts/fuzz.sh [SECONDS [TARGET...]]     SECONDS per target, 60 by default; targets: project ini import sorts
+#   scripts/fuzz.sh [SECONDS [TARGET...]]     SECONDS per target, 60 by default;
+#                                             targets: project text zip ini import sorts
 #
 # The build goes to build-fuzz/ (or $TESSARO_FUZZ_BUILD). Inputs that reach new code are kept in
 # build-fuzz/corpus/<target>, so a second run starts where the first stopped; the seeds in tests/data/fuzz stay
@@ -14,7 +15,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(project ini import sorts)
+[ ${#targets[@]} -gt 0 ] || targets=(project text zip ini import sorts)
 build="${TESSARO_FUZZ_BUILD:-$here/build-fuzz}"
 
 "$here/scripts/setup-deps.sh"

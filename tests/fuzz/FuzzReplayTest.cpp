@@ -42,7 +42,8 @@ TEST_P(FuzzReplayTest, SeedsAndOnceBrokenInputsKeepTheTargetsProperties) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
-                         testing::Values(Target{"project", FuzzProjectFile}, Target{"ini", FuzzIniFile},
+                         testing::Values(Target{"project", FuzzProjectFile}, Target{"text", FuzzProjectText},
+                                         Target{"zip", FuzzZipEntry}, Target{"ini", FuzzIniFile},
                                          Target{"import", FuzzImport}, Target{"sorts", FuzzSortValidation}),
                          [](const testing::TestParamInfo<Target>& info) {
                              return std::string(info.param.name);
