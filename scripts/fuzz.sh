@@ -5,9 +5,10 @@
 #   scripts/fuzz.sh [SECONDS [TARGET...]]     SECONDS per target, 60 by default;
 #                                             targets: project text zip ini import sorts
 #
-# The build goes to build-fuzz/ (or $TESSARO_FUZZ_BUILD). Inputs that reach new code are kept in
-# build-fuzz/corpus/<target>, so a second run starts where the first stopped; the seeds in tests/data/fuzz stay
-# as they are. A crash, a hang, a leak or an out-of-memory is written to build-fuzz/findings/<target>/ and makes
+# The build goes to build-fuzz/ (or $TESSARO_FUZZ_BUILD); SECONDS 0 only builds. Inputs that reach new code are
+# kept in build-fuzz/corpus/<target>, so a second run starts where the first stopped; the seeds in
+# tests/data/fuzz/<target> and the minimised corpus of the last campaign, tests/data/fuzz/corpus/<target>
+# (scripts/fuzz-campaign.sh), are read and stay as they are. A crash, a hang, a leak or an out-of-memory is written to build-fuzz/findings/<target>/ and makes
 # the script fail once every target has run. Such an input belongs in tests/data/fuzz/regressions/<target>/
 # with its fix: the replay test runs every file there.
 set -euo pipefail
@@ -24,6 +25,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
       -DTESSARO_FUZZ=ON -DTESSARO_BUILD_TESTS=OFF -DTESSARO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzzers
 echo "fuzz build: $((SECONDS - start)) s"
+[ "$seconds" -gt 0 ] || exit 0
 start=$SECONDS
 
 # Our own leaks are findings; see tests/lsan.supp for the ones that are not ours.
@@ -39,7 +41,8 @@ for t in "${targets[@]}"; do
   log="$build/fuzz-$t.log"
   mkdir -p "$corpus" "$findings"
   extra=()
-  [ -d "$here/tests/data/fuzz/regressions/$t" ] && extra=("$here/tests/data/fuzz/regressions/$t")
+  [ -d "$here/tests/data/fuzz/regressions/$t" ] && extra+=("$here/tests/data/fuzz/regressions/$t")
+  [ -d "$here/tests/data/fuzz/corpus/$t" ] && extra+=("$here/tests/data/fuzz/corpus/$t")
   dict=()
   [ -f "$here/fuzz/$t.dict" ] && dict=("-dict=$here/fuzz/$t.dict")
   echo "== fuzz_$t: ${seconds} s"

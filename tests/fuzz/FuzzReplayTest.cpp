@@ -1,4 +1,7 @@
 #include "FuzzTargets.h"
+#include "ProjectGenerator.h"
+#include "ProjectReader.h"
+#include "ZipEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +42,31 @@ TEST_P(FuzzReplayTest, SeedsAndOnceBrokenInputsKeepTheTargetsProperties) {
             ADD_FAILURE() << file.toStdString() << ": " << e.what();
         }
     }
+}
+
+// The projects the fuzzers' generator makes are sound enough for the reader to take most of them, and every one
+// keeps the properties of the targets that read projects.
+TEST(ProjectGenerator, MakesProjectsTheReaderTakesAndThatReadBackTheSame) {
+    int accepted = 0;
+    for (std::uint32_t seed = 0; seed < 300; ++seed) {
+        const QByteArray text = GeneratedProjectText(seed);
+        EXPECT_EQ(GeneratedProjectText(seed), text) << "the same seed, the same text";
+        try {
+            FuzzProjectText(reinterpret_cast<const std::uint8_t*>(text.constData()), std::size_t(text.size()));
+            if (seed < 20) {
+                const QByteArray archive = ZipEntry::Pack(QStringLiteral("TS.Data"), text);
+                const auto* bytes = reinterpret_cast<const std::uint8_t*>(archive.constData());
+                FuzzProjectFile(bytes, std::size_t(archive.size()));
+                FuzzZipEntry(bytes, std::size_t(archive.size()));
+            }
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "seed " << seed << ": " << e.what() << "\n" << text.left(3000).toStdString();
+        }
+        const std::optional<QString> decoded = ProjectReader::DecodeText(text);
+        const ProjectReader::Result read = ProjectReader::Read(decoded.value_or(QString()), Study());
+        accepted += read.recognised && !read.fatal && !read.tooLarge;
+    }
+    EXPECT_GT(accepted, 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
