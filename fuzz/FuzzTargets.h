@@ -23,6 +23,10 @@ void FuzzProjectText(const std::uint8_t* data, std::size_t size);
 // Bytes as the project container: told apart without a crash; an entry packed again unpacks the same.
 void FuzzZipEntry(const std::uint8_t* data, std::size_t size);
 
+// Bytes as the options file of a project whose three charts are shown: every chart draws, whatever the
+// file says of them.
+void FuzzChartOptions(const std::uint8_t* data, std::size_t size);
+
 // Bytes as the options file: what is read back from its text is what was read from the bytes.
 void FuzzIniFile(const std::uint8_t* data, std::size_t size);
 

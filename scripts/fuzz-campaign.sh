@@ -12,7 +12,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:?usage: scripts/fuzz-campaign.sh SECONDS [TARGET...]}"
 shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(project text zip ini import sorts)
+[ ${#targets[@]} -gt 0 ] || targets=(project text zip ini chartoptions import sorts)
 build="${TESSARO_FUZZ_BUILD:-$here/build-fuzz}"
 jobs="$(nproc)"
 

@@ -3,7 +3,7 @@
 # and runs each over its seed corpus for a bounded time.
 #
 #   scripts/fuzz.sh [SECONDS [TARGET...]]     SECONDS per target, 60 by default;
-#                                             targets: project text zip ini import sorts
+#                                             targets: project text zip ini chartoptions import sorts
 #
 # The build goes to build-fuzz/ (or $TESSARO_FUZZ_BUILD); SECONDS 0 only builds. Inputs that reach new code are
 # kept in build-fuzz/corpus/<target>, so a second run starts where the first stopped; the seeds in
@@ -16,7 +16,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(project text zip ini import sorts)
+[ ${#targets[@]} -gt 0 ] || targets=(project text zip ini chartoptions import sorts)
 build="${TESSARO_FUZZ_BUILD:-$here/build-fuzz}"
 
 "$here/scripts/setup-deps.sh"

@@ -72,6 +72,7 @@ TEST(ProjectGenerator, MakesProjectsTheReaderTakesAndThatReadBackTheSame) {
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplayTest,
                          testing::Values(Target{"project", FuzzProjectFile}, Target{"text", FuzzProjectText},
                                          Target{"zip", FuzzZipEntry}, Target{"ini", FuzzIniFile},
+                                         Target{"chartoptions", FuzzChartOptions},
                                          Target{"import", FuzzImport}, Target{"sorts", FuzzSortValidation}),
                          [](const testing::TestParamInfo<Target>& info) {
                              return std::string(info.param.name);
