@@ -2,6 +2,8 @@
 # Builds the fuzz targets of fuzz/ with clang's libFuzzer (and AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs each over its seed corpus for a bounded time.
 #
+#   scripts/fuzz.sh --coverage [TARGET...]    the lines of src/project/ and src/entry/ that the seeds, the
+#                                             regression inputs and the kept corpus reach (build-coverage/)
 #   scripts/fuzz.sh [SECONDS [TARGET...]]     SECONDS per target, 60 by default;
 #                                             targets: project text zip ini chartoptions import sorts
 #
@@ -13,6 +15,39 @@
 # with its fix: the replay test runs every file there.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+if [ "${1:-}" = "--coverage" ]; then
+  shift
+  targets=("$@")
+  [ ${#targets[@]} -gt 0 ] || targets=(project text zip ini import sorts)
+  build="$here/build-coverage"
+  "$here/scripts/setup-deps.sh"
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DTESSARO_FUZZ=ON -DTESSARO_FUZZ_COVERAGE=ON -DTESSARO_BUILD_TESTS=OFF -DTESSARO_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build" --target fuzzers
+  rm -rf "$build/profiles" && mkdir -p "$build/profiles"
+  objects=()
+  for t in "${targets[@]}"; do
+    inputs=()
+    for d in "$here/tests/data/fuzz/$t" "$here/tests/data/fuzz/regressions/$t" "$here/tests/data/fuzz/corpus/$t" \
+             "$here/build-fuzz/corpus/$t"; do
+      [ -d "$d" ] && inputs+=("$d")
+    done
+    # -runs=0: each input once, nothing new generated.
+    LLVM_PROFILE_FILE="$build/profiles/$t-%p.profraw" "$build/fuzz/fuzz_$t" -runs=0 -rss_limit_mb=4096 \
+        "${inputs[@]}" >"$build/coverage-$t.log" 2>&1 || echo "fuzz_$t stopped on an input; see $build/coverage-$t.log"
+    objects+=(-object "$build/fuzz/fuzz_$t")
+  done
+  llvm-profdata merge -sparse "$build"/profiles/*.profraw -o "$build/fuzz.profdata"
+  # The first object is given without -object.
+  llvm-cov report "${objects[@]:1}" -instr-profile="$build/fuzz.profdata" \
+      "$here/src/project" "$here/src/entry" | tee "$build/coverage.txt"
+  llvm-cov show "${objects[@]:1}" -instr-profile="$build/fuzz.profdata" -format=html \
+      -output-dir="$build/coverage-html" "$here/src/project" "$here/src/entry" >/dev/null
+  echo "line by line: $build/coverage-html/index.html"
+  exit 0
+fi
+
 seconds="${1:-60}"
 shift || true
 targets=("$@")
