@@ -9,7 +9,9 @@
 #include "StudyDifferences.h"
 #include "UserList.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -39,8 +41,17 @@ public:
     QStringList names;
 };
 
+// In memory where the system offers it: every save is synced to the disk, which on a real disk would take
+// most of each input's time.
+QString scratchFolder() {
+    const QString memory = QStringLiteral("/dev/shm");
+    return QFileInfo(memory).isDir() && QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tessaro-fuzz-XXXXXX")
+                                                                       : QString();
+}
+
 struct Folder {
-    QTemporaryDir dir;
+    QTemporaryDir dir{scratchFolder().isEmpty() ? QDir::tempPath() + QStringLiteral("/tessaro-fuzz-XXXXXX")
+                                                : scratchFolder()};
     QString input = dir.filePath(QStringLiteral("input.tsp"));
     QString again = dir.filePath(QStringLiteral("again.tsp"));
     QString options = dir.filePath(QStringLiteral("TS.INI"));

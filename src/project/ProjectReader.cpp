@@ -173,6 +173,8 @@ private:
             s.CGrid = fresh.CGrid;
             s.ClusterColumn = fresh.ClusterColumn;
             s.ClusterTablePresent = false;
+            // An earlier [CLUSTER] of the same file may have set it: the count goes with the table.
+            s.NbCluster = fresh.NbCluster;
             break;
         case Section::Order: s.MergeSchedule.clear(); break;
         case Section::Adjustments:
