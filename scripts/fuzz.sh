@@ -80,6 +80,8 @@ for t in "${targets[@]}"; do
   [ -d "$here/tests/data/fuzz/corpus/$t" ] && extra+=("$here/tests/data/fuzz/corpus/$t")
   dict=()
   [ -f "$here/fuzz/$t.dict" ] && dict=("-dict=$here/fuzz/$t.dict")
+  # The text target is about the reader's sections: inputs of a few kilobytes reach them all, and run fast.
+  [ "$t" = text ] && dict+=("-max_len=8192")
   echo "== fuzz_$t: ${seconds} s"
   if "$build/fuzz/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$here/tests/data/fuzz/$t" "${extra[@]}" >"$log" 2>&1; then
