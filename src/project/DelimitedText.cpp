@@ -1,6 +1,7 @@
 #include "DelimitedText.h"
 
 #include "AnsiCodec.h"
+#include "BoundedRead.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -250,5 +251,5 @@ DelimitedText ReadDelimitedFile(const QString& path) {
     if (file.size() > kMaxDelimitedBytes)
         return tooLarge();
     // One byte past the limit is enough to refuse a file that grew or whose size is not known.
-    return ParseDelimitedText(file.read(kMaxDelimitedBytes + 1));
+    return ParseDelimitedText(ReadAtMost(file, kMaxDelimitedBytes));
 }

@@ -1,6 +1,7 @@
 #include "ProjectFile.h"
 
 #include "AtomicFile.h"
+#include "BoundedRead.h"
 #include "ProjectReader.h"
 #include "ProjectSections.h"
 #include "ProjectWriter.h"
@@ -75,7 +76,7 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
     }
     // The archive of a project no larger than the limit is smaller than the limit itself. What size() says
     // is not trusted: a device or a pipe has none and may never end, so the reading stops past the limit.
-    const QByteArray bytes = file.read(kMaxProjectTextBytes + 1);
+    const QByteArray bytes = ReadAtMost(file, kMaxProjectTextBytes);
     if (file.error() != QFileDevice::NoError) {
         dialogs.Message(QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(shown, file.errorString()));
         return std::nullopt;
