@@ -56,7 +56,7 @@ protected:
 
 struct CountCase {
     const char* what;
-    int boxCount;      // the count chosen on "Grouper" after the run
+    int boxCount;       // the count chosen on "Grouper" after the run
     int statementsLeft; // the statements when "Grouper" is entered again
     int expectedCount;
     int expectedCuts;
@@ -66,6 +66,7 @@ class EnteringGrouper : public NotebookFlowTest, public ::testing::WithParamInte
 
 TEST_P(EnteringGrouper, KeepsTheCountWithinTheStatementsAndCutsAtMostOnce) {
     const CountCase c = GetParam();
+    SCOPED_TRACE(c.what);
     ASSERT_TRUE(flow.OpenPage(NotebookFlow::Clusters));
     ASSERT_TRUE(flow.RunClustering());
     flow.SetClusterCount(c.boxCount);
