@@ -9,18 +9,18 @@
 #include "EntryButtons.h"
 #include "FileMenu.h"
 #include "GridView.h"
-#include "NotebookRules.h"
+#include "NotebookFlow.h"
+#include "NotebookLoadHooks.h"
+#include "NotebookMirror.h"
 #include "NotebookTabBar.h"
 #include "PageAccess.h"
 #include "ProjectCommands.h"
 #include "ProjectFile.h"
 #include "QtUserDialogs.h"
-#include "Ratings.h"
 #include "RecentFiles.h"
 #include "RecoveryCopy.h"
 #include "StatementRatings.h"
 #include "TableOutputController.h"
-#include "UserList.h"
 #include "dialogs/TClusterNamesDlg.h"
 #include "dialogs/TImportDlg.h"
 #include "dialogs/TOpChartDlg.h"
@@ -67,11 +67,10 @@ bool isProjectPath(const QString& path) {
 } // namespace
 
 // What opening a project asks of the window once the file is read.
-class WindowLoadHooks : public AnalysisLoadHooks {
+class WindowLoadHooks : public NotebookLoadHooks {
 public:
     WindowLoadHooks(TForm1& window, AnalysisState& analysis, UserDialogs& dialogs)
-        : AnalysisLoadHooks(analysis, dialogs), window_(window) {}
-    void GetUserList(Study&) override { window_.GetUserList(); }
+        : NotebookLoadHooks(*window.flow_, analysis, dialogs), window_(window) {}
     // The views see the new tables at once (a message of the reader may repaint them); fitting their rows
     // to the texts waits until the project is in place, so that it is done once.
     void FitTables(Study&) override { window_.resetTables(); }
@@ -97,7 +96,8 @@ TForm1::TForm1(Options options, QWidget* parent)
     }
     recentFiles_ = std::make_unique<RecentFiles>(*settings_);
     tableOutput_ = std::make_unique<TableOutputController>(this, *dialogs_);
-    context_.reset(new PageContext{study_, *dialogs_, [this] { RefreshButtons(); }});
+    flow_ = std::make_unique<NotebookFlow>(study_, *analysis_, *dialogs_);
+    context_.reset(new PageContext{study_, *dialogs_, [this] { RefreshButtons(); }, *flow_});
 
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tessaro 0.92"));
@@ -106,6 +106,8 @@ TForm1::TForm1(Options options, QWidget* parent)
     setFont(font);
     setAcceptDrops(true);
     buildNotebook();
+    mirror_ = std::make_unique<NotebookMirror>(*this);
+    flow_->SetView(mirror_.get());
     connectHandlers();
     Notebook->setCurrentIndex(Participants);
     study_.BubbleScale2D = 0.2;
@@ -203,13 +205,9 @@ void TForm1::connectHandlers() {
     connect(PopupMenu1->Quit1, &QAction::triggered, this, &TForm1::Quit1Click);
     connect(PopupMenu1, &FileMenu::recentFileChosen, this, &TForm1::OpenProjectFile);
 
-    connect(Notebook, &QTabWidget::currentChanged, this, [this](int index) {
-        leavingPage();
-        currentPage_ = index;
-        NotebookChange(index);
-    });
+    connect(Notebook, &QTabWidget::currentChanged, this, [this](int index) { flow_->PageChosen(index); });
     connect(static_cast<NotebookWidget*>(Notebook)->notebookTabBar(), &NotebookTabBar::refusedTabClicked, this,
-            [this] { leavingPage(); });
+            [this] { flow_->LeavePage(); });
 
     // The entry boxes and table selections decide which buttons are enabled.
     connect(participantsPage->NameS, &QLineEdit::textChanged, this, &TForm1::RefreshButtons);
@@ -306,10 +304,7 @@ void TForm1::RecoveryTimerTimer() {
     }
     // The copy is of what the user sees: ratings typed on "Prioriser" are written into a copy of the study,
     // and the open project, its table, its filter and its flags stay as they are.
-    Study copy = study_;
-    if (currentPage_ == Ratings)
-        ::RebuildRatingList(copy);
-    if (!recovery_->Write(copy))
+    if (!recovery_->Write(flow_->StudyAsSaved()))
         qWarning("Tessaro: the recovery copy could not be written: %s", qPrintable(recovery_->LastError()));
 }
 
@@ -338,7 +333,7 @@ bool TForm1::offerRecovery() {
         // The recovered work belongs to the user's file, and is not saved in it yet.
         study_.ProjectFileName = orphan.originalPath;
         study_.Modified = true;
-        projectReplaced();
+        flow_->StartProject();
         OpChartDlg->ApplyOptionsFile();
         ReportRatingFaults(study_, *dialogs_);
         // Kept safe by this program's own copy before the old one goes.
@@ -350,8 +345,7 @@ bool TForm1::offerRecovery() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    leavingPage();
-    if (!MayLeaveProject(study_, *dialogs_)) {
+    if (!flow_->MayClose()) {
         event->ignore();
         return;
     }
@@ -366,22 +360,18 @@ void TForm1::Quit1Click() {
 // ---- the file menu ------------------------------------------------------------------------------------
 
 void TForm1::Image1Click() {
-    leavingPage();
+    flow_->LeavePage();
     PopupMenu1->SetRecentFiles(recentFiles_->List());
     PopupMenu1->popup(Image1->mapToGlobal(QPoint(0, Image1->height())));
 }
 
 void TForm1::New1Click() {
-    ShowPage(Participants);
-    if (!MayLeaveProject(study_, *dialogs_))
-        return;
-    NewProject(study_);
-    projectReplaced();
+    if (flow_->LeaveProject())
+        flow_->NewProject();
 }
 
 void TForm1::Open1Click() {
-    ShowPage(Participants);
-    if (MayLeaveProject(study_, *dialogs_))
+    if (flow_->LeaveProject())
         if (const auto path = dialogs_->PickFileToOpen(kProjectFilter))
             openProject(*path);
     CheckAccess();
@@ -395,8 +385,7 @@ void TForm1::Import1Click() {
 }
 
 bool TForm1::ImportProject(const ImportPaths& paths) {
-    ShowPage(Participants);
-    if (!MayLeaveProject(study_, *dialogs_))
+    if (!flow_->LeaveProject())
         return false;
     ImportResult result;
     {
@@ -413,45 +402,40 @@ bool TForm1::ImportProject(const ImportPaths& paths) {
         return false;
     }
     study_ = std::move(*result.study);
-    projectReplaced();
+    flow_->StartProject();
     CheckAccess();
     return true;
 }
 
 bool TForm1::OpenProjectFile(const QString& path) {
-    ShowPage(Participants);
-    const bool opened = MayLeaveProject(study_, *dialogs_) && openProject(path);
+    const bool opened = flow_->LeaveProject() && openProject(path);
     CheckAccess();
     return opened;
 }
 
 bool TForm1::openProject(const QString& path) {
     WindowLoadHooks hooks(*this, *analysis_, *dialogs_);
-    if (!OpenProject(study_, path, *dialogs_, hooks)) {
+    if (!flow_->OpenProjectFile(path, hooks)) {
         if (!QFileInfo::exists(path))
             recentFiles_->Remove(path);
         refreshTables();
         return false;
     }
-    projectReplaced();
     // The project brought its options file: its charts look as they were saved.
     OpChartDlg->ApplyOptionsFile();
     rememberProject();
-    ReportRatingFaults(study_, *dialogs_);
     return true;
 }
 
 bool TForm1::Save1Click() {
-    leavingPage();
-    if (!SaveCommand(study_, *dialogs_))
+    if (!flow_->SaveProject())
         return false;
     rememberProject();
     return true;
 }
 
 bool TForm1::SaveAsClick() {
-    leavingPage();
-    if (!SaveAsCommand(study_, *dialogs_))
+    if (!flow_->SaveProjectAs())
         return false;
     rememberProject();
     return true;
@@ -466,15 +450,13 @@ void TForm1::rememberProject() {
     PopupMenu1->SetRecentFiles(recentFiles_->List());
 }
 
-// After New or Open: every view shows the new study from page 0, the display on "Fréquences".
+// After New or Open: every view shows the new study, the display on "Fréquences"; the flow then shows
+// page 0.
 void TForm1::projectReplaced() {
     // The copy was of the project that went.
     if (recovery_)
         recovery_->Remove();
     refreshTables();
-    clusterPage->NbCluster->blockSignals(true);
-    clusterPage->NbCluster->setValue(study_.NbCluster);
-    clusterPage->NbCluster->blockSignals(false);
     displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
     // The cluster table's buttons come with a cut; a new project has none.
     clusterPage->SaveGroupementBtn->setEnabled(study_.ClusterTablePresent);
@@ -483,9 +465,6 @@ void TForm1::projectReplaced() {
     // The first grouping box may hold a value of the project that went.
     participantsPage->GroupBoxes[0]->clear();
     participantsPage->GroupBoxes[0]->clearEditText();
-    ShowPage(Participants);
-    GetUserList();
-    RefreshButtons();
 }
 
 void TForm1::refreshTables() {
@@ -513,51 +492,7 @@ void TForm1::fitTables() {
 // ---- pages --------------------------------------------------------------------------------------------
 
 bool TForm1::ShowPage(int index) {
-    if (index == Notebook->currentIndex())
-        return true;
-    if (!Notebook->isTabEnabled(index)) {
-        leavingPage();
-        return false;
-    }
-    Notebook->setCurrentIndex(index);
-    return true;
-}
-
-// Leaving the ratings page, or trying to, writes its table back into the rating store.
-void TForm1::leavingPage() {
-    if (currentPage_ == Ratings)
-        RebuildRatingList();
-}
-
-void TForm1::NotebookChange(int index) {
-    // Another page's rule may have changed this page's table (a deletion renumbers the piles).
-    for (GridView* grid : Notebook->widget(index)->findChildren<GridView*>()) {
-        grid->Reset();
-        grid->ApplyFill();
-    }
-    CheckAccess();
-    if (index >= Sorts)
-        GetUserList();
-    if (index == Clusters) {
-        const bool changed = EnterClusterPage(study_);
-        QSpinBox* spin = clusterPage->NbCluster;
-        spin->blockSignals(true);
-        spin->setValue(std::min(spin->value(), study_.NbClusterMax));
-        spin->setMaximum(study_.NbClusterMax);
-        spin->blockSignals(false);
-        // A new value reaches the handler through the spin edit's signal; only an unchanged one needs the call.
-        const bool signalled = spin->value() != study_.NbCluster;
-        spin->setValue(study_.NbCluster);
-        if (changed && !signalled)
-            NBClusterChange(study_.NbCluster);
-    }
-    if (index == Ratings)
-        BuildRatingTable();
-    if (index == Adjust)
-        adjustPage->ShowTable(); // the merged name cells over the table as it is now
-    if (index == Display)
-        displayPage->EnterPage(ChartVariables(study_));
-    ratingsPage->ZGrid->resizeColumnToContents(0);
+    return flow_->OpenPage(index);
 }
 
 void TForm1::CheckAccess() {
@@ -596,26 +531,8 @@ void TForm1::RefreshButtons() {
     CheckAccess();
 }
 
-void TForm1::GetUserList() {
-    const QStringList names = ::GetUserList(study_);
-    sortsPage->NameList->clear();
-    sortsPage->NameList->addItems(names);
-    sortsPage->NameList->setCurrentIndex(-1);
-    ratingsPage->NameList2->clear();
-    ratingsPage->NameList2->addItems(RatingFilterList(names));
-    ratingsPage->NameList2->setCurrentIndex(-1);
-}
-
 void TForm1::NBClusterChange(int value) {
-    clusterPage->NBClusterChange(value);
-}
-
-void TForm1::RebuildRatingList() {
-    ratingsPage->RebuildRatingList();
-}
-
-void TForm1::BuildRatingTable() {
-    ratingsPage->BuildRatingTable();
+    flow_->SetClusterCount(value);
 }
 
 void TForm1::NotYetAvailable() {

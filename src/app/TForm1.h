@@ -15,6 +15,8 @@ class ClusterPage;
 class DisplayPage;
 struct PageContext;
 class FileMenu;
+class NotebookFlow;
+class NotebookMirror;
 class ParticipantsPage;
 class QSettings;
 class QTabWidget;
@@ -54,6 +56,7 @@ public:
 
     Study& study() { return study_; }
     AnalysisState& analysis() { return *analysis_; }
+    NotebookFlow& flow() { return *flow_; }
     UserDialogs& dialogs() { return *dialogs_; }
 
     // Opens a project chosen outside the menu (recent file, dropped file, command line): asks first when the
@@ -108,19 +111,16 @@ protected:
 
 private:
     friend class WindowLoadHooks;
+    friend class NotebookMirror;
 
     void buildNotebook();
     void connectHandlers();
     void FormActivate();
     void openStartupProject();
     bool offerRecovery();
-    void NotebookChange(int index);
-    void leavingPage();
-    void RebuildRatingList();
-    void BuildRatingTable();
-    void GetUserList();
     void fitTables();
     bool openProject(const QString& path);
+    // What the notebook shows of another project, before the flow starts it on its first page.
     void projectReplaced();
     void rememberProject();
     void refreshTables();
@@ -136,9 +136,10 @@ private:
     QSettings* settings_;
     std::unique_ptr<RecentFiles> recentFiles_;
     std::unique_ptr<TableOutputController> tableOutput_;
+    std::unique_ptr<NotebookFlow> flow_;
+    std::unique_ptr<NotebookMirror> mirror_;
     std::unique_ptr<PageContext> context_;
     QString startupProject_;
     QString recoveryFolder_;
     std::unique_ptr<RecoveryCopy> recovery_; // null when the program keeps no recovery copy
-    int currentPage_ = Participants;
 };

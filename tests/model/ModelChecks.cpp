@@ -147,7 +147,7 @@ void checkNumbering(const QString& name, const Grid& grid, QStringList& problems
         }
 }
 
-void checkSorts(const ModelWindow& w, QStringList& problems) {
+void checkSorts(const ModelUser& w, QStringList& problems) {
     const Study& study = w.study;
     const Grid& grid = study.PGrid;
     const int S = int(w.ref.statementIds.size());
@@ -203,7 +203,7 @@ void checkSorts(const ModelWindow& w, QStringList& problems) {
     }
 }
 
-void checkRatings(const ModelWindow& w, QStringList& problems) {
+void checkRatings(const ModelUser& w, QStringList& problems) {
     const Study& study = w.study;
     const int P = study.UGrid.RowCount() - 1;
     const int S = study.SGrid.RowCount() - 1;
@@ -228,8 +228,8 @@ void checkRatings(const ModelWindow& w, QStringList& problems) {
         }
     }
 
-    const bool inTable = ratingsInTable(study, w.page == ModelWindow::Ratings);
-    if (w.page == ModelWindow::Ratings && !inTable)
+    const bool inTable = ratingsInTable(study, w.flow.CurrentPage() == NotebookFlow::Ratings);
+    if (w.flow.CurrentPage() == NotebookFlow::Ratings && !inTable)
         problems << QStringLiteral("the ratings table has %1 rows for %2 participants and %3 statements")
                         .arg(study.ZGrid.RowCount())
                         .arg(P)
@@ -276,7 +276,7 @@ void checkRatings(const ModelWindow& w, QStringList& problems) {
 
 // A cluster table: statements then one mean row per cluster; the statements those of the reference.
 void checkClusterTable(const QString& name, const Grid& table, int clusterColumn,
-                       const std::vector<int>& expected, const ModelWindow& w, QStringList& problems) {
+                       const std::vector<int>& expected, const ModelUser& w, QStringList& problems) {
     const std::vector<int> ids = StatementRowIds(table, w.ref);
     if (ids != expected) {
         problems << QStringLiteral("%1 shows the statements %2 instead of %3")
@@ -298,7 +298,7 @@ void checkClusterTable(const QString& name, const Grid& table, int clusterColumn
                 << QStringLiteral("%1: row %2 leaves its cluster before its mean row").arg(name).arg(r - 1);
 }
 
-void checkAdjustedTable(const ModelWindow& w, QStringList& problems) {
+void checkAdjustedTable(const ModelUser& w, QStringList& problems) {
     const Grid& table = w.study.CGrid2;
     const int cc = ClusterNumberColumn(table);
     checkClusterTable(QStringLiteral("CGrid2"), table, cc, w.ref.adjustedTable, w, problems);
@@ -340,7 +340,7 @@ void checkAdjustedTable(const ModelWindow& w, QStringList& problems) {
 
 } // namespace
 
-QStringList CheckInvariants(const ModelWindow& w) {
+QStringList CheckInvariants(const ModelUser& w) {
     QStringList problems;
     const Study& study = w.study;
     checkNumbering(QStringLiteral("UGrid"), study.UGrid, problems);

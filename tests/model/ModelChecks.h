@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelWindow.h"
+#include "ModelUser.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +10,7 @@
 #include <vector>
 
 // What must hold after every step of the user, whatever the step was. Each problem is one line.
-QStringList CheckInvariants(const ModelWindow& window);
+QStringList CheckInvariants(const ModelUser& user);
 
 // What the user would lose if the project were closed now: the tables, the rating variables and every
 // rating by participant and statement number, the range, the cluster tables and merges. Two views differ

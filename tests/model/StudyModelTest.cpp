@@ -7,7 +7,7 @@
 #include "AdjustedTable.h"
 #include "AnalysisLoadHooks.h"
 #include "ModelChecks.h"
-#include "ModelWindow.h"
+#include "ModelUser.h"
 #include "ProjectFile.h"
 #include "RandomInput.h"
 #include "ScriptedDialogs.h"
@@ -113,7 +113,7 @@ struct Step {
 TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
     RandomInput input(GetParam());
     RandomDialogs dialogs(input, projects, notAProject);
-    ModelWindow w(dir.filePath(QStringLiteral("program")), dialogs);
+    ModelUser w(dir.filePath(QStringLiteral("program")), dialogs);
     Study& study = w.study;
     std::map<QString, Saved> saved;
     std::map<QString, QByteArray> onDisk;
@@ -184,9 +184,9 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
          }},
         {"store sort", 8,
          [&] {
-             if (!w.ShowPage(ModelWindow::Sorts))
+             if (!w.flow.OpenPage(NotebookFlow::Sorts))
                  return QStringLiteral("ShowPage Trier (refused)");
-             const int choice = input.Chance(0.05) ? -1 : input.Below(std::max<int>(1, w.nameList.size()));
+             const int choice = input.Chance(0.05) ? -1 : input.Below(std::max<int>(1, w.flow.UserList().size()));
              const RandomInput::Piles piles = input.Sort(statements());
              w.AddPBtnClick(choice, piles.text, piles.valid, piles.piles);
              return QStringLiteral("AddPBtnClick %1 « %2 »").arg(choice).arg(piles.text);
@@ -199,7 +199,7 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
          }},
         {"type ratings", 8,
          [&] {
-             if (!w.ShowPage(ModelWindow::Ratings))
+             if (!w.flow.OpenPage(NotebookFlow::Ratings))
                  return QStringLiteral("ShowPage Prioriser (refused)");
              QStringList typed;
              for (int k = input.Between(1, 8); k > 0; --k) {
@@ -213,7 +213,7 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
          }},
         {"rating variables", 0.8,
          [&] {
-             if (!w.ShowPage(ModelWindow::Ratings))
+             if (!w.flow.OpenPage(NotebookFlow::Ratings))
                  return QStringLiteral("ShowPage Prioriser (refused)");
              QStringList names;
              for (int k = input.Between(0, 4); k > 0; --k)
@@ -280,7 +280,7 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
         {"show page", 1.5,
          [&] {
              const int page = input.Below(7);
-             w.ShowPage(page);
+             w.flow.OpenPage(page);
              return QStringLiteral("ShowPage %1").arg(page);
          }},
         {"save", 1.5,
@@ -328,8 +328,8 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
 
         const bool replaces = name == "open" || name == "new";
         const bool saves = name == "save" || name == "save as";
-        const ProjectData before = DataOf(study, w.page == ModelWindow::Ratings);
-        const int pageBefore = w.page;
+        const ProjectData before = DataOf(study, w.flow.CurrentPage() == NotebookFlow::Ratings);
+        const int pageBefore = w.flow.CurrentPage();
         w.problems.clear();
         dialogs.messages.clear();
         opened.reset();
@@ -348,7 +348,7 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
         problems += w.problems;
 
         // A change of the project's data is always marked, so that leaving asks first.
-        if (!replaces && !saves && !study.Modified && DataOf(study, w.page == ModelWindow::Ratings) != before)
+        if (!replaces && !saves && !study.Modified && DataOf(study, w.flow.CurrentPage() == NotebookFlow::Ratings) != before)
             problems << QStringLiteral("the project changed and is not marked modified");
         if (name == "open" && !opened && DataOf(study, false) != DataOf(w.leavingStudy, false))
             problems << QStringLiteral("opening nothing changed the project");

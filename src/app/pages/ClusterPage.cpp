@@ -1,12 +1,11 @@
 #include "ClusterPage.h"
 
 #include "AnalysisState.h"
-#include "BusyCursor.h"
-#include "ClusterRun.h"
 #include "ClusterTableDelegate.h"
 #include "Controls.h"
 #include "GridClipboard.h"
 #include "GridView.h"
+#include "NotebookFlow.h"
 #include "PageContext.h"
 #include "Study.h"
 
@@ -70,32 +69,12 @@ ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget*
     connect(RunCluster, &QPushButton::clicked, this, &ClusterPage::RunClusterClick);
 }
 
+// The run belongs to the notebook flow, which settles the count the spin edit shows.
 void ClusterPage::RunClusterClick() {
-    bool ran = false;
-    {
-        BusyCursor busy(context_.dialogs);
-        ran = ::RunClusterClick(context_.study, analysis_, busy);
-        if (ran)
-            showCut();
-    }
-    if (ran)
-        context_.refreshButtons(); // the pages the run opens, the table and the spin edit shown
+    context_.flow.RunClustering();
 }
 
-void ClusterPage::NBClusterChange(int value) {
-    ClusterCountOutcome outcome;
-    {
-        BusyCursor busy(context_.dialogs);
-        outcome = ::NBClusterChange(context_.study, analysis_, value, busy);
-        if (outcome == ClusterCountOutcome::Cut)
-            showCut();
-    }
-    showClusterCount();
-    if (outcome == ClusterCountOutcome::Cut)
-        context_.refreshButtons();
-}
-
-void ClusterPage::showCut() {
+void ClusterPage::ShowCut() {
     CGrid->Reset();
     // A run fits the columns and, once, the rows; a later cut only adds and removes mean rows.
     if (analysis_.FitClusterRows) {
@@ -104,16 +83,8 @@ void ClusterPage::showCut() {
     } else {
         CGrid->ApplyFill();
     }
-    showClusterCount();
     SaveGroupementBtn->setEnabled(true);
     PrintGroupementBtn->setEnabled(true);
-}
-
-// The spin edit shows the count the rules settled on (a run's default, a refused run's table), without
-// that change coming back as a new cut.
-void ClusterPage::showClusterCount() {
-    const QSignalBlocker blocker(NbCluster);
-    NbCluster->setValue(context_.study.NbCluster);
 }
 
 // Resizing the statements column by hand fits the rows to the new width, once the drag has settled. The

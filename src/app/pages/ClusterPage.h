@@ -30,14 +30,13 @@ public:
     QMenu* PopupMenu1;
     QAction* CopyToClipboard;
 
+    // A run or a cut filled the table again: it is shown, and may be exported.
+    void ShowCut();
+
 public slots:
     void RunClusterClick();
-    // The change event of NbCluster, connected by the window, which also calls it on entering the page.
-    void NBClusterChange(int value);
 
 private:
-    void showCut();
-    void showClusterCount();
     void CGridColumnSize(int column);
 
     PageContext& context_;

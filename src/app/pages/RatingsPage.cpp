@@ -84,20 +84,16 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : QWidget(parent
     connect(SpeedButton1, &QPushButton::clicked, this, &RatingsPage::SpeedButton1Click);
 }
 
-void RatingsPage::BuildRatingTable() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+void RatingsPage::ShowBuiltTable() {
     filter_->setFilterRegularExpression(QRegularExpression());
-    ::BuildRatingTable(context_.study, context_.dialogs);
     ZGrid->Reset();
     fitTable();
-    QApplication::restoreOverrideCursor();
 }
 
-void RatingsPage::RebuildRatingList() {
-    // All rows in their built order: the filter only hides rows of the view, but lift it as the user expects.
+void RatingsPage::LiftFilter() {
+    // The filter only hides rows of the view, but the table written back is all of it, as the user expects.
     if (NameList2->currentIndex() > 0)
         NameList2->setCurrentIndex(0);
-    ::RebuildRatingList(context_.study);
 }
 
 void RatingsPage::NameList2Change() {

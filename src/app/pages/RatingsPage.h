@@ -16,9 +16,9 @@ class RatingsPage : public QWidget {
 public:
     RatingsPage(PageContext& context, QWidget* parent = nullptr);
 
-    // Entering the page builds the table from the store; leaving it writes the table back.
-    void BuildRatingTable();
-    void RebuildRatingList();
+    // The table built again from the store is shown whole; before it is written back, the filter is lifted.
+    void ShowBuiltTable();
+    void LiftFilter();
 
     QComboBox* NameList2;
     QPushButton* SpeedButton1; // "Variables"

@@ -1,24 +1,18 @@
-#include "ModelWindow.h"
+#include "ModelUser.h"
 
 #include "AdjustedTable.h"
-#include "AnalysisLoadHooks.h"
 #include "ClusterNames.h"
-#include "ClusterRun.h"
 #include "ClusterSummary.h"
 #include "EntryButtons.h"
 #include "MapComputation.h"
-#include "NotebookRules.h"
+#include "NotebookLoadHooks.h"
 #include "Numbers.h"
-#include "PageAccess.h"
 #include "Participants.h"
 #include "ProjectCommands.h"
-#include "ProjectFile.h"
 #include "Ratings.h"
 #include "Sorts.h"
-#include "StatementRatings.h"
 #include "StatementRemoval.h"
 #include "Statements.h"
-#include "UserList.h"
 
 #include <QFile>
 
@@ -34,17 +28,6 @@ void trimRatings(QStringList& values) {
     while (!values.isEmpty() && values.last().isEmpty())
         values.removeLast();
 }
-
-// The window's hooks of a project being read: the participant choices are filled again.
-class WindowHooks : public AnalysisLoadHooks {
-  public:
-    WindowHooks(AnalysisState& analysis, UserDialogs& dialogs, QStringList& nameList)
-        : AnalysisLoadHooks(analysis, dialogs), nameList_(nameList) {}
-    void GetUserList(Study& study) override { nameList_ = ::GetUserList(study); }
-
-  private:
-    QStringList& nameList_;
-};
 
 } // namespace
 
@@ -68,62 +51,43 @@ std::vector<int> StatementRowIds(const Grid& table, const Reference& ref) {
     return ids;
 }
 
-ModelWindow::ModelWindow(const QString& tempDir, UserDialogs& dialogs) : dialogs_(dialogs) {
+// ---- what the widgets do -------------------------------------------------------------------------------
+
+void ModelView::ShowDisplay(int subPage) {
+    displayPage = subPage;
+    if (subPage == 1 && !study_.Map2DCurrent)
+        ComputeMDS2(study_, analysis_, {});
+    if (subPage == 2 && !study_.Map3DCurrent)
+        ComputeMDS3(study_, analysis_, {});
+}
+
+// The bar chart reads the adjusted table; a map shown is brought up to date as if just chosen.
+void ModelView::DisplayEntered(const QStringList&) {
+    analysis_.ClusterSummary = BuildClusterSummaryList(study_.CGrid2);
+    ShowDisplay(displayPage);
+}
+
+// A run builds the table from the statements as they are; a cut only adds and removes mean rows.
+void ModelView::ClusterTableCut() {
+    if (!analysis_.FitClusterRows)
+        return;
+    analysis_.FitClusterRows = false;
+    ref_.clusterTable = StatementRowIds(study_.CGrid, ref_);
+}
+
+ModelUser::ModelUser(const QString& tempDir, UserDialogs& dialogs)
+    : flow(study, analysis, dialogs), dialogs_(dialogs) {
     study.TempDir = tempDir + u'/';
     study.OptionsFile = study.TempDir + QStringLiteral("TS.INI");
     ref.statementIds = {ref.NewId()};
     ref.participantIds = {ref.NewId()};
-}
-
-// ---- the notebook ---------------------------------------------------------------------------------------
-
-bool ModelWindow::ShowPage(int index) {
-    if (index == page)
-        return true;
-    if (!CheckAccess(study).pageEnabled[index]) {
-        leavingPage();
-        return false;
-    }
-    leavingPage();
-    page = index;
-    notebookChange(index);
-    return true;
-}
-
-void ModelWindow::leavingPage() {
-    if (page == Ratings)
-        RebuildRatingList(study);
-}
-
-void ModelWindow::notebookChange(int index) {
-    if (index >= Sorts)
-        nameList = GetUserList(study);
-    if (index == Clusters) {
-        const bool changed = EnterClusterPage(study);
-        // The spin edit's value and maximum follow without a signal, then its value is set with one.
-        spinValue =
-            std::clamp(std::min(spinValue, study.NbClusterMax), Study::kNbClusterMin, study.NbClusterMax);
-        spinMaximum = study.NbClusterMax;
-        setSpinValue(study.NbCluster);
-        if (changed && spinValue == study.NbCluster)
-            nbClusterChange(study.NbCluster);
-    }
-    if (index == Ratings)
-        BuildRatingTable(study, dialogs_);
-    if (index == Display) {
-        ChartVariables(study);
-        analysis.ClusterSummary = BuildClusterSummaryList(study.CGrid2);
-        const int shown = displayPage;
-        displayPage = 0;
-        if (shown != 0)
-            ShowDisplay(shown);
-    }
+    flow.SetView(&view);
 }
 
 // ---- "Participants" -------------------------------------------------------------------------------------
 
-bool ModelWindow::AddUBtnClick(const QString& name, const std::array<QString, 6>& groups) {
-    if (!ShowPage(Participants))
+bool ModelUser::AddUBtnClick(const QString& name, const std::array<QString, 6>& groups) {
+    if (!flow.OpenPage(NotebookFlow::Participants))
         return false;
     EntryBoxes boxes;
     boxes.nameS = name;
@@ -140,8 +104,8 @@ bool ModelWindow::AddUBtnClick(const QString& name, const std::array<QString, 6>
     return true;
 }
 
-bool ModelWindow::DeleteUBtnClick(int row) {
-    if (!ShowPage(Participants))
+bool ModelUser::DeleteUBtnClick(int row) {
+    if (!flow.OpenPage(NotebookFlow::Participants))
         return false;
     EntryBoxes boxes;
     boxes.uGridRow = row;
@@ -165,18 +129,18 @@ bool ModelWindow::DeleteUBtnClick(int row) {
     return true;
 }
 
-void ModelWindow::MoreBtnClick() {
-    if (ShowPage(Participants) && RefreshButtons(study, {}).moreVisible)
+void ModelUser::MoreBtnClick() {
+    if (flow.OpenPage(NotebookFlow::Participants) && RefreshButtons(study, {}).moreVisible)
         AddGroupVariable(study, dialogs_);
 }
 
-void ModelWindow::LessBtnClick() {
-    if (ShowPage(Participants) && RefreshButtons(study, {}).lessVisible)
+void ModelUser::LessBtnClick() {
+    if (flow.OpenPage(NotebookFlow::Participants) && RefreshButtons(study, {}).lessVisible)
         RemoveGroupVariable(study, dialogs_);
 }
 
-void ModelWindow::UGridEditingDone(int col, int row, const QString& text) {
-    if (!ShowPage(Participants) || col < 1 || col >= study.UGrid.ColCount() || row < 1 ||
+void ModelUser::UGridEditingDone(int col, int row, const QString& text) {
+    if (!flow.OpenPage(NotebookFlow::Participants) || col < 1 || col >= study.UGrid.ColCount() || row < 1 ||
         row >= study.UGrid.RowCount())
         return;
     const QString old = study.UGrid.Cells(1, row);
@@ -192,8 +156,8 @@ void ModelWindow::UGridEditingDone(int col, int row, const QString& text) {
 
 // ---- "Énoncer" ------------------------------------------------------------------------------------------
 
-bool ModelWindow::AddSBtnClick(const QString& text) {
-    if (!ShowPage(Statements))
+bool ModelUser::AddSBtnClick(const QString& text) {
+    if (!flow.OpenPage(NotebookFlow::Statements))
         return false;
     EntryBoxes boxes;
     boxes.sMemo = text;
@@ -209,8 +173,8 @@ bool ModelWindow::AddSBtnClick(const QString& text) {
     return true;
 }
 
-bool ModelWindow::DeleteSBtnClick(int row) {
-    if (!ShowPage(Statements))
+bool ModelUser::DeleteSBtnClick(int row) {
+    if (!flow.OpenPage(NotebookFlow::Statements))
         return false;
     EntryBoxes boxes;
     boxes.sGridRow = row;
@@ -235,23 +199,23 @@ bool ModelWindow::DeleteSBtnClick(int row) {
     return true;
 }
 
-void ModelWindow::SGridEditingDone(int row, const QString& text) {
-    if (ShowPage(Statements))
+void ModelUser::SGridEditingDone(int row, const QString& text) {
+    if (flow.OpenPage(NotebookFlow::Statements))
         EditStatement(study, row, text, dialogs_);
 }
 
 // ---- "Trier" --------------------------------------------------------------------------------------------
 
-void ModelWindow::AddPBtnClick(int choice, const QString& piles, bool valid,
+void ModelUser::AddPBtnClick(int choice, const QString& piles, bool valid,
                                const std::vector<std::vector<int>>& meant) {
-    if (!ShowPage(Sorts))
+    if (!flow.OpenPage(NotebookFlow::Sorts))
         return;
     EntryBoxes boxes;
-    boxes.nameListChosen = choice >= 0 && choice < nameList.size();
+    boxes.nameListChosen = choice >= 0 && choice < flow.UserList().size();
     boxes.memo2 = piles;
     if (!RefreshButtons(study, boxes).addSort)
         return;
-    const QString name = nameList[choice];
+    const QString name = flow.UserList()[choice];
     const StoreSortResult result = StoreSort(study, name, piles, dialogs_);
     if (valid == (result == StoreSortResult::Invalid)) {
         problems << QStringLiteral("the sort « %1 » of %2 statements was %3")
@@ -277,8 +241,8 @@ void ModelWindow::AddPBtnClick(int choice, const QString& piles, bool valid,
     ref.sorts.push_back(std::move(sort));
 }
 
-bool ModelWindow::DeletePBtnClick(int row) {
-    if (!ShowPage(Sorts))
+bool ModelUser::DeletePBtnClick(int row) {
+    if (!flow.OpenPage(NotebookFlow::Sorts))
         return false;
     EntryBoxes boxes;
     boxes.pGridRow = row;
@@ -296,8 +260,8 @@ bool ModelWindow::DeletePBtnClick(int row) {
 
 // ---- "Prioriser" ----------------------------------------------------------------------------------------
 
-void ModelWindow::ZGridEditCellDone(int col, int row, const QString& typed) {
-    if (!ShowPage(Ratings) || col < 2 || col >= study.ZGrid.ColCount() || row < 1 ||
+void ModelUser::ZGridEditCellDone(int col, int row, const QString& typed) {
+    if (!flow.OpenPage(NotebookFlow::Ratings) || col < 2 || col >= study.ZGrid.ColCount() || row < 1 ||
         row >= study.ZGrid.RowCount())
         return;
     ::ZGridEditCellDone(study, col, row, typed, dialogs_);
@@ -314,8 +278,8 @@ void ModelWindow::ZGridEditCellDone(int col, int row, const QString& typed) {
         ref.ratings.erase(key);
 }
 
-void ModelWindow::SpeedButton1Click(const QString& variablesText, int minimum, int maximum) {
-    if (!ShowPage(Ratings))
+void ModelUser::SpeedButton1Click(const QString& variablesText, int minimum, int maximum) {
+    if (!flow.OpenPage(NotebookFlow::Ratings))
         return;
     const QStringList names = VariableNamesFromText(variablesText);
     const int before = int(RatingVariables(study).size());
@@ -334,56 +298,28 @@ void ModelWindow::SpeedButton1Click(const QString& variablesText, int minimum, i
 
 // ---- "Grouper" ------------------------------------------------------------------------------------------
 
-void ModelWindow::clusterTableChanged(bool ran) {
-    // A run builds the table from the statements as they are; a cut only adds and removes mean rows.
-    if (ran)
-        ref.clusterTable = StatementRowIds(study.CGrid, ref);
+void ModelUser::RunClusterClick() {
+    if (flow.OpenPage(NotebookFlow::Clusters))
+        flow.RunClustering();
 }
 
-void ModelWindow::RunClusterClick() {
-    if (!ShowPage(Clusters))
-        return;
-    if (!::RunClusterClick(study, analysis, dialogs_))
-        return;
-    analysis.FitClusterRows = false;
-    spinValue = std::clamp(study.NbCluster, Study::kNbClusterMin, spinMaximum);
-    clusterTableChanged(true);
-}
-
-void ModelWindow::NbClusterTyped(int value) {
-    if (ShowPage(Clusters) && study.ClusterTablePresent)
-        setSpinValue(value);
-}
-
-void ModelWindow::setSpinValue(int value) {
-    value = std::clamp(value, Study::kNbClusterMin, spinMaximum);
-    if (value == spinValue)
-        return;
-    spinValue = value;
-    nbClusterChange(value);
-}
-
-void ModelWindow::nbClusterChange(int value) {
-    const bool treeInMemory = study.ClustersComputed;
-    const ClusterCountOutcome outcome = NBClusterChange(study, analysis, value, dialogs_);
-    if (outcome == ClusterCountOutcome::Cut)
-        analysis.FitClusterRows = false;
-    spinValue = std::clamp(study.NbCluster, Study::kNbClusterMin, spinMaximum);
-    if (outcome == ClusterCountOutcome::Cut)
-        clusterTableChanged(!treeInMemory);
+// The box is shown with the cluster table only.
+void ModelUser::NbClusterTyped(int value) {
+    if (flow.OpenPage(NotebookFlow::Clusters) && study.ClusterTablePresent)
+        flow.SetClusterCount(value);
 }
 
 // ---- "Ajuster" ------------------------------------------------------------------------------------------
 
-void ModelWindow::ImportClustersClick() {
-    if (!ShowPage(Adjust) || !::ImportClustersClick(study, dialogs_))
+void ModelUser::ImportClustersClick() {
+    if (!flow.OpenPage(NotebookFlow::Adjust) || !::ImportClustersClick(study, dialogs_))
         return;
     ref.adjustedTable = ref.clusterTable;
-    displayPage = 0;
+    view.displayPage = 0; // the window shows the bar chart of the new table
 }
 
-void ModelWindow::SplitClick(int row, bool above) {
-    if (!ShowPage(Adjust) || !study.AdjustedTablePresent)
+void ModelUser::SplitClick(int row, bool above) {
+    if (!flow.OpenPage(NotebookFlow::Adjust) || !study.AdjustedTablePresent)
         return;
     const SplitCommands offered = UpdateSplitCommands(study.CGrid2, row);
     if (above && offered.above)
@@ -392,8 +328,8 @@ void ModelWindow::SplitClick(int row, bool above) {
         Splitbelow1Click(study, row);
 }
 
-void ModelWindow::CGrid2RowMoved(int from, int to) {
-    if (!ShowPage(Adjust) || !study.AdjustedTablePresent || !CanStartRowMove(study.CGrid2, from) ||
+void ModelUser::CGrid2RowMoved(int from, int to) {
+    if (!flow.OpenPage(NotebookFlow::Adjust) || !study.AdjustedTablePresent || !CanStartRowMove(study.CGrid2, from) ||
         !CanDropRowOn(study.CGrid2, to))
         return;
     // The rows as the user sees them: the statements by id, the mean rows as 0.
@@ -413,13 +349,13 @@ void ModelWindow::CGrid2RowMoved(int from, int to) {
             ref.adjustedTable.push_back(id);
 }
 
-void ModelWindow::Renommer1Click(int row) {
-    if (ShowPage(Adjust) && study.AdjustedTablePresent)
+void ModelUser::Renommer1Click(int row) {
+    if (flow.OpenPage(NotebookFlow::Adjust) && study.AdjustedTablePresent)
         ::Renommer1Click(study, row, dialogs_);
 }
 
-void ModelWindow::Suggererdesnoms1Click(int row, const QString& name, const QString& suggestions, int moves) {
-    if (!ShowPage(Adjust) || !study.AdjustedTablePresent || row < 1)
+void ModelUser::Suggererdesnoms1Click(int row, const QString& name, const QString& suggestions, int moves) {
+    if (!flow.OpenPage(NotebookFlow::Adjust) || !study.AdjustedTablePresent || row < 1)
         return;
     ClusterSheet sheet = RecoverNames(study.CGrid2, row);
     sheet.name = name;
@@ -439,67 +375,48 @@ void ModelWindow::Suggererdesnoms1Click(int row, const QString& name, const QStr
 
 // ---- "Visualiser" ---------------------------------------------------------------------------------------
 
-void ModelWindow::ShowDisplay(int subPage) {
-    if (!ShowPage(Display) || subPage == displayPage)
-        return;
-    displayPage = subPage;
-    if (subPage == 1 && !study.Map2DCurrent)
-        ComputeMDS2(study, analysis, {});
-    if (subPage == 2 && !study.Map3DCurrent)
-        ComputeMDS3(study, analysis, {});
+void ModelUser::ShowDisplay(int subPage) {
+    if (flow.OpenPage(NotebookFlow::Display) && subPage != view.displayPage)
+        view.ShowDisplay(subPage);
 }
 
 // ---- the file menu --------------------------------------------------------------------------------------
 
-bool ModelWindow::Save1Click() {
-    leavingPage();
-    return SaveCommand(study, dialogs_);
+bool ModelUser::Save1Click() {
+    return flow.SaveProject();
 }
 
-bool ModelWindow::SaveAsClick() {
-    leavingPage();
-    return SaveAsCommand(study, dialogs_);
+bool ModelUser::SaveAsClick() {
+    return flow.SaveProjectAs();
 }
 
-void ModelWindow::New1Click() {
-    ShowPage(Participants);
+void ModelUser::rememberLeaving() {
     leavingStudy = study;
     leavingRef = ref;
     leavingOptions = ReadOptionsFile(study);
-    if (!MayLeaveProject(study, dialogs_))
+}
+
+// The first page is shown before the state is remembered, so that it holds the ratings written back; the
+// flow then finds itself there already and asks its question.
+void ModelUser::New1Click() {
+    flow.OpenPage(NotebookFlow::Participants);
+    rememberLeaving();
+    if (!flow.LeaveProject())
         return;
-    NewProject(study);
     ref = Reference{{}, {}, {}, {}, {}, {}, ref.nextId};
     ref.statementIds = {ref.NewId()};
     ref.participantIds = {ref.NewId()};
-    projectReplaced();
+    flow.NewProject();
 }
 
-std::optional<QString> ModelWindow::Open1Click() {
-    ShowPage(Participants);
-    leavingStudy = study;
-    leavingRef = ref;
-    leavingOptions = ReadOptionsFile(study);
-    if (!MayLeaveProject(study, dialogs_))
+std::optional<QString> ModelUser::Open1Click() {
+    flow.OpenPage(NotebookFlow::Participants);
+    rememberLeaving();
+    if (!flow.LeaveProject())
         return std::nullopt;
     const std::optional<QString> path = dialogs_.PickFileToOpen(kProjectFilter);
-    if (!path || !openProject(*path))
+    NotebookLoadHooks hooks(flow, analysis, dialogs_);
+    if (!path || !flow.OpenProjectFile(*path, hooks))
         return std::nullopt;
     return path;
-}
-
-bool ModelWindow::openProject(const QString& path) {
-    WindowHooks hooks(analysis, dialogs_, nameList);
-    if (!OpenProject(study, path, dialogs_, hooks))
-        return false;
-    projectReplaced();
-    ReportRatingFaults(study, dialogs_);
-    return true;
-}
-
-void ModelWindow::projectReplaced() {
-    spinValue = std::clamp(study.NbCluster, Study::kNbClusterMin, spinMaximum);
-    displayPage = 0;
-    ShowPage(Participants);
-    nameList = GetUserList(study);
 }

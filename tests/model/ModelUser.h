@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnalysisState.h"
+#include "NotebookFlow.h"
 #include "Study.h"
 #include "UserDialogs.h"
 
@@ -33,27 +34,42 @@ struct Reference {
     int NewId() { return nextId++; }
 };
 
-// The main window without widgets: every handler reads what its widgets would hold (passed in), calls the
-// core's rules in the order TForm1 and its pages call them, and keeps what the widgets keep between steps
-// (the page shown, the spin edit's value and maximum, the participant choices of "Trier"). Each handler also
-// tells the reference what the user did.
-class ModelWindow {
+// What the window's widgets do to the core as the notebook flow shows its steps, for a test that has no
+// widgets: the sub-page of "Visualiser" with the bar chart's summary and the map of the sub-page shown
+// brought up to date, and the cluster table's rows fitted once after a run, when the reference learns the
+// statements of the table the run built.
+class ModelView : public NotebookView {
   public:
-    enum Page { Participants, Statements, Sorts, Ratings, Clusters, Adjust, Display };
+    ModelView(Study& study, AnalysisState& analysis, Reference& ref)
+        : study_(study), analysis_(analysis), ref_(ref) {}
 
-    ModelWindow(const QString& tempDir, UserDialogs& dialogs);
+    int displayPage = 0; // the sub-page of "Visualiser"
+
+    // A sub-page of "Visualiser" chosen: its map is computed when the clusters changed since.
+    void ShowDisplay(int subPage);
+
+    void DisplayEntered(const QStringList&) override;
+    void ClusterTableCut() override;
+    void ProjectReplaced() override { displayPage = 0; }
+
+  private:
+    Study& study_;
+    AnalysisState& analysis_;
+    Reference& ref_;
+};
+
+// The user at the pages: every handler reads what its widgets would hold (passed in) and calls the core's
+// rules as the page's handler calls them; the pages are shown, left and entered by the program's own
+// notebook flow. Each handler also tells the reference what the user did.
+class ModelUser {
+  public:
+    ModelUser(const QString& tempDir, UserDialogs& dialogs);
 
     Study study;
     AnalysisState analysis;
     Reference ref;
-    int page = Participants;
-    int displayPage = 0; // the sub-page of "Visualiser"
-    int spinValue = 10;
-    int spinMaximum = Study::kNbClusterLimit;
-    QStringList nameList; // the choices of "Trier"
-
-    // The notebook: a tab that is not enabled refuses the change, but the page is left all the same.
-    bool ShowPage(int index);
+    ModelView view{study, analysis, ref};
+    NotebookFlow flow;
 
     // "Participants"
     bool AddUBtnClick(const QString& name, const std::array<QString, 6>& groups);
@@ -102,13 +118,8 @@ class ModelWindow {
     std::optional<QString> leavingOptions; // the options file's text then, when there was one
 
   private:
-    void leavingPage();
-    void notebookChange(int index);
-    void nbClusterChange(int value);
-    void setSpinValue(int value);
-    void projectReplaced();
-    bool openProject(const QString& path);
-    void clusterTableChanged(bool ran);
+    // Before a question that may save: what a save then writes.
+    void rememberLeaving();
 
     UserDialogs& dialogs_;
 };
