@@ -6,6 +6,7 @@
 #include "AnalysisState.h"
 #include "BusyCursor.h"
 #include "ClusterTableDelegate.h"
+#include "EditMenu.h"
 #include "EntryButtons.h"
 #include "FileMenu.h"
 #include "GridView.h"
@@ -20,6 +21,7 @@
 #include "RecoveryCopy.h"
 #include "StatementRatings.h"
 #include "TableOutputController.h"
+#include "UndoController.h"
 #include "UserList.h"
 #include "dialogs/TClusterNamesDlg.h"
 #include "dialogs/TImportDlg.h"
@@ -48,6 +50,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStyle>
@@ -97,7 +100,12 @@ TForm1::TForm1(Options options, QWidget* parent)
     }
     recentFiles_ = std::make_unique<RecentFiles>(*settings_);
     tableOutput_ = std::make_unique<TableOutputController>(this, *dialogs_);
-    context_.reset(new PageContext{study_, *dialogs_, [this] { RefreshButtons(); }});
+    // Every change a page reports is a step that can be undone.
+    context_.reset(new PageContext{study_, *dialogs_, [this] {
+                                       RefreshButtons();
+                                       if (undo_)
+                                           undo_->RecordStep();
+                                   }});
 
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tessaro 0.92"));
@@ -106,6 +114,7 @@ TForm1::TForm1(Options options, QWidget* parent)
     setFont(font);
     setAcceptDrops(true);
     buildNotebook();
+    buildEditMenu();
     connectHandlers();
     Notebook->setCurrentIndex(Participants);
     study_.BubbleScale2D = 0.2;
@@ -156,8 +165,8 @@ void TForm1::buildNotebook() {
     notebook->setObjectName(QStringLiteral("Notebook"));
     notebook->notebookTabBar()->setObjectName(QStringLiteral("NotebookTabs"));
     Notebook = notebook;
-    // The tab row starts 35 pixels from the left, leaving room for the file-menu picture.
-    Notebook->setStyleSheet(QStringLiteral("QTabWidget#Notebook::tab-bar { left: 35px; }"));
+    // The tab row starts 64 pixels from the left, leaving room for the file-menu picture and "Édition".
+    Notebook->setStyleSheet(QStringLiteral("QTabWidget#Notebook::tab-bar { left: 64px; }"));
 
     participantsPage = new ParticipantsPage(*context_, Notebook);
     statementsPage = new StatementsPage(*context_, Notebook);
@@ -204,12 +213,17 @@ void TForm1::connectHandlers() {
     connect(PopupMenu1, &FileMenu::recentFileChosen, this, &TForm1::OpenProjectFile);
 
     connect(Notebook, &QTabWidget::currentChanged, this, [this](int index) {
+        // Leaving and entering pages rebuild tables: no step of the user's.
+        const UndoController::Bookkeeping pageChange(*undo_);
         leavingPage();
         currentPage_ = index;
         NotebookChange(index);
     });
     connect(static_cast<NotebookWidget*>(Notebook)->notebookTabBar(), &NotebookTabBar::refusedTabClicked, this,
-            [this] { leavingPage(); });
+            [this] {
+                const UndoController::Bookkeeping pageChange(*undo_);
+                leavingPage();
+            });
 
     // The entry boxes and table selections decide which buttons are enabled.
     connect(participantsPage->NameS, &QLineEdit::textChanged, this, &TForm1::RefreshButtons);
@@ -366,7 +380,10 @@ void TForm1::Quit1Click() {
 // ---- the file menu ------------------------------------------------------------------------------------
 
 void TForm1::Image1Click() {
-    leavingPage();
+    {
+        const UndoController::Bookkeeping ratingsWritten(*undo_);
+        leavingPage();
+    }
     PopupMenu1->SetRecentFiles(recentFiles_->List());
     PopupMenu1->popup(Image1->mapToGlobal(QPoint(0, Image1->height())));
 }
@@ -442,17 +459,25 @@ bool TForm1::openProject(const QString& path) {
 }
 
 bool TForm1::Save1Click() {
-    leavingPage();
+    {
+        const UndoController::Bookkeeping ratingsWritten(*undo_);
+        leavingPage();
+    }
     if (!SaveCommand(study_, *dialogs_))
         return false;
+    undo_->MarkSaved();
     rememberProject();
     return true;
 }
 
 bool TForm1::SaveAsClick() {
-    leavingPage();
+    {
+        const UndoController::Bookkeeping ratingsWritten(*undo_);
+        leavingPage();
+    }
     if (!SaveAsCommand(study_, *dialogs_))
         return false;
+    undo_->MarkSaved();
     rememberProject();
     return true;
 }
@@ -486,6 +511,8 @@ void TForm1::projectReplaced() {
     ShowPage(Participants);
     GetUserList();
     RefreshButtons();
+    // Another project: what could be undone belonged to the one that went.
+    undo_->Reset();
 }
 
 void TForm1::refreshTables() {
@@ -508,6 +535,81 @@ void TForm1::fitTables() {
     adjustPage->ShowTable();
     FixGrid(clusterPage->CGrid, 1);
     adjustPage->FitTable();
+}
+
+// ---- undo and redo -------------------------------------------------------------------------------------
+
+void TForm1::buildEditMenu() {
+    EditMenu1 = new EditMenu(this);
+    addActions(EditMenu1->actions()); // the shortcuts work without opening the menu
+    undo_ = new UndoController(study_, *analysis_, *EditMenu1, [this] { return currentPage_ == Ratings; }, this);
+    connect(undo_, &UndoController::studyRestored, this, &TForm1::showRestoredStudy);
+    EditButton = new QToolButton(this);
+    EditButton->setObjectName(QStringLiteral("EditButton"));
+    EditButton->setAccessibleName(QStringLiteral("Édition"));
+    EditButton->setToolTip(QStringLiteral("Édition"));
+    EditButton->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
+    EditButton->setAutoRaise(true);
+    EditButton->setGeometry(33, 4, 27, 23);
+    EditButton->setMenu(EditMenu1);
+    EditButton->setPopupMode(QToolButton::InstantPopup);
+    EditButton->raise();
+}
+
+// After "Annuler" or "Rétablir", on the page the user is on: the ratings table and store agree as leaving or
+// entering "Prioriser" makes them, the tables the step changed are shown again, and every control that mirrors
+// the study follows it.
+void TForm1::showRestoredStudy(const Study& previous, bool ratingsTableEdited) {
+    if (currentPage_ == Ratings && !ratingsTableEdited)
+        BuildRatingTable();
+    else if (currentPage_ != Ratings && ratingsTableEdited)
+        ::RebuildRatingList(study_);
+    showChangedTables(previous);
+    {
+        const QSignalBlocker quiet(clusterPage->NbCluster);
+        clusterPage->NbCluster->setMaximum(std::max(study_.NbClusterMax, study_.NbCluster));
+        clusterPage->NbCluster->setValue(study_.NbCluster);
+    }
+    clusterPage->SaveGroupementBtn->setEnabled(study_.ClusterTablePresent);
+    clusterPage->PrintGroupementBtn->setEnabled(study_.ClusterTablePresent);
+    participantsPage->NameGroupingBoxes();
+    if (previous.UGrid != study_.UGrid)
+        GetUserList();
+    OpChartDlg->ApplyOptionsFile();
+    RefreshButtons();
+    if (!Notebook->isTabEnabled(currentPage_))
+        ShowPage(Participants);
+    else if (currentPage_ == Display)
+        displayPage->EnterPage(ChartVariables(study_));
+}
+
+// A view whose table the step left alone keeps everything; the others read their table again and stay at the
+// cell the user was at.
+void TForm1::showChangedTables(const Study& previous) {
+    const std::pair<GridView*, Grid Study::*> views[] = {
+        {participantsPage->UGrid, &Study::UGrid}, {statementsPage->SGrid, &Study::SGrid},
+        {sortsPage->PGrid, &Study::PGrid},        {ratingsPage->ZGrid, &Study::ZGrid},
+        {clusterPage->CGrid, &Study::CGrid},      {adjustPage->CGrid2, &Study::CGrid2}};
+    for (const auto& [view, table] : views) {
+        if (previous.*table == study_.*table)
+            continue;
+        const QModelIndex current = view->currentIndex();
+        const int scrolled = view->verticalScrollBar()->value();
+        if (view == clusterPage->CGrid) {
+            view->Reset();
+            FixGrid(view, 1);
+        } else if (view == adjustPage->CGrid2) {
+            adjustPage->ShowTable();
+            adjustPage->FitTable();
+        } else {
+            view->Reset();
+            view->ApplyFill();
+        }
+        if (current.isValid())
+            view->setCurrentIndex(view->model()->index(std::min(current.row(), view->model()->rowCount() - 1),
+                                                       current.column()));
+        view->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 // ---- pages --------------------------------------------------------------------------------------------

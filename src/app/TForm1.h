@@ -13,6 +13,7 @@ class AdjustPage;
 struct AnalysisState;
 class ClusterPage;
 class DisplayPage;
+class EditMenu;
 struct PageContext;
 class FileMenu;
 class ParticipantsPage;
@@ -31,6 +32,7 @@ class TImportDlg;
 class TOpChartDlg;
 class TPrintStatementsDlg;
 class TVarDlg;
+class UndoController;
 class UserDialogs;
 
 struct TForm1Options {
@@ -55,6 +57,7 @@ public:
     Study& study() { return study_; }
     AnalysisState& analysis() { return *analysis_; }
     UserDialogs& dialogs() { return *dialogs_; }
+    UndoController& undo() { return *undo_; }
 
     // Opens a project chosen outside the menu (recent file, dropped file, command line): asks first when the
     // open project has unsaved changes.
@@ -69,6 +72,9 @@ public:
     QTabWidget* Notebook;
     QToolButton* Image1;
     FileMenu* PopupMenu1;
+    // "Édition", beside the file-menu picture: undo and redo.
+    QToolButton* EditButton;
+    EditMenu* EditMenu1;
     ParticipantsPage* participantsPage;
     StatementsPage* statementsPage;
     SortsPage* sortsPage;
@@ -110,6 +116,9 @@ private:
     friend class WindowLoadHooks;
 
     void buildNotebook();
+    void buildEditMenu();
+    void showRestoredStudy(const Study& previous, bool ratingsTableEdited);
+    void showChangedTables(const Study& previous);
     void connectHandlers();
     void FormActivate();
     void openStartupProject();
@@ -137,6 +146,7 @@ private:
     std::unique_ptr<RecentFiles> recentFiles_;
     std::unique_ptr<TableOutputController> tableOutput_;
     std::unique_ptr<PageContext> context_;
+    UndoController* undo_ = nullptr;
     QString startupProject_;
     QString recoveryFolder_;
     std::unique_ptr<RecoveryCopy> recovery_; // null when the program keeps no recovery copy
