@@ -21,6 +21,7 @@
 #include "RecoveryCopy.h"
 #include "StatementRatings.h"
 #include "TableOutputController.h"
+#include "TypingUndoFirst.h"
 #include "UndoController.h"
 #include "UserList.h"
 #include "dialogs/TClusterNamesDlg.h"
@@ -542,6 +543,7 @@ void TForm1::fitTables() {
 void TForm1::buildEditMenu() {
     EditMenu1 = new EditMenu(this);
     addActions(EditMenu1->actions()); // the shortcuts work without opening the menu
+    new TypingUndoFirst(this);
     undo_ = new UndoController(study_, *analysis_, *EditMenu1, [this] { return currentPage_ == Ratings; }, this);
     connect(undo_, &UndoController::studyRestored, this, &TForm1::showRestoredStudy);
     EditButton = new QToolButton(this);
