@@ -586,25 +586,34 @@ void TForm1::showRestoredStudy(const Study& previous, bool ratingsTableEdited) {
 }
 
 // A view whose table the step left alone keeps everything; the others read their table again and stay at the
-// cell the user was at.
+// cell the user was at. With as many rows as before, only the rows that changed are measured again: fitting a
+// long table whole takes longer than the undo itself.
 void TForm1::showChangedTables(const Study& previous) {
     const std::pair<GridView*, Grid Study::*> views[] = {
         {participantsPage->UGrid, &Study::UGrid}, {statementsPage->SGrid, &Study::SGrid},
         {sortsPage->PGrid, &Study::PGrid},        {ratingsPage->ZGrid, &Study::ZGrid},
         {clusterPage->CGrid, &Study::CGrid},      {adjustPage->CGrid2, &Study::CGrid2}};
     for (const auto& [view, table] : views) {
-        if (previous.*table == study_.*table)
+        const Grid& was = previous.*table;
+        const Grid& is = study_.*table;
+        if (was == is)
             continue;
         const QModelIndex current = view->currentIndex();
         const int scrolled = view->verticalScrollBar()->value();
-        if (view == clusterPage->CGrid) {
-            view->Reset();
+        const bool sameRows = was.RowCount() == is.RowCount() && view != ratingsPage->ZGrid;
+        std::vector<int> heights;
+        for (int r = 0; sameRows && r < is.RowCount() - 1; ++r)
+            heights.push_back(view->rowHeight(r));
+        view == adjustPage->CGrid2 ? adjustPage->ShowTable() : view->Reset();
+        if (sameRows) {
+            for (int r = 0; r < is.RowCount() - 1; ++r)
+                was.Row(r + 1) == is.Row(r + 1) ? view->setRowHeight(r, heights[static_cast<std::size_t>(r)])
+                                                : view->resizeRowToContents(r);
+        } else if (view == clusterPage->CGrid) {
             FixGrid(view, 1);
         } else if (view == adjustPage->CGrid2) {
-            adjustPage->ShowTable();
             adjustPage->FitTable();
-        } else {
-            view->Reset();
+        } else if (view != ratingsPage->ZGrid) {
             view->ApplyFill();
         }
         if (current.isValid())
