@@ -1,6 +1,6 @@
-// Undo at the three sizes, as the history does it: one rating typed on "Prioriser" taken back, and a clustering
-// run taken back (the similarities and the tree of the run before are rebuilt). Recording a step is measured
-// too: it runs after every edit.
+// Undo at the three sizes, as the history does it: one rating typed on "Prioriser" taken back, and a
+// clustering run taken back (the similarities and the tree of the run before are rebuilt). Recording a step
+// is measured too: it runs after every edit.
 #include "AnalysisState.h"
 #include "ClusterRun.h"
 #include "Ratings.h"
@@ -9,8 +9,8 @@
 #include "StudyRestore.h"
 
 #include "GeneratedStudies.h"
-#include "RandomStudies.h"
 #include "QuietDialogs.h"
+#include "RandomStudies.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,8 +31,8 @@ struct UndoSession {
     // One rating changed and recorded as the window records it.
     void typeRating(int row) {
         QuietDialogs dialogs;
-        const QString value = study.ZGrid.Cells(2, row) == QStringLiteral("1") ? QStringLiteral("2")
-                                                                              : QStringLiteral("1");
+        const QString value =
+            study.ZGrid.Cells(2, row) == QStringLiteral("1") ? QStringLiteral("2") : QStringLiteral("1");
         ZGridEditCellDone(study, 2, row, value, dialogs);
         record();
     }
@@ -69,7 +69,8 @@ void BM_RecordRatingStep(benchmark::State& state) {
         state.PauseTiming();
         row = row % (session.study.ZGrid.RowCount() - 1) + 1;
         QuietDialogs dialogs;
-        ZGridEditCellDone(session.study, 2, row, session.study.ZGrid.Cells(2, row) == "1" ? "2" : "1", dialogs);
+        ZGridEditCellDone(session.study, 2, row, session.study.ZGrid.Cells(2, row) == "1" ? "2" : "1",
+                          dialogs);
         state.ResumeTiming();
         session.record();
     }

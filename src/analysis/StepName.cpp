@@ -14,7 +14,8 @@ bool blankRow(const Grid& grid, int row) {
     if (row >= grid.RowCount())
         return true;
     const QStringList& cells = grid.Row(row);
-    return std::all_of(cells.cbegin(), cells.cend(), [](const QString& cell) { return cell.trimmed().isEmpty(); });
+    return std::all_of(cells.cbegin(), cells.cend(),
+                       [](const QString& cell) { return cell.trimmed().isEmpty(); });
 }
 
 // Data rows holding something: an empty table keeps one blank row.
@@ -149,7 +150,8 @@ QString StepName(const Study& before, const Study& after, bool optionsChanged) {
             .arg(after.NbCluster);
     if (before.CGrid2 != after.CGrid2 || before.AdjustedTablePresent != after.AdjustedTablePresent)
         return adjustedStep(before, after);
-    if (optionsChanged || before.BubbleScale2D != after.BubbleScale2D || before.BubbleScale3D != after.BubbleScale3D)
+    if (optionsChanged || before.BubbleScale2D != after.BubbleScale2D ||
+        before.BubbleScale3D != after.BubbleScale3D)
         return QStringLiteral("les options du graphique");
     return QStringLiteral("la modification du projet");
 }

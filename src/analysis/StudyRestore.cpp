@@ -10,7 +10,7 @@ namespace {
 
 // The piles a run could not read were reported when it ran; computing its similarities again says nothing.
 class SilentDialogs : public UserDialogs {
-public:
+  public:
     bool AskYesNo(const QString&) override { return false; }
     void Message(const QString&) override {}
     std::optional<QString> InputQuery(const QString&, const QString&, const QString&) override {

@@ -6,7 +6,7 @@
 // (Ctrl+Maj+Z, Ctrl+Y), each naming the step it would take back or do again.
 class EditMenu : public QMenu {
     Q_OBJECT
-public:
+  public:
     explicit EditMenu(QWidget* parent);
 
     // « Annuler l'ajout de l'énoncé 12 »; "Annuler" alone, disabled, when `step` is empty. The same for

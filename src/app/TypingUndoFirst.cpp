@@ -27,7 +27,8 @@ std::optional<bool> boxHasTyping(QObject* widget, Command command) {
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return command == Command::Undo ? line->isUndoAvailable() : line->isRedoAvailable();
     if (auto* text = qobject_cast<QPlainTextEdit*>(widget))
-        return command == Command::Undo ? text->document()->isUndoAvailable() : text->document()->isRedoAvailable();
+        return command == Command::Undo ? text->document()->isUndoAvailable()
+                                        : text->document()->isRedoAvailable();
     return std::nullopt;
 }
 

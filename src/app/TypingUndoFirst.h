@@ -7,13 +7,13 @@
 // focus returns to after "Ajouter" would swallow Ctrl+Z with nothing to undo.
 class TypingUndoFirst : public QObject {
     Q_OBJECT
-public:
+  public:
     // Watches the key shortcuts of the boxes inside `window`.
     explicit TypingUndoFirst(QWidget* window);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* window_;
 };

@@ -18,19 +18,19 @@ struct Study;
 // window to show it; Modified is clear exactly at the saved state.
 class UndoController : public QObject {
     Q_OBJECT
-public:
+  public:
     UndoController(Study& study, AnalysisState& analysis, EditMenu& menu,
                    std::function<bool()> ratingsTableShown, QObject* parent = nullptr);
 
     // Changes made inside the scope are no step of their own: they join the current state when it ends.
     class Bookkeeping {
-    public:
+      public:
         explicit Bookkeeping(UndoController& controller);
         ~Bookkeeping();
         Bookkeeping(const Bookkeeping&) = delete;
         Bookkeeping& operator=(const Bookkeeping&) = delete;
 
-    private:
+      private:
         UndoController& controller_;
     };
 
@@ -46,13 +46,13 @@ public:
 
     const StudyHistory& History() const { return history_; }
 
-signals:
+  signals:
     // The study is an earlier (or later) state: the window shows it; `previous` is the study it replaced.
-    // `ratingsTableEdited`: the state's ratings table was being edited, and holds ratings not yet written into
-    // RatingList.
+    // `ratingsTableEdited`: the state's ratings table was being edited, and holds ratings not yet written
+    // into RatingList.
     void studyRestored(const Study& previous, bool ratingsTableEdited);
 
-private:
+  private:
     StudyState currentState() const;
     void restore(const StudyState& state);
     void showSteps();

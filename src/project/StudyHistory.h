@@ -26,7 +26,7 @@ bool SameContent(const StudyState& a, const StudyState& b);
 // A state is a copy of the study; its tables share their rows with the neighbouring states until one of them
 // is changed, so a step costs what it changed. Past the step limit the oldest steps are forgotten.
 class StudyHistory {
-public:
+  public:
     static constexpr int kDefaultStepLimit = 100;
 
     explicit StudyHistory(int stepLimit = kDefaultStepLimit);
@@ -36,8 +36,9 @@ public:
     // After an edit: a new step when the content differs from the current state's, and true then; the steps
     // that could have been redone are gone. With the same content the current state only takes the new copy.
     bool Record(StudyState state, const QString& name);
-    // The current state brought up to date without a step of its own (entering a page rebuilt a table, leaving
-    // "Prioriser" wrote the ratings back). A change the study calls unsaved there means the saved state is gone.
+    // The current state brought up to date without a step of its own (entering a page rebuilt a table,
+    // leaving "Prioriser" wrote the ratings back). A change the study calls unsaved there means the saved
+    // state is gone.
     void Absorb(StudyState state);
     // The current state is the one in the project file now.
     void MarkSaved() { saved_ = index_; }
@@ -56,7 +57,7 @@ public:
     bool AtSavedState() const { return index_ == saved_; }
     int StepCount() const { return static_cast<int>(states_.size()) - 1; }
 
-private:
+  private:
     int stepLimit_;
     std::deque<StudyState> states_;
     std::deque<QString> names_; // names_[i] leads from states_[i] to states_[i + 1]

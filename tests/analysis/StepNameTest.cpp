@@ -18,12 +18,13 @@
 
 namespace {
 
-// Eight statements sorted by four participants, grouped, cut and adjusted: every page has something to change.
+// Eight statements sorted by four participants, grouped, cut and adjusted: every page has something to
+// change.
 Study sessionStudy(AnalysisState& analysis) {
-    Study study = ClusterStudy(NumberedStatements(8),
-                               {"1 2 3\r\n4 5\r\n6 7 8", "1 2\r\n3 4 5\r\n6 7 8", "1 2 3 4\r\n5 6\r\n7 8",
-                                "1 2 3\r\n4 5 6\r\n7 8"},
-                               {"1\tPriorite", "1\t1\t5", "2\t4\t3"});
+    Study study = ClusterStudy(
+        NumberedStatements(8),
+        {"1 2 3\r\n4 5\r\n6 7 8", "1 2\r\n3 4 5\r\n6 7 8", "1 2 3 4\r\n5 6\r\n7 8", "1 2 3\r\n4 5 6\r\n7 8"},
+        {"1\tPriorite", "1\t1\t5", "2\t4\t3"});
     ScriptedDialogs dialogs;
     RunClusterClick(study, analysis, dialogs);
     NBClusterChange(study, analysis, 3, dialogs);
@@ -60,9 +61,13 @@ TEST(StepName, NamesEachEditOfTheUserAfterItsCause) {
              RemoveStatementFromClusterTables(s, 3);
          }},
         {"la modification de l'énoncé 4",
-         [](Study& s, AnalysisState&, ScriptedDialogs& d) { EditStatement(s, 4, QStringLiteral("AUTRE"), d); }},
+         [](Study& s, AnalysisState&, ScriptedDialogs& d) {
+             EditStatement(s, 4, QStringLiteral("AUTRE"), d);
+         }},
         {"l'ajout du participant 5",
-         [](Study& s, AnalysisState&, ScriptedDialogs& d) { AddParticipant(s, QStringLiteral("Jean"), {"G"}, d); }},
+         [](Study& s, AnalysisState&, ScriptedDialogs& d) {
+             AddParticipant(s, QStringLiteral("Jean"), {"G"}, d);
+         }},
         {"la suppression du participant 3",
          [](Study& s, AnalysisState&, ScriptedDialogs& d) {
              d.yesNoAnswers = {true};
@@ -88,9 +93,11 @@ TEST(StepName, NamesEachEditOfTheUserAfterItsCause) {
              DeleteSort(s, 4, d);
          }},
         {"la modification des scores",
-         [](Study& s, AnalysisState&, ScriptedDialogs& d) { ZGridEditCellDone(s, 2, 5, QStringLiteral("4"), d); }},
-        {"le regroupement",
-         [](Study& s, AnalysisState& a, ScriptedDialogs& d) { RunClusterClick(s, a, d); }, false,
+         [](Study& s, AnalysisState&, ScriptedDialogs& d) {
+             ZGridEditCellDone(s, 2, 5, QStringLiteral("4"), d);
+         }},
+        {"le regroupement", [](Study& s, AnalysisState& a, ScriptedDialogs& d) { RunClusterClick(s, a, d); },
+         false,
          [](Study& s) { // other sorts since the last run, and no adjustments to ask about
              s.PGrid.SetCell(2, 1, QStringLiteral("1 8\r\n2 7\r\n3 6\r\n4 5"));
              s.AdjustmentCount = 0;
@@ -139,7 +146,8 @@ TEST(StepName, NamesEachEditOfTheUserAfterItsCause) {
              d.inputAnswers = {QStringLiteral("Service")};
              AddGroupVariable(s, d);
          }},
-        {"les options du graphique", [](Study& s, AnalysisState&, ScriptedDialogs&) { s.BubbleScale2D = 0.5; }},
+        {"les options du graphique",
+         [](Study& s, AnalysisState&, ScriptedDialogs&) { s.BubbleScale2D = 0.5; }},
         {"les options du graphique", [](Study&, AnalysisState&, ScriptedDialogs&) {}, true},
     };
     for (const Case& c : cases) {

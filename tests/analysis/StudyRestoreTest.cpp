@@ -81,9 +81,9 @@ TEST(StudyRestore, TheOpenFileTheFoldersAndTheFirstActivationStay) {
 TEST(StudyRestore, AMapStaysCurrentOnlyForTheSameClusters) {
     struct Case {
         const char* what;
-        bool renamed;        // the state has another cluster name
-        bool otherSorts;     // the state has other sorts
-        bool stateCurrent;   // the maps were current in the state
+        bool renamed;      // the state has another cluster name
+        bool otherSorts;   // the state has other sorts
+        bool stateCurrent; // the maps were current in the state
         bool expectCurrent;
     };
     const Case cases[] = {

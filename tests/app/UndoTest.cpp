@@ -21,7 +21,7 @@
 namespace {
 
 class UndoTest : public WindowFixture {
-protected:
+  protected:
     std::unique_ptr<TForm1> window;
 
     void SetUp() override {
@@ -142,7 +142,8 @@ TEST_F(UndoTest, RatingsAreUndoneCellByCellAndPasteByPaste) {
     EXPECT_FALSE(window->study().Modified);
     redoAction()->trigger();
     ASSERT_TRUE(window->ShowPage(TForm1::Participants));
-    EXPECT_TRUE(window->study().RatingList.contains(QStringLiteral("1\t2\t3"))) << window->study().RatingList.join('|').toStdString();
+    EXPECT_TRUE(window->study().RatingList.contains(QStringLiteral("1\t2\t3")))
+        << window->study().RatingList.join('|').toStdString();
     EXPECT_FALSE(window->study().RatingList.contains(QStringLiteral("1\t3\t1")));
 }
 
@@ -163,7 +164,8 @@ TEST_F(UndoTest, ARenamedClusterIsUndoneOnAjuster) {
 
     undoAction()->trigger();
     EXPECT_EQ(window->study().CGrid2, initialised.CGrid2);
-    EXPECT_EQ(window->adjustPage->CGrid2->model()->index(0, 1).data().toString(), initialised.CGrid2.Cells(1, 1));
+    EXPECT_EQ(window->adjustPage->CGrid2->model()->index(0, 1).data().toString(),
+              initialised.CGrid2.Cells(1, 1));
     EXPECT_EQ(window->Notebook->currentIndex(), TForm1::Adjust);
     EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Display));
     EXPECT_EQ(undoAction()->text(), QStringLiteral("Annuler l'initialisation des grappes"));

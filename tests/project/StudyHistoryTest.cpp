@@ -28,7 +28,7 @@ StudyState edited(StudyState state, int statement, const QString& text) {
 
 // Opened (saved), then three steps: a statement edited, the chart options changed, a statement added.
 class StudyHistoryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         states.push_back(withStatements(3));
         history.Reset(states[0], true);
@@ -38,7 +38,8 @@ protected:
         states.push_back(states[2]);
         states.back().study.SGrid.SetRowCount(5);
         states.back().study.SGrid.SetRow(4, {"4", "NOUVEAU"});
-        const char* names[] = {"la modification de l'énoncé 2", "les options du graphique", "l'ajout de l'énoncé 4"};
+        const char* names[] = {"la modification de l'énoncé 2", "les options du graphique",
+                               "l'ajout de l'énoncé 4"};
         for (int i = 1; i <= 3; ++i)
             ASSERT_TRUE(history.Record(states[static_cast<std::size_t>(i)], QString::fromUtf8(names[i - 1])));
     }
@@ -90,9 +91,10 @@ TEST_F(StudyHistoryTest, ACopyWithTheSameContentIsNoStep) {
     EXPECT_EQ(history.StepCount(), 3);
     EXPECT_EQ(history.UndoName(), QStringLiteral("l'ajout de l'énoncé 4"));
 
-    for (auto change : {+[](StudyState& s) { s.options += "x"; }, +[](StudyState& s) { s.study.NbCluster = 4; },
-                        +[](StudyState& s) { s.study.RatingList.append("1\t1\t4"); },
-                        +[](StudyState& s) { s.study.ZGrid.SetCell(2, 500, "5"); }}) {
+    for (auto change :
+         {+[](StudyState& s) { s.options += "x"; }, +[](StudyState& s) { s.study.NbCluster = 4; },
+          +[](StudyState& s) { s.study.RatingList.append("1\t1\t4"); },
+          +[](StudyState& s) { s.study.ZGrid.SetCell(2, 500, "5"); }}) {
         StudyState other = history.Current();
         change(other);
         EXPECT_TRUE(history.Record(other, QStringLiteral("autre"))) << history.StepCount();
@@ -104,7 +106,8 @@ TEST(StudyHistory, PastTheStepLimitTheOldestStepsAreForgotten) {
     StudyState state = withStatements(2);
     history.Reset(state, true);
     for (int i = 1; i <= 5; ++i)
-        history.Record(edited(state, 1, QStringLiteral("VERSION %1").arg(i)), QStringLiteral("étape %1").arg(i));
+        history.Record(edited(state, 1, QStringLiteral("VERSION %1").arg(i)),
+                       QStringLiteral("étape %1").arg(i));
     EXPECT_EQ(history.StepCount(), 3);
     int undone = 0;
     while (history.CanUndo()) {
@@ -117,7 +120,8 @@ TEST(StudyHistory, PastTheStepLimitTheOldestStepsAreForgotten) {
     EXPECT_EQ(history.RedoName(), QStringLiteral("étape 3"));
 }
 
-// Where the saved state is after each sequence of commands; only there does the study have no unsaved changes.
+// Where the saved state is after each sequence of commands; only there does the study have no unsaved
+// changes.
 TEST(StudyHistory, OnlyTheSavedStateIsUnmodified) {
     enum Command { Edit, Undo, Redo, Save, Absorb, AbsorbModified };
     struct Case {
