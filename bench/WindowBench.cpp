@@ -2,15 +2,20 @@
 // rows): each step as the window runs it on its own thread, with its widgets refreshed and repainted.
 // The window is shown on the offscreen platform.
 #include "AnalysisState.h"
+#include "EditMenu.h"
+#include "UndoController.h"
+#include "GridView.h"
 #include "ProjectFile.h"
 #include "TForm1.h"
 #include "pages/AdjustPage.h"
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"
+#include "pages/RatingsPage.h"
 
 #include "GeneratedStudies.h"
 #include "QuietDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QSettings>
@@ -199,6 +204,52 @@ void BM_RepaintMap(benchmark::State& state) {
         w.window->repaint();
 }
 BENCHMARK(BM_RepaintMap)->Arg(DisplayPage::kMap2D)->Arg(DisplayPage::kMap3D)->Unit(benchmark::kMillisecond);
+
+// "Annuler" after a rating typed on "Prioriser": the study given back and the ratings table shown again.
+void BM_UndoRating(benchmark::State& state) {
+    OpenWindow& w = large();
+    w.show(TForm1::Ratings);
+    QAbstractItemModel* table = w.window->ratingsPage->ZGrid->model();
+    int row = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        row = (row + 7919) % table->rowCount();
+        const QModelIndex cell = table->index(row, 2);
+        table->setData(cell, cell.data().toString() == QStringLiteral("1") ? "2" : "1", Qt::EditRole);
+        w.settle();
+        state.ResumeTiming();
+        w.window->EditMenu1->Undo1->trigger();
+        w.settle();
+    }
+}
+BENCHMARK(BM_UndoRating)->Unit(benchmark::kMillisecond);
+
+// "Annuler" after a cluster renamed on "Ajuster": the adjusted table shown again.
+void BM_UndoRename(benchmark::State& state) {
+    OpenWindow& w = large();
+    if (!w.window->analysis().tree.n) {
+        w.show(TForm1::Clusters);
+        w.window->clusterPage->RunCluster->click();
+    }
+    w.show(TForm1::Adjust);
+    if (!w.window->study().AdjustedTablePresent)
+        w.window->adjustPage->ImportCluster->click();
+    GridView* table = w.window->adjustPage->CGrid2;
+    table->setCurrentIndex(table->model()->index(0, 0));
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.dialogs.answer = QStringLiteral("Grappe renommée %1").arg(++k);
+        w.window->adjustPage->CB2->click();
+        w.settle();
+        if (!w.window->undo().History().CanUndo())
+            state.SkipWithError("nothing was renamed");
+        state.ResumeTiming();
+        w.window->EditMenu1->Undo1->trigger();
+        w.settle();
+    }
+}
+BENCHMARK(BM_UndoRename)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

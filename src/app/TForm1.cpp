@@ -6,6 +6,7 @@
 #include "AnalysisState.h"
 #include "BusyCursor.h"
 #include "ClusterTableDelegate.h"
+#include "EditMenu.h"
 #include "EntryButtons.h"
 #include "FileMenu.h"
 #include "GridView.h"
@@ -18,9 +19,12 @@
 #include "ProjectFile.h"
 #include "QtUserDialogs.h"
 #include "RecentFiles.h"
+#include "Ratings.h"
 #include "RecoveryCopy.h"
 #include "StatementRatings.h"
 #include "TableOutputController.h"
+#include "TypingUndoFirst.h"
+#include "UndoController.h"
 #include "dialogs/TClusterNamesDlg.h"
 #include "dialogs/TImportDlg.h"
 #include "dialogs/TOpChartDlg.h"
@@ -48,6 +52,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStyle>
@@ -97,7 +102,14 @@ TForm1::TForm1(Options options, QWidget* parent)
     recentFiles_ = std::make_unique<RecentFiles>(*settings_);
     tableOutput_ = std::make_unique<TableOutputController>(this, *dialogs_);
     flow_ = std::make_unique<NotebookFlow>(study_, *analysis_, *dialogs_);
-    context_.reset(new PageContext{study_, *dialogs_, [this] { RefreshButtons(); }, *flow_});
+    // Every change a page reports is a step that can be undone.
+    context_.reset(new PageContext{study_, *dialogs_,
+                                   [this] {
+                                       RefreshButtons();
+                                       if (undo_)
+                                           undo_->RecordStep();
+                                   },
+                                   *flow_});
 
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tessaro 0.92"));
@@ -108,6 +120,7 @@ TForm1::TForm1(Options options, QWidget* parent)
     buildNotebook();
     mirror_ = std::make_unique<NotebookMirror>(*this);
     flow_->SetView(mirror_.get());
+    buildEditMenu();
     connectHandlers();
     Notebook->setCurrentIndex(Participants);
     study_.BubbleScale2D = 0.2;
@@ -158,8 +171,8 @@ void TForm1::buildNotebook() {
     notebook->setObjectName(QStringLiteral("Notebook"));
     notebook->notebookTabBar()->setObjectName(QStringLiteral("NotebookTabs"));
     Notebook = notebook;
-    // The tab row starts 35 pixels from the left, leaving room for the file-menu picture.
-    Notebook->setStyleSheet(QStringLiteral("QTabWidget#Notebook::tab-bar { left: 35px; }"));
+    // The tab row starts 64 pixels from the left, leaving room for the file-menu picture and "Édition".
+    Notebook->setStyleSheet(QStringLiteral("QTabWidget#Notebook::tab-bar { left: 64px; }"));
 
     participantsPage = new ParticipantsPage(*context_, Notebook);
     statementsPage = new StatementsPage(*context_, Notebook);
@@ -205,9 +218,16 @@ void TForm1::connectHandlers() {
     connect(PopupMenu1->Quit1, &QAction::triggered, this, &TForm1::Quit1Click);
     connect(PopupMenu1, &FileMenu::recentFileChosen, this, &TForm1::OpenProjectFile);
 
-    connect(Notebook, &QTabWidget::currentChanged, this, [this](int index) { flow_->PageChosen(index); });
+    connect(Notebook, &QTabWidget::currentChanged, this, [this](int index) {
+        // Leaving and entering pages rebuild tables: no step of the user's.
+        const UndoController::Bookkeeping pageChange(*undo_);
+        flow_->PageChosen(index);
+    });
     connect(static_cast<NotebookWidget*>(Notebook)->notebookTabBar(), &NotebookTabBar::refusedTabClicked, this,
-            [this] { flow_->LeavePage(); });
+            [this] {
+                const UndoController::Bookkeeping pageChange(*undo_);
+                flow_->LeavePage();
+            });
 
     // The entry boxes and table selections decide which buttons are enabled.
     connect(participantsPage->NameS, &QLineEdit::textChanged, this, &TForm1::RefreshButtons);
@@ -360,7 +380,10 @@ void TForm1::Quit1Click() {
 // ---- the file menu ------------------------------------------------------------------------------------
 
 void TForm1::Image1Click() {
-    flow_->LeavePage();
+    {
+        const UndoController::Bookkeeping ratingsWritten(*undo_);
+        flow_->LeavePage();
+    }
     PopupMenu1->SetRecentFiles(recentFiles_->List());
     PopupMenu1->popup(Image1->mapToGlobal(QPoint(0, Image1->height())));
 }
@@ -428,15 +451,28 @@ bool TForm1::openProject(const QString& path) {
 }
 
 bool TForm1::Save1Click() {
-    if (!flow_->SaveProject())
+    bool saved = false;
+    {
+        // Writing the ratings back before the save is no step of the user's.
+        const UndoController::Bookkeeping ratingsWritten(*undo_);
+        saved = flow_->SaveProject();
+    }
+    if (!saved)
         return false;
+    undo_->MarkSaved();
     rememberProject();
     return true;
 }
 
 bool TForm1::SaveAsClick() {
-    if (!flow_->SaveProjectAs())
+    bool saved = false;
+    {
+        const UndoController::Bookkeeping ratingsWritten(*undo_);
+        saved = flow_->SaveProjectAs();
+    }
+    if (!saved)
         return false;
+    undo_->MarkSaved();
     rememberProject();
     return true;
 }
@@ -465,6 +501,8 @@ void TForm1::projectReplaced() {
     // The first grouping box may hold a value of the project that went.
     participantsPage->GroupBoxes[0]->clear();
     participantsPage->GroupBoxes[0]->clearEditText();
+    // Another project: what could be undone belonged to the one that went.
+    undo_->Reset();
 }
 
 void TForm1::refreshTables() {
@@ -487,6 +525,94 @@ void TForm1::fitTables() {
     adjustPage->ShowTable();
     FixGrid(clusterPage->CGrid, 1);
     adjustPage->FitTable();
+}
+
+// ---- undo and redo -------------------------------------------------------------------------------------
+
+void TForm1::buildEditMenu() {
+    EditMenu1 = new EditMenu(this);
+    addActions(EditMenu1->actions()); // the shortcuts work without opening the menu
+    new TypingUndoFirst(this);
+    undo_ = new UndoController(study_, *analysis_, *EditMenu1, [this] { return flow_->CurrentPage() == Ratings; }, this);
+    connect(undo_, &UndoController::studyRestored, this, &TForm1::showRestoredStudy);
+    EditButton = new QToolButton(this);
+    EditButton->setObjectName(QStringLiteral("EditButton"));
+    EditButton->setAccessibleName(QStringLiteral("Édition"));
+    EditButton->setToolTip(QStringLiteral("Édition"));
+    EditButton->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
+    EditButton->setAutoRaise(true);
+    EditButton->setGeometry(33, 4, 27, 23);
+    EditButton->setMenu(EditMenu1);
+    EditButton->setPopupMode(QToolButton::InstantPopup);
+    EditButton->raise();
+}
+
+// After "Annuler" or "Rétablir", on the page the user is on: the ratings table and store agree as leaving or
+// entering "Prioriser" makes them, the tables the step changed are shown again, and every control that mirrors
+// the study follows it.
+void TForm1::showRestoredStudy(const Study& previous, bool ratingsTableEdited) {
+    const int page = flow_->CurrentPage();
+    if (page == Ratings && !ratingsTableEdited) {
+        ::BuildRatingTable(study_, *dialogs_);
+        ratingsPage->ShowBuiltTable();
+    } else if (page != Ratings && ratingsTableEdited) {
+        ::RebuildRatingList(study_);
+    }
+    showChangedTables(previous);
+    {
+        const QSignalBlocker quiet(clusterPage->NbCluster);
+        clusterPage->NbCluster->setMaximum(std::max(study_.NbClusterMax, study_.NbCluster));
+        clusterPage->NbCluster->setValue(study_.NbCluster);
+    }
+    clusterPage->SaveGroupementBtn->setEnabled(study_.ClusterTablePresent);
+    clusterPage->PrintGroupementBtn->setEnabled(study_.ClusterTablePresent);
+    participantsPage->NameGroupingBoxes();
+    if (previous.UGrid != study_.UGrid)
+        flow_->ListParticipants();
+    OpChartDlg->ApplyOptionsFile();
+    RefreshButtons();
+    if (!Notebook->isTabEnabled(page))
+        ShowPage(Participants);
+    else if (page == Display)
+        displayPage->EnterPage(ChartVariables(study_));
+}
+
+// A view whose table the step left alone keeps everything; the others read their table again and stay at the
+// cell the user was at. With as many rows as before, only the rows that changed are measured again: fitting a
+// long table whole takes longer than the undo itself.
+void TForm1::showChangedTables(const Study& previous) {
+    const std::pair<GridView*, Grid Study::*> views[] = {
+        {participantsPage->UGrid, &Study::UGrid}, {statementsPage->SGrid, &Study::SGrid},
+        {sortsPage->PGrid, &Study::PGrid},        {ratingsPage->ZGrid, &Study::ZGrid},
+        {clusterPage->CGrid, &Study::CGrid},      {adjustPage->CGrid2, &Study::CGrid2}};
+    for (const auto& [view, table] : views) {
+        const Grid& was = previous.*table;
+        const Grid& is = study_.*table;
+        if (was == is)
+            continue;
+        const QModelIndex current = view->currentIndex();
+        const int scrolled = view->verticalScrollBar()->value();
+        const bool sameRows = was.RowCount() == is.RowCount() && view != ratingsPage->ZGrid;
+        std::vector<int> heights;
+        for (int r = 0; sameRows && r < is.RowCount() - 1; ++r)
+            heights.push_back(view->rowHeight(r));
+        view == adjustPage->CGrid2 ? adjustPage->ShowTable() : view->Reset();
+        if (sameRows) {
+            for (int r = 0; r < is.RowCount() - 1; ++r)
+                was.Row(r + 1) == is.Row(r + 1) ? view->setRowHeight(r, heights[static_cast<std::size_t>(r)])
+                                                : view->resizeRowToContents(r);
+        } else if (view == clusterPage->CGrid) {
+            FixGrid(view, 1);
+        } else if (view == adjustPage->CGrid2) {
+            adjustPage->FitTable();
+        } else if (view != ratingsPage->ZGrid) {
+            view->ApplyFill();
+        }
+        if (current.isValid())
+            view->setCurrentIndex(view->model()->index(std::min(current.row(), view->model()->rowCount() - 1),
+                                                       current.column()));
+        view->verticalScrollBar()->setValue(scrolled);
+    }
 }
 
 // ---- pages --------------------------------------------------------------------------------------------

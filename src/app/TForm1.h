@@ -13,6 +13,7 @@ class AdjustPage;
 struct AnalysisState;
 class ClusterPage;
 class DisplayPage;
+class EditMenu;
 struct PageContext;
 class FileMenu;
 class NotebookFlow;
@@ -33,6 +34,7 @@ class TImportDlg;
 class TOpChartDlg;
 class TPrintStatementsDlg;
 class TVarDlg;
+class UndoController;
 class UserDialogs;
 
 struct TForm1Options {
@@ -58,6 +60,7 @@ public:
     AnalysisState& analysis() { return *analysis_; }
     NotebookFlow& flow() { return *flow_; }
     UserDialogs& dialogs() { return *dialogs_; }
+    UndoController& undo() { return *undo_; }
 
     // Opens a project chosen outside the menu (recent file, dropped file, command line): asks first when the
     // open project has unsaved changes.
@@ -72,6 +75,9 @@ public:
     QTabWidget* Notebook;
     QToolButton* Image1;
     FileMenu* PopupMenu1;
+    // "Édition", beside the file-menu picture: undo and redo.
+    QToolButton* EditButton;
+    EditMenu* EditMenu1;
     ParticipantsPage* participantsPage;
     StatementsPage* statementsPage;
     SortsPage* sortsPage;
@@ -114,6 +120,9 @@ private:
     friend class NotebookMirror;
 
     void buildNotebook();
+    void buildEditMenu();
+    void showRestoredStudy(const Study& previous, bool ratingsTableEdited);
+    void showChangedTables(const Study& previous);
     void connectHandlers();
     void FormActivate();
     void openStartupProject();
@@ -139,6 +148,7 @@ private:
     std::unique_ptr<NotebookFlow> flow_;
     std::unique_ptr<NotebookMirror> mirror_;
     std::unique_ptr<PageContext> context_;
+    UndoController* undo_ = nullptr;
     QString startupProject_;
     QString recoveryFolder_;
     std::unique_ptr<RecoveryCopy> recovery_; // null when the program keeps no recovery copy

@@ -23,8 +23,12 @@ void Grid::SetColCount(int count) {
     if (hiddenCount_ > 0)
         hiddenCount_ = count - std::min(colCount_ - hiddenCount_, count);
     colCount_ = count;
-    for (auto& row : rows_)
-        row.resize(count);
+    // Rows already that wide are left alone: a table shared with an undo step stays shared.
+    const auto narrowOrWide = [count](const QStringList& row) { return row.size() != count; };
+    if (std::any_of(rows_.cbegin(), rows_.cend(), narrowOrWide))
+        for (auto& row : rows_)
+            if (narrowOrWide(row))
+                row.resize(count);
     std::erase_if(merged_, [count](const MergedRange& m) { return m.col >= count; });
 }
 
@@ -64,13 +68,13 @@ void Grid::SetRow(int row, QStringList cells) {
 void Grid::InsertRow(int row) {
     if (row < 0 || row > RowCount())
         throw std::out_of_range("Grid: row insertion outside the table");
-    rows_.insert(rows_.begin() + row, QStringList(colCount_, QString()));
+    rows_.insert(row, QStringList(colCount_, QString()));
     merged_.clear();
 }
 
 void Grid::RemoveRow(int row) {
     checkCell(0, row);
-    rows_.erase(rows_.begin() + row);
+    rows_.removeAt(row);
     merged_.clear();
 }
 
@@ -85,7 +89,7 @@ void Grid::MoveRow(int from, int to) {
 }
 
 void Grid::ClearDataRows() {
-    for (std::size_t r = 1; r < rows_.size(); ++r)
+    for (qsizetype r = 1; r < rows_.size(); ++r)
         for (auto& cell : rows_[r])
             cell.clear();
 }

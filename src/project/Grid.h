@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +9,8 @@
 // A table of text cells, the data store of every page: row 0 is the header, cells are addressed
 // (column, row). Only trailing columns are ever hidden; hidden columns keep their cells and travel
 // with the table. Merged ranges join consecutive rows of one column (the cluster-name column of the
-// adjusted cluster table). Nothing here knows about pixels.
+// adjusted cluster table). Nothing here knows about pixels. The rows are implicitly shared: a copy of a table
+// (an undo step) costs nothing until one of the two is changed, and compares equal at once while unchanged.
 class Grid {
 public:
     struct MergedRange {
@@ -54,6 +56,6 @@ private:
 
     int colCount_ = 0;
     int hiddenCount_ = 0;
-    std::vector<QStringList> rows_;
+    QList<QStringList> rows_;
     std::vector<MergedRange> merged_;
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 TEST(Grid, StartsWithItsHeaderAndOneBlankRow) {
     const Grid grid({"No.", "Énoncés"});
     EXPECT_EQ(grid.RowCount(), 2);
@@ -45,4 +49,33 @@ TEST(Grid, RowsMoveInsertAndRemoveAndStructureChangesDropMerges) {
     EXPECT_TRUE(grid.Cells(0, 1).isEmpty());
     EXPECT_EQ(grid.Cells(0, 2), QStringLiteral("1"));
     EXPECT_EQ(grid.Cells(0, 3), QStringLiteral("3"));
+}
+
+// A copy is an undo step: whatever changes the open table must leave the copy as it was, and the other way
+// round, though the two share their rows until then.
+TEST(Grid, ACopyNeverSeesTheChangesOfTheOriginal) {
+    const std::vector<std::pair<const char*, std::function<void(Grid&)>>> changes = {
+        {"SetCell", [](Grid& g) { g.SetCell(1, 2, "changed"); }},
+        {"SetRow", [](Grid& g) { g.SetRow(2, {"9", "changed", "x"}); }},
+        {"InsertRow", [](Grid& g) { g.InsertRow(1); }},
+        {"RemoveRow", [](Grid& g) { g.RemoveRow(1); }},
+        {"MoveRow", [](Grid& g) { g.MoveRow(1, 3); }},
+        {"ClearDataRows", [](Grid& g) { g.ClearDataRows(); }},
+        {"SetColCount", [](Grid& g) { g.SetColCount(2); }},
+        {"SetRowCount", [](Grid& g) { g.SetRowCount(2); }},
+    };
+    Grid original({"No.", "Énoncés", "Priorite"});
+    original.SetRowCount(4);
+    for (int r = 1; r < 4; ++r)
+        original.SetRow(r, {QString::number(r), QStringLiteral("énoncé %1").arg(r), "3"});
+    const Grid pristine = original;
+    for (const auto& [name, change] : changes) {
+        Grid changedCopy = original;
+        change(changedCopy);
+        EXPECT_EQ(original, pristine) << name << " on a copy reached the original";
+        Grid kept = original;
+        change(original);
+        EXPECT_EQ(kept, pristine) << name << " on the original reached its copy";
+        original = pristine;
+    }
 }

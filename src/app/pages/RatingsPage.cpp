@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QVBoxLayout>
@@ -45,6 +46,8 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : QWidget(parent
     }
     model->SetEditable(ratingColumns, [this](int col, int row, const QString& text) {
         ZGridEditCellDone(context_.study, col, row, text, context_.dialogs);
+        if (!pasting_) // a paste is one change, told once it is whole
+            context_.refreshButtons();
         return true;
     });
     filter_ = new QSortFilterProxyModel(this);
@@ -126,13 +129,17 @@ void RatingsPage::pasteRatings() {
     if (!start.isValid() || start.column() < 2)
         return;
     const QStringList lines = QApplication::clipboard()->text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    for (int i = 0; i < lines.size() && start.row() + i < filter_->rowCount(); ++i) {
-        if (lines[i].isEmpty() && i == lines.size() - 1)
-            break;
-        const QStringList cells = lines[i].split(u'\t');
-        for (int j = 0; j < cells.size() && start.column() + j < filter_->columnCount(); ++j)
-            filter_->setData(filter_->index(start.row() + i, start.column() + j), cells[j], Qt::EditRole);
+    {
+        const QScopedValueRollback<bool> onePaste(pasting_, true);
+        for (int i = 0; i < lines.size() && start.row() + i < filter_->rowCount(); ++i) {
+            if (lines[i].isEmpty() && i == lines.size() - 1)
+                break;
+            const QStringList cells = lines[i].split(u'\t');
+            for (int j = 0; j < cells.size() && start.column() + j < filter_->columnCount(); ++j)
+                filter_->setData(filter_->index(start.row() + i, start.column() + j), cells[j], Qt::EditRole);
+        }
     }
+    context_.refreshButtons();
 }
 
 void RatingsPage::fitTable() {

@@ -37,4 +37,5 @@ private:
 
     PageContext& context_;
     QSortFilterProxyModel* filter_;
+    bool pasting_ = false;
 };
