@@ -71,7 +71,7 @@ void NotebookMirror::ClusterTableCut() {
 }
 
 void NotebookMirror::StudyChanged() {
-    window_.RefreshButtons();
+    window_.studyChangedByFlow();
 }
 
 void NotebookMirror::ProjectReplaced() {

@@ -13,6 +13,7 @@
 #include "NotebookFlow.h"
 #include "NotebookLoadHooks.h"
 #include "NotebookMirror.h"
+#include "NotebookRules.h"
 #include "NotebookTabBar.h"
 #include "PageAccess.h"
 #include "ProjectCommands.h"
@@ -501,8 +502,19 @@ void TForm1::projectReplaced() {
     // The first grouping box may hold a value of the project that went.
     participantsPage->GroupBoxes[0]->clear();
     participantsPage->GroupBoxes[0]->clearEditText();
-    // Another project: what could be undone belonged to the one that went.
-    undo_->Reset();
+    // Another project: what could be undone belonged to the one that went. Its history begins once the flow
+    // has shown it on its first page.
+    historyStartPending_ = true;
+}
+
+void TForm1::studyChangedByFlow() {
+    RefreshButtons();
+    if (historyStartPending_) {
+        historyStartPending_ = false;
+        undo_->Reset();
+    } else {
+        undo_->RecordStep();
+    }
 }
 
 void TForm1::refreshTables() {

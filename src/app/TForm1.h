@@ -131,6 +131,9 @@ private:
     bool openProject(const QString& path);
     // What the notebook shows of another project, before the flow starts it on its first page.
     void projectReplaced();
+    // After a step of the notebook flow changed the study: the buttons follow, and the change is a step that
+    // can be undone, unless it was the start of another project, whose history then begins.
+    void studyChangedByFlow();
     void rememberProject();
     void refreshTables();
     // The views read their tables again, without fitting rows and columns.
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<NotebookFlow> flow_;
     std::unique_ptr<NotebookMirror> mirror_;
     std::unique_ptr<PageContext> context_;
+    bool historyStartPending_ = false; // another project is being started: its history begins once it is
     UndoController* undo_ = nullptr;
     QString startupProject_;
     QString recoveryFolder_;
