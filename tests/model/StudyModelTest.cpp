@@ -11,6 +11,7 @@
 #include "ProjectFile.h"
 #include "RandomInput.h"
 #include "ScriptedDialogs.h"
+#include "StudyHistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,6 +318,11 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
     };
 
     std::deque<QString> history;
+    // Every state of the walk goes into a history of undo and redo as well; now and then some steps are taken
+    // back and done again through it, and each state it gives must be the study as it was.
+    StudyHistory undoHistory;
+    undoHistory.Reset(StudyState{study, {}, false}, true);
+    std::deque<Study> states{StudyContent(study)};
     const int count = stepsPerWalk();
     for (int n = 1; n <= count; ++n) {
         std::vector<double> weights;
@@ -389,6 +395,26 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
             }
         }
         problems += CheckInvariants(w);
+
+        if (replaces) {
+            undoHistory.Reset(StudyState{study, {}, false}, !study.Modified);
+            states = {StudyContent(study)};
+        } else if (undoHistory.Record(StudyState{study, {}, false}, QString::fromStdString(name))) {
+            states.push_back(StudyContent(study));
+            if (states.size() > std::size_t(StudyHistory::kDefaultStepLimit) + 1)
+                states.pop_front();
+        }
+        if (states.size() > 1 && input.Chance(0.03)) {
+            const int back = input.Between(1, std::min<int>(5, int(states.size()) - 1));
+            for (int k = 1; k <= back; ++k)
+                if (StudyContent(undoHistory.Undo().study) != states[states.size() - 1 - std::size_t(k)])
+                    problems << QStringLiteral("undoing %1 step(s) did not give the study as it was").arg(k);
+            for (int k = back - 1; k >= 0; --k)
+                if (StudyContent(undoHistory.Redo().study) != states[states.size() - 1 - std::size_t(k)])
+                    problems << QStringLiteral("redoing did not give the study as it was");
+            if (undoHistory.CanRedo())
+                problems << QStringLiteral("after redoing every step undone there is still one to redo");
+        }
 
         if (!problems.isEmpty()) {
             QString report;
