@@ -29,6 +29,8 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings" "$kept"
   dict=()
   [ -f "$here/fuzz/$t.dict" ] && dict=("-dict=$here/fuzz/$t.dict")
+  # As in scripts/fuzz.sh: the text target's inputs stay small.
+  [ "$t" = text ] && dict+=("-max_len=8192")
   regressions=()
   [ -d "$here/tests/data/fuzz/regressions/$t" ] && regressions=("$here/tests/data/fuzz/regressions/$t")
   echo "== fuzz_$t: ${seconds} s on $jobs cores"
@@ -41,7 +43,7 @@ for t in "${targets[@]}"; do
   # The smallest set of inputs that reaches everything the two corpora reached.
   merged="$build/merged-$t"
   rm -rf "$merged" && mkdir -p "$merged"
-  "$build/fuzz/fuzz_$t" -merge=1 -timeout=10 -rss_limit_mb=2048 "$merged" "$kept" "$corpus" \
+  "$build/fuzz/fuzz_$t" "${dict[@]}" -merge=1 -timeout=10 -rss_limit_mb=2048 "$merged" "$kept" "$corpus" \
       >"$build/merge-$t.log" 2>&1
   rm -rf "$kept" && mv "$merged" "$kept"
   echo "   kept: $(find "$kept" -type f | wc -l) inputs, $(du -sh "$kept" | cut -f1)"
