@@ -1,4 +1,5 @@
 #include "FuzzTargets.h"
+#include "YesDialogs.h"
 
 #include "AnalysisLoadHooks.h"
 #include "AnalysisState.h"
@@ -18,16 +19,6 @@
 
 namespace {
 
-class QuietDialogs : public UserDialogs {
-public:
-    bool AskYesNo(const QString&) override { return true; }
-    void Message(const QString&) override {}
-    std::optional<QString> InputQuery(const QString&, const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-    std::optional<QString> PickFileToOpen(const QString&) override { return {}; }
-    std::optional<QString> PickFileToSave(const QString&, const QString&) override { return {}; }
-};
-
 // Drawing needs fonts, so an application; the fuzzer and the replay test have none of their own.
 void ensureApplication() {
     if (QCoreApplication::instance())
@@ -44,7 +35,7 @@ struct Charted {
     TempFolder temp;
     Study study;
     AnalysisState analysis;
-    QuietDialogs dialogs;
+    YesDialogs dialogs;
     VisualiserCharts charts;
 
     Charted() {

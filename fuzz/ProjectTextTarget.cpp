@@ -1,4 +1,5 @@
 #include "FuzzTargets.h"
+#include "YesDialogs.h"
 
 #include "ProjectReader.h"
 #include "ProjectWriter.h"
@@ -8,16 +9,6 @@
 #include <QByteArray>
 
 namespace {
-
-class SilentDialogs : public UserDialogs {
-public:
-    bool AskYesNo(const QString&) override { return true; }
-    void Message(const QString&) override {}
-    std::optional<QString> InputQuery(const QString&, const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-    std::optional<QString> PickFileToOpen(const QString&) override { return {}; }
-    std::optional<QString> PickFileToSave(const QString&, const QString&) override { return {}; }
-};
 
 void check(bool ok, const char* what) {
     if (!ok)
@@ -42,7 +33,7 @@ void FuzzProjectText(const std::uint8_t* data, std::size_t size) {
         return;
     Study& study = read.study;
     // What the pages do with an opened project: the ratings table is built and written back.
-    SilentDialogs dialogs;
+    YesDialogs dialogs;
     if (BuildRatingTable(study, dialogs))
         RebuildRatingList(study);
 

@@ -1,4 +1,5 @@
 #include "FuzzTargets.h"
+#include "YesDialogs.h"
 
 #include "Sorts.h"
 #include "Study.h"
@@ -10,16 +11,6 @@
 #include <vector>
 
 namespace {
-
-class Answers : public UserDialogs {
-public:
-    bool AskYesNo(const QString&) override { return true; }
-    void Message(const QString&) override {}
-    std::optional<QString> InputQuery(const QString&, const QString&, const QString&) override { return {}; }
-    void Beep() override {}
-    std::optional<QString> PickFileToOpen(const QString&) override { return {}; }
-    std::optional<QString> PickFileToSave(const QString&, const QString&) override { return {}; }
-};
 
 Study studyOf(int statements) {
     Study s;
@@ -60,7 +51,7 @@ void FuzzSortValidation(const std::uint8_t* data, std::size_t size) {
     if (statementCount < 0)
         return;
     Study study = studyOf(statementCount);
-    Answers answers;
+    YesDialogs answers;
     const StoreSortResult stored = StoreSort(study, QStringLiteral("ANNE"), piles, answers);
     // The study's table has one blank row when there is no statement.
     const std::optional<QString> expected = ValidateSort(piles, study.SGrid.RowCount() - 1);

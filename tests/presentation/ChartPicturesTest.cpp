@@ -1,5 +1,6 @@
 #include "BarChart.h"
 #include "ChartPictures.h"
+#include "ChartTestSupport.h"
 #include "MapCharts.h"
 #include "PdfReadBack.h"
 
@@ -17,18 +18,6 @@
 
 namespace {
 
-// A bar chart of three named clusters.
-ChartModel SampleChart() {
-    ChartModel chart = InitialBarChart();
-    ClusterSummaryList summary;
-    for (const auto& [name, value] : {std::pair{"Formation", 4.5}, {"Accès", 3.2}, {"Qualité", 2.0}}) {
-        ClusterInfo info;
-        info.Values = {value, 3};
-        summary.emplace_back(QString::fromUtf8(name), info);
-    }
-    ShowBarchart(chart, summary, {0, QStringLiteral("Priorité"), true, 1.0});
-    return chart;
-}
 
 class ScriptedChooser : public ChartFileChooser {
 public:
@@ -61,7 +50,7 @@ TEST(SaveChartToDisk, TheFilterDecidesTheFormatAndCompletesANameWithoutExtension
         {"carte", ChartFileFormat::Wmf, "carte.wmf", "Windows metafile"},
         {"carte.png", ChartFileFormat::Emf, "carte.png", "Windows Enhanced Metafile"},
     };
-    const ChartModel chart = SampleChart();
+    const ChartModel chart = SampleBarChart();
     const QSize onScreen(640, 420);
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -91,12 +80,12 @@ TEST(SaveChartToDisk, CancelWritesNothingAndAFailureIsReported) {
     QTemporaryDir dir;
     ScriptedChooser chooser;
     ScriptedDialogs dialogs;
-    EXPECT_TRUE(SaveChartToDisk(SampleChart(), {300, 200}, chooser, dialogs).isEmpty());
+    EXPECT_TRUE(SaveChartToDisk(SampleBarChart(), {300, 200}, chooser, dialogs).isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     const QString missing = dir.filePath(QStringLiteral("absent/carte.png"));
     chooser.answer = ChartFileChoice{missing, static_cast<int>(ChartFileFormat::Png)};
-    EXPECT_TRUE(SaveChartToDisk(SampleChart(), {300, 200}, chooser, dialogs).isEmpty());
+    EXPECT_TRUE(SaveChartToDisk(SampleBarChart(), {300, 200}, chooser, dialogs).isEmpty());
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("carte.png")));
     EXPECT_FALSE(QFile::exists(missing));
@@ -116,7 +105,7 @@ TEST(SaveChartToDisk, AsksBeforeReplacingTheFileTheCompletedNameNames) {
     ScriptedDialogs dialogs;
     chooser.answer = ChartFileChoice{dir.filePath(QStringLiteral("carte")), static_cast<int>(ChartFileFormat::Png)};
     dialogs.yesNoAnswers = {false};
-    EXPECT_TRUE(SaveChartToDisk(SampleChart(), {300, 200}, chooser, dialogs).isEmpty());
+    EXPECT_TRUE(SaveChartToDisk(SampleBarChart(), {300, 200}, chooser, dialogs).isEmpty());
     EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
                                                  .arg(QDir::toNativeSeparators(existing))});
     QFile kept(existing);
@@ -125,12 +114,12 @@ TEST(SaveChartToDisk, AsksBeforeReplacingTheFileTheCompletedNameNames) {
     kept.close();
 
     dialogs.yesNoAnswers = {true};
-    EXPECT_EQ(SaveChartToDisk(SampleChart(), {300, 200}, chooser, dialogs), existing);
+    EXPECT_EQ(SaveChartToDisk(SampleBarChart(), {300, 200}, chooser, dialogs), existing);
     EXPECT_EQ(QImageReader(existing).size(), QSize(300, 200));
 }
 
 TEST(ChartPictures, TheSvgCopyHoldsTheChartsTexts) {
-    const QByteArray svg = RenderChartSvg(SampleChart(), {500, 300});
+    const QByteArray svg = RenderChartSvg(SampleBarChart(), {500, 300});
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(svg.contains("Formation"));
 }
@@ -143,7 +132,7 @@ TEST(ChartPictures, APrintedChartKeepsFivePerCentMargins) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        PrintChart(SampleChart(), printer);
+        PrintChart(SampleBarChart(), printer);
     }
     const std::vector<PdfPage> pages = PdfWords(pdf);
     ASSERT_EQ(pages.size(), 1u);

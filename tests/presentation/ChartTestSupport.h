@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BarChart.h"
 #include "ChartModel.h"
 #include "ChartRenderer.h"
 
@@ -58,4 +59,17 @@ inline void SetManual(ChartAxis& axis, double minimum, double maximum) {
     axis.automatic = false;
     axis.minimum = minimum;
     axis.maximum = maximum;
+}
+
+// A bar chart of three named clusters.
+inline ChartModel SampleBarChart() {
+    ChartModel chart = InitialBarChart();
+    ClusterSummaryList summary;
+    for (const auto& [name, value] : {std::pair{"Formation", 4.5}, {"Accès", 3.2}, {"Qualité", 2.0}}) {
+        ClusterInfo info;
+        info.Values = {value, 3};
+        summary.emplace_back(QString::fromUtf8(name), info);
+    }
+    ShowBarchart(chart, summary, {0, QStringLiteral("Priorité"), true, 1.0});
+    return chart;
 }

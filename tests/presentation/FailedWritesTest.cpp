@@ -7,6 +7,7 @@
 #include "BarChart.h"
 #include "CardPdf.h"
 #include "ChartPictures.h"
+#include "ChartTestSupport.h"
 #include "SmallDisk.h"
 #include "TableExport.h"
 
@@ -37,18 +38,6 @@ TableContent sampleTable() {
     return table;
 }
 
-// A bar chart of three named clusters.
-ChartModel sampleChart() {
-    ChartModel chart = InitialBarChart();
-    ClusterSummaryList summary;
-    for (const auto& [name, value] : {std::pair{"Formation", 4.5}, {"Accès", 3.2}, {"Qualité", 2.0}}) {
-        ClusterInfo info;
-        info.Values = {value, 3};
-        summary.emplace_back(QString::fromUtf8(name), info);
-    }
-    ShowBarchart(chart, summary, {0, QStringLiteral("Priorité"), true, 1.0});
-    return chart;
-}
 
 struct Writer {
     const char* name;
@@ -83,7 +72,7 @@ std::vector<Writer> everyWriter() {
     };
     for (const auto& c : charts)
         writers.push_back({c.name, c.file, [format = c.format](const QString& path) {
-                               WriteChartFile(sampleChart(), QSize(400, 300), format, path);
+                               WriteChartFile(SampleBarChart(), QSize(400, 300), format, path);
                            }});
     writers.push_back({"cards", "cartes.pdf", [](const QString& path) {
                            QPrinter printer(QPrinter::HighResolution);
