@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Grid.h"
+#include "TableChange.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -8,14 +9,24 @@
 #include <QSet>
 
 #include <functional>
+#include <limits>
 
 // Shows a Grid to a view: row 0 of the grid is the horizontal header, the data rows are the model's rows,
-// hidden columns are not shown. The grid stays the data store; call Reset() after changing it from outside.
+// hidden columns are not shown. The grid stays the data store and is changed from outside; the model is then
+// told how (ShowChange). Until it is, it keeps showing as many rows and columns as the views were last told
+// of, reading the grid's present texts: a view may paint in between, and cells beyond the grid read empty.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit GridModel(const Grid* grid, QObject* parent = nullptr);
 
+    const Grid* grid() const { return grid_; }
+
+    // The grid changed as `change` says since the views were last told: they hear of those rows only, or of
+    // the whole table when its columns changed.
+    void ShowChange(const TableChange& change);
+    // Shows the grid again whole, whatever changed: the model's own fallback for a change it cannot follow
+    // row by row. The views read, and may measure, every row again, which a long table makes slow.
     void Reset();
 
     // An edit of cell (col, gridRow) goes to the rule that owns the table; it answers whether it was taken.
@@ -32,7 +43,17 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
+    // The grid row shown at model row `row`.
+    int gridRow(int row) const { return row + 1 + (row >= shiftFrom_ ? shift_ : 0); }
+
     const Grid* grid_;
+    // What the views were last told.
+    int rows_ = 0;
+    int cols_ = 0;
+    // While rows are being inserted or removed, the rows after the change still stand where the views had
+    // them: model rows from shiftFrom_ on read the grid shift_ rows further on.
+    int shiftFrom_ = std::numeric_limits<int>::max();
+    int shift_ = 0;
     QSet<int> editable_;
     EditHandler onEdit_;
     QHash<int, Qt::Alignment> alignment_;
