@@ -1,10 +1,12 @@
 // The ratings at the three sizes: the table built from the store and shown through the view model when
-// "Prioriser" is entered, written back when it is left, and filtered by participant; the search for
-// ratings that are not whole numbers made at every opening.
+// "Prioriser" is entered, written back when it is left, and filtered by participant; one rating typed, as
+// the study's editor reports it to the view; the search for ratings that are not whole numbers made at every
+// opening.
 #include "GridModel.h"
 #include "Ratings.h"
 #include "StatementRatings.h"
 #include "Study.h"
+#include "StudyEditor.h"
 
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
@@ -56,6 +58,38 @@ void BM_ParticipantFilterApplyAndLift(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParticipantFilterApplyAndLift)->Unit(benchmark::kMillisecond);
+
+// One rating typed on "Prioriser": the editor compares the six tables with the ones it last reported and the
+// ratings model, seen through the participant filter, tells of the one row. The rule itself is not timed.
+void BM_CommitOneRatingEdit(benchmark::State& state) {
+    Study study = GeneratedStudy(SizeOf(state));
+    QuietDialogs dialogs;
+    BuildRatingTable(study, dialogs);
+    GridModel model(&study.ZGrid);
+    QSortFilterProxyModel filter;
+    filter.setSourceModel(&model);
+    filter.setFilterKeyColumn(0);
+    StudyEditor editor(study);
+    int changedRows = 0;
+    QObject::connect(&editor, &StudyEditor::tableChanged, [&](StudyTable table, const TableChange& change) {
+        if (table == StudyTable::Ratings)
+            model.ShowChange(change);
+        changedRows += change.inserted;
+    });
+    const int rows = study.ZGrid.RowCount() - 1;
+    int row = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        row = row % rows + 1;
+        ZGridEditCellDone(study, 2, row, study.ZGrid.Cells(2, row) == QStringLiteral("1") ? "2" : "1", dialogs);
+        state.ResumeTiming();
+        editor.Commit();
+    }
+    if (changedRows != static_cast<int>(state.iterations()))
+        state.SkipWithError("not one changed row per rating");
+    state.counters["rating rows"] = rows;
+}
+BENCHMARK(BM_CommitOneRatingEdit)->Apply(AllStudySizes)->Unit(benchmark::kMicrosecond);
 
 // Looking for ratings that are not whole numbers, as every opening of a project does.
 void BM_UnreadableRatingCount(benchmark::State& state) {
