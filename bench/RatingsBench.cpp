@@ -26,7 +26,7 @@ void BM_BuildRatingTableAndView(benchmark::State& state) {
     filter.setSourceModel(&model);
     for (auto _ : state) {
         BuildRatingTable(study, dialogs);
-        model.Reset();
+        model.ShowChange(TableChange{.whole = true}); // the table built again is shown whole
         benchmark::DoNotOptimize(filter.rowCount());
     }
     state.counters["rows"] = study.ZGrid.RowCount() - 1;

@@ -7,6 +7,7 @@
 #include "GridView.h"
 #include "ProjectFile.h"
 #include "TForm1.h"
+#include "PageScreens.h"
 #include "pages/AdjustPage.h"
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"
@@ -128,7 +129,7 @@ void BM_RunClusterClick(benchmark::State& state) {
     OpenWindow& w = large();
     w.show(TForm1::Clusters);
     for (auto _ : state) {
-        w.window->clusterPage->RunCluster->click();
+        On<ClusterPage>(*w.window).RunCluster->click();
         w.settle();
     }
 }
@@ -137,7 +138,7 @@ BENCHMARK(BM_RunClusterClick)->Unit(benchmark::kMillisecond);
 void BM_NBClusterChange(benchmark::State& state) {
     OpenWindow& w = large();
     w.show(TForm1::Clusters);
-    QSpinBox* count = w.window->clusterPage->NbCluster;
+    QSpinBox* count = On<ClusterPage>(*w.window).NbCluster;
     int k = 40;
     for (auto _ : state) {
         count->setValue(k);
@@ -151,11 +152,11 @@ void BM_ImportClustersClick(benchmark::State& state) {
     OpenWindow& w = large();
     if (!w.window->analysis().tree.n) {
         w.show(TForm1::Clusters);
-        w.window->clusterPage->RunCluster->click();
+        On<ClusterPage>(*w.window).RunCluster->click();
     }
     w.show(TForm1::Adjust);
     for (auto _ : state) {
-        w.window->adjustPage->ImportCluster->click();
+        On<AdjustPage>(*w.window).ImportCluster->click();
         w.settle();
     }
 }
@@ -165,7 +166,7 @@ BENCHMARK(BM_ImportClustersClick)->Unit(benchmark::kMillisecond);
 void BM_EnterDisplay(benchmark::State& state) {
     OpenWindow& w = large();
     w.show(TForm1::Display);
-    w.window->displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
+    On<DisplayPage>(*w.window).Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
     for (auto _ : state) {
         state.PauseTiming();
         w.show(TForm1::Adjust);
@@ -180,7 +181,7 @@ void BM_ShowMap(benchmark::State& state) {
     OpenWindow& w = large();
     const int map = static_cast<int>(state.range(0));
     w.show(TForm1::Display);
-    QTabWidget* pages = w.window->displayPage->Notebook2;
+    QTabWidget* pages = On<DisplayPage>(*w.window).Notebook2;
     for (auto _ : state) {
         state.PauseTiming();
         pages->setCurrentIndex(DisplayPage::kFrequencies);
@@ -198,7 +199,7 @@ BENCHMARK(BM_ShowMap)->Arg(DisplayPage::kMap2D)->Arg(DisplayPage::kMap3D)->Unit(
 void BM_RepaintMap(benchmark::State& state) {
     OpenWindow& w = large();
     w.show(TForm1::Display);
-    w.window->displayPage->Notebook2->setCurrentIndex(static_cast<int>(state.range(0)));
+    On<DisplayPage>(*w.window).Notebook2->setCurrentIndex(static_cast<int>(state.range(0)));
     w.settle();
     for (auto _ : state)
         w.window->repaint();
@@ -209,7 +210,7 @@ BENCHMARK(BM_RepaintMap)->Arg(DisplayPage::kMap2D)->Arg(DisplayPage::kMap3D)->Un
 void BM_UndoRating(benchmark::State& state) {
     OpenWindow& w = large();
     w.show(TForm1::Ratings);
-    QAbstractItemModel* table = w.window->ratingsPage->ZGrid->model();
+    QAbstractItemModel* table = On<RatingsPage>(*w.window).ZGrid->model();
     int row = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -229,18 +230,18 @@ void BM_UndoRename(benchmark::State& state) {
     OpenWindow& w = large();
     if (!w.window->analysis().tree.n) {
         w.show(TForm1::Clusters);
-        w.window->clusterPage->RunCluster->click();
+        On<ClusterPage>(*w.window).RunCluster->click();
     }
     w.show(TForm1::Adjust);
     if (!w.window->study().AdjustedTablePresent)
-        w.window->adjustPage->ImportCluster->click();
-    GridView* table = w.window->adjustPage->CGrid2;
+        On<AdjustPage>(*w.window).ImportCluster->click();
+    GridView* table = On<AdjustPage>(*w.window).CGrid2;
     table->setCurrentIndex(table->model()->index(0, 0));
     int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w.dialogs.answer = QStringLiteral("Grappe renommée %1").arg(++k);
-        w.window->adjustPage->CB2->click();
+        On<AdjustPage>(*w.window).CB2->click();
         w.settle();
         if (!w.window->undo().History().CanUndo())
             state.SkipWithError("nothing was renamed");

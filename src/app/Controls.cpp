@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "UserDialogs.h"
+
 void Name(QWidget* widget, const QString& name, const QString& accessibleName) {
     widget->setObjectName(name);
     widget->setAccessibleName(accessibleName);
@@ -25,4 +27,9 @@ QComboBox* MakeChoice(QWidget* parent, const QString& name, const QString& acces
     box->setEditable(editable);
     box->setMaxVisibleItems(30);
     return box;
+}
+
+void ConnectNotYetAvailable(QPushButton* button, UserDialogs& dialogs) {
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [&dialogs] { dialogs.Message(QStringLiteral("Pas encore disponible")); });
 }

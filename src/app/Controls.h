@@ -11,3 +11,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption);
 QComboBox* MakeChoice(QWidget* parent, const QString& name, const QString& accessibleName, bool editable);
 void Name(QWidget* widget, const QString& name, const QString& accessibleName);
+
+class UserDialogs;
+// The answer of a command the program does not offer yet: « Pas encore disponible ».
+void ConnectNotYetAvailable(QPushButton* button, UserDialogs& dialogs);

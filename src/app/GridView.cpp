@@ -69,10 +69,6 @@ void GridView::ShowChange(const TableChange& change) {
     horizontalScrollBar()->setValue(scrolledAcross);
 }
 
-void GridView::Reset() {
-    model_->Reset();
-}
-
 int GridView::SelectedGridRow() const {
     const QModelIndex index = currentIndex();
     return index.isValid() ? index.row() + 1 : -1;

@@ -22,8 +22,6 @@ public:
     // The grid changed as `change` says since the view was last told: the changed rows are read again, and
     // the current cell and the scrolled position stay where their rows still are. Merged cells follow the grid.
     void ShowChange(const TableChange& change);
-    // After the grid changed in a way nobody told: every row is read and fitted again.
-    void Reset();
     // The selected data row of the grid (its row in Grid terms, from 1), or -1.
     int SelectedGridRow() const;
 

@@ -1,17 +1,13 @@
 #include "NotebookMirror.h"
 
 #include "BusyCursor.h"
-#include "GridView.h"
+#include "StudyEditor.h"
 #include "TForm1.h"
-#include "UserList.h"
-#include "pages/AdjustPage.h"
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"
 #include "pages/RatingsPage.h"
 #include "pages/SortsPage.h"
 
-#include <QComboBox>
-#include <QSpinBox>
 #include <QTabWidget>
 
 void NotebookMirror::Busy(UserDialogs& dialogs, const std::function<void(UserDialogs&)>& work) {
@@ -23,51 +19,39 @@ void NotebookMirror::PageShown(int page) {
     // The flow went there itself (a page shown by the program) or follows the tab the user clicked.
     if (window_.Notebook->currentIndex() != page)
         window_.Notebook->setCurrentIndex(page);
-    for (GridView* grid : window_.Notebook->widget(page)->findChildren<GridView*>()) {
-        grid->Reset();
-        grid->ApplyFill();
-    }
-    window_.CheckAccess();
+    // Leaving the page before may have written its table back.
+    window_.editor_->Commit();
+    window_.ApplyPageAccess();
 }
 
-void NotebookMirror::PageEntered(int page) {
-    if (page == TForm1::Adjust)
-        window_.adjustPage->ShowTable(); // the merged name cells over the table as it is now
-    window_.ratingsPage->ZGrid->resizeColumnToContents(0);
+void NotebookMirror::PageEntered(int) {
+    // What entering the page rebuilt (the ratings table, the cluster count's cut).
+    window_.editor_->Commit();
 }
 
 void NotebookMirror::LeavingRatings() {
-    window_.ratingsPage->LiftFilter();
+    window_.ratingsPage_->LiftFilter();
 }
 
 void NotebookMirror::RatingTableBuilt() {
-    window_.ratingsPage->ShowBuiltTable();
+    window_.ratingsPage_->ShowBuiltTable();
 }
 
 void NotebookMirror::DisplayEntered(const QStringList& variables) {
-    window_.displayPage->EnterPage(variables);
+    window_.displayPage_->EnterPage(variables);
 }
 
 void NotebookMirror::UserListChanged(const QStringList& names) {
-    QComboBox* sortChoices = window_.sortsPage->NameList;
-    sortChoices->clear();
-    sortChoices->addItems(names);
-    sortChoices->setCurrentIndex(-1);
-    QComboBox* ratingFilter = window_.ratingsPage->NameList2;
-    ratingFilter->clear();
-    ratingFilter->addItems(RatingFilterList(names));
-    ratingFilter->setCurrentIndex(-1);
+    window_.sortsPage_->ShowParticipants(names);
+    window_.ratingsPage_->ShowParticipants(names);
 }
 
 void NotebookMirror::ClusterCountShown(int value, int maximum) {
-    QSpinBox* box = window_.clusterPage->NbCluster;
-    const QSignalBlocker quiet(box);
-    box->setMaximum(maximum);
-    box->setValue(value);
+    window_.clusterPage_->ShowClusterCount(value, maximum);
 }
 
 void NotebookMirror::ClusterTableCut() {
-    window_.clusterPage->ShowCut();
+    window_.clusterPage_->ShowCut();
 }
 
 void NotebookMirror::StudyChanged() {

@@ -1,15 +1,11 @@
 #include "TForm1.h"
 
-#include "AdjustedTable.h"
-#include "AdjustedTableStyle.h"
 #include "AnalysisLoadHooks.h"
 #include "AnalysisState.h"
 #include "BusyCursor.h"
-#include "ClusterTableDelegate.h"
 #include "EditMenu.h"
 #include "EntryButtons.h"
 #include "FileMenu.h"
-#include "GridView.h"
 #include "NotebookFlow.h"
 #include "NotebookLoadHooks.h"
 #include "NotebookMirror.h"
@@ -22,6 +18,7 @@
 #include "Ratings.h"
 #include "RecoveryCopy.h"
 #include "StatementRatings.h"
+#include "StudyEditor.h"
 #include "TableOutputController.h"
 #include "UndoController.h"
 #include "dialogs/TClusterNamesDlg.h"
@@ -33,6 +30,7 @@
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"
 #include "VideoRecording.h"
+#include "pages/NotebookPage.h"
 #include "pages/PageContext.h"
 #include "pages/ParticipantsPage.h"
 #include "pages/RatingsPage.h"
@@ -40,19 +38,12 @@
 #include "pages/StatementsPage.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -76,7 +67,7 @@ public:
         : NotebookLoadHooks(*window.flow_, analysis, dialogs), window_(window) {}
     // The views see the new tables at once (a message of the reader may repaint them); fitting their rows
     // to the texts waits until the project is in place, so that it is done once.
-    void FitTables(Study&) override { window_.resetTables(); }
+    void FitTables(Study&) override { window_.editor_->Commit(); }
 
 private:
     TForm1& window_;
@@ -100,21 +91,18 @@ TForm1::TForm1(Options options, QWidget* parent)
     recentFiles_ = std::make_unique<RecentFiles>(*settings_);
     tableOutput_ = std::make_unique<TableOutputController>(this, *dialogs_);
     flow_ = std::make_unique<NotebookFlow>(study_, *analysis_, *dialogs_);
-    // Every change a page reports is a step that can be undone.
-    context_.reset(new PageContext{study_, *dialogs_,
-                                   [this] {
-                                       RefreshButtons();
-                                       if (undo_)
-                                           undo_->RecordStep();
-                                   },
-                                   *flow_});
+    editor_ = std::make_unique<StudyEditor>(study_);
 
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Tessaro 0.92"));
+    // The title marks a project with unsaved changes ("[*]" shows as "*" while the window is modified).
+    setWindowTitle(QStringLiteral("Tessaro 0.92[*]"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(9);
     setFont(font);
     setAcceptDrops(true);
+    buildDialogs();
+    // Every change a page reports is a step that can be undone.
+    context_.reset(new PageContext{study_, *dialogs_, [this] { StudyEdited(); }, *flow_, *pageDialogs_, *editor_});
     buildNotebook();
     mirror_ = std::make_unique<NotebookMirror>(*this);
     flow_->SetView(mirror_.get());
@@ -129,17 +117,7 @@ TForm1::TForm1(Options options, QWidget* parent)
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
 
-    // The dialogs come after the main window, which has set the options file they read.
-    VarDlg = new TVarDlg(this);
-    ratingsPage->VarDlg = VarDlg;
-    ClusterNamesDlg = new TClusterNamesDlg(study_, this);
-    adjustPage->ClusterNamesDlg = ClusterNamesDlg;
-    OpChartDlg = new TOpChartDlg(study_.OptionsFile, *dialogs_, this);
-    OpChartDlg->FindChart = [this](const QString& name) { return displayPage->OptionsTarget(name); };
-    displayPage->OpChartDlg = OpChartDlg;
     OpChartDlg->ApplyOptionsFile();
-    PrintStatementsDlg = new TPrintStatementsDlg(study_, *dialogs_, this);
-    ImportDlg = new TImportDlg(this);
 
     if (!recoveryFolder_.isEmpty())
         recovery_ = std::make_unique<RecoveryCopy>(recoveryFolder_);
@@ -149,12 +127,10 @@ TForm1::TForm1(Options options, QWidget* parent)
     connect(RecoveryTimer, &QTimer::timeout, this, &TForm1::RecoveryTimerTimer);
     if (recovery_)
         RecoveryTimer->start();
-    RefreshButtons();
+    refreshEntryCommands();
 }
 
 TForm1::~TForm1() {
-    // A recording under way stops without being offered; the caption comes back.
-    displayPage->video->Stop(false);
     // The pages show the study's tables: they go first, while the study is still there.
     delete Notebook;
     // FreeAllData: the study and the analysis go with the window; the options file goes with them.
@@ -162,6 +138,17 @@ TForm1::~TForm1() {
     // A normal end: the recovery copy is not needed any more.
     if (recovery_)
         recovery_->Remove();
+}
+
+// The dialogs come before the pages, which are handed them; the study has its options file, which they read.
+void TForm1::buildDialogs() {
+    VarDlg = new TVarDlg(this);
+    ClusterNamesDlg = new TClusterNamesDlg(study_, this);
+    OpChartDlg = new TOpChartDlg(study_.OptionsFile, *dialogs_, this);
+    OpChartDlg->FindChart = [this](const QString& name) { return displayPage_->OptionsTarget(name); };
+    PrintStatementsDlg = new TPrintStatementsDlg(study_, *dialogs_, this);
+    ImportDlg = new TImportDlg(this);
+    pageDialogs_.reset(new PageDialogs{*VarDlg, *ClusterNamesDlg, *OpChartDlg, *PrintStatementsDlg, *tableOutput_});
 }
 
 void TForm1::buildNotebook() {
@@ -172,20 +159,23 @@ void TForm1::buildNotebook() {
     // The tab row starts 64 pixels from the left, leaving room for the file-menu picture and "Édition".
     Notebook->setStyleSheet(QStringLiteral("QTabWidget#Notebook::tab-bar { left: 64px; }"));
 
-    participantsPage = new ParticipantsPage(*context_, Notebook);
-    statementsPage = new StatementsPage(*context_, Notebook);
-    sortsPage = new SortsPage(*context_, Notebook);
-    ratingsPage = new RatingsPage(*context_, Notebook);
-    clusterPage = new ClusterPage(*context_, *analysis_, Notebook);
-    adjustPage = new AdjustPage(*context_, Notebook);
-    displayPage = new DisplayPage(*context_, *analysis_, Notebook);
-    Notebook->addTab(participantsPage, QStringLiteral("Participants"));
-    Notebook->addTab(statementsPage, QStringLiteral("Énoncer"));
-    Notebook->addTab(sortsPage, QStringLiteral("Trier"));
-    Notebook->addTab(ratingsPage, QStringLiteral("Prioriser"));
-    Notebook->addTab(clusterPage, QStringLiteral("Grouper"));
-    Notebook->addTab(adjustPage, QStringLiteral("Ajuster"));
-    Notebook->addTab(displayPage, QStringLiteral("Visualiser"));
+    participantsPage_ = new ParticipantsPage(*context_, Notebook);
+    sortsPage_ = new SortsPage(*context_, Notebook);
+    ratingsPage_ = new RatingsPage(*context_, Notebook);
+    clusterPage_ = new ClusterPage(*context_, *analysis_, Notebook);
+    adjustPage_ = new AdjustPage(*context_, Notebook);
+    displayPage_ = new DisplayPage(*context_, *analysis_, Notebook);
+    pages_ = {participantsPage_, new StatementsPage(*context_, Notebook), sortsPage_, ratingsPage_,
+              clusterPage_,      adjustPage_,                             displayPage_};
+    const QString captions[] = {QStringLiteral("Participants"), QStringLiteral("Énoncer"),
+                                QStringLiteral("Trier"),        QStringLiteral("Prioriser"),
+                                QStringLiteral("Grouper"),      QStringLiteral("Ajuster"),
+                                QStringLiteral("Visualiser")};
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        Notebook->addTab(pages_[i], captions[i]);
+        // What the entry boxes hold decides which commands are enabled.
+        connect(pages_[i], &NotebookPage::entryChanged, this, &TForm1::refreshEntryCommands);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -227,53 +217,7 @@ void TForm1::connectHandlers() {
                 flow_->LeavePage();
             });
 
-    // The entry boxes and table selections decide which buttons are enabled.
-    connect(participantsPage->NameS, &QLineEdit::textChanged, this, &TForm1::RefreshButtons);
-    for (QComboBox* box : participantsPage->GroupBoxes)
-        connect(box, &QComboBox::editTextChanged, this, &TForm1::RefreshButtons);
-    connect(statementsPage->SMemo, &QPlainTextEdit::textChanged, this, &TForm1::RefreshButtons);
-    connect(sortsPage->Memo2, &QPlainTextEdit::textChanged, this, &TForm1::RefreshButtons);
-    connect(sortsPage->NameList, &QComboBox::currentIndexChanged, this, &TForm1::RefreshButtons);
-    for (GridView* grid : {participantsPage->UGrid, statementsPage->SGrid, sortsPage->PGrid})
-        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &TForm1::RefreshButtons);
-
-    connect(clusterPage->NbCluster, &QSpinBox::valueChanged, this, &TForm1::NBClusterChange);
-
-    // Printing these tables is not offered: the buttons say so.
-    for (QPushButton* button : {ratingsPage->PrintRankingBtn, clusterPage->PrintGroupementBtn,
-                                displayPage->PrintButtons[0], displayPage->PrintButtons[1],
-                                displayPage->PrintButtons[2]})
-        connect(button, &QPushButton::clicked, this, &TForm1::NotYetAvailable);
-    auto exportOn = [this](QPushButton* button, const Grid& grid) {
-        connect(button, &QPushButton::clicked, this, [this, &grid] { tableOutput_->Export(grid); });
-    };
-    exportOn(statementsPage->SaveEnoncesBtn, study_.SGrid);
-    exportOn(ratingsPage->SaveRankingBtn, study_.ZGrid);
-    // The cluster table keeps its bands and bold mean rows where the format can show them.
-    auto clusterLook = [this](int col, int row) {
-        CellStyle style;
-        if (row == 0)
-            return style;
-        const auto look = clusterPage->CGridLook->Look(clusterPage->CGrid->model()->index(row - 1, col));
-        style.bold = look.bold;
-        if (look.background.isValid())
-            style.background = look.background;
-        style.alignment = look.alignment & Qt::AlignHorizontal_Mask;
-        return style;
-    };
-    for (QPushButton* button : {clusterPage->SaveGroupementBtn, displayPage->SaveButtons[0],
-                                displayPage->SaveButtons[1], displayPage->SaveButtons[2]})
-        connect(button, &QPushButton::clicked, this,
-                [this, clusterLook] { tableOutput_->Export(study_.CGrid, clusterLook); });
-    // The adjusted table keeps the look of the screen, as the cluster table does.
-    connect(adjustPage->AjusterSaveBtn, &QPushButton::clicked, this,
-            [this] { tableOutput_->Export(study_.CGrid2, AdjustedTableStyler(study_)); });
-    connect(adjustPage->AjusterPrintBtn, &QPushButton::clicked, this, [this] {
-        tableOutput_->Print(study_.CGrid2, QStringLiteral("Grappes ajustées"), AdjustedTableStyler(study_));
-    });
-    connect(statementsPage->PrintBtn, &QPushButton::clicked, this, [this] { PrintStatementsDlg->exec(); });
-    connect(adjustPage, &AdjustPage::Initialised, this,
-            [this] { displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies); });
+    connect(adjustPage_, &AdjustPage::Initialised, displayPage_, &DisplayPage::ShowFrequencies);
 }
 
 // ---- start, activation, close -------------------------------------------------------------------------
@@ -286,19 +230,18 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    RefreshButtons();
+    refreshEntryCommands();
     if (study_.FirstActivation) {
         study_.FirstActivation = false;
         // After the activation has finished: opening may show messages of its own.
         QTimer::singleShot(0, this, &TForm1::openStartupProject);
     }
-    CheckAccess();
 }
 
 void TForm1::openStartupProject() {
     // Work a crash would have lost comes before anything else.
     if (offerRecovery()) {
-        CheckAccess();
+        ApplyPageAccess();
         return;
     }
     if (!startupProject_.isEmpty()) {
@@ -308,7 +251,7 @@ void TForm1::openStartupProject() {
     const QString configured = settings_->value(kStartupKey, kDefaultStartupProject).toString();
     if (!configured.isEmpty() && QFileInfo(configured).isFile())
         openProject(configured);
-    CheckAccess();
+    ApplyPageAccess();
 }
 
 // ---- the recovery copy ----------------------------------------------------------------------------------
@@ -344,7 +287,7 @@ bool TForm1::offerRecovery() {
         WindowLoadHooks hooks(*this, *analysis_, *dialogs_);
         const bool opened = OpenProject(study_, orphan.copyPath, *dialogs_, hooks);
         if (!opened) {
-            refreshTables();
+            editor_->Commit();
             RecoveryCopy::Discard(orphan);
             continue;
         }
@@ -395,14 +338,14 @@ void TForm1::Open1Click() {
     if (flow_->LeaveProject())
         if (const auto path = dialogs_->PickFileToOpen(kProjectFilter))
             openProject(*path);
-    CheckAccess();
+    ApplyPageAccess();
 }
 
 void TForm1::Import1Click() {
     ShowPage(Participants);
     if (ImportDlg->exec() == QDialog::Accepted)
         ImportProject(ImportDlg->Paths());
-    CheckAccess();
+    ApplyPageAccess();
 }
 
 bool TForm1::ImportProject(const ImportPaths& paths) {
@@ -424,13 +367,13 @@ bool TForm1::ImportProject(const ImportPaths& paths) {
     }
     study_ = std::move(*result.study);
     flow_->StartProject();
-    CheckAccess();
+    ApplyPageAccess();
     return true;
 }
 
 bool TForm1::OpenProjectFile(const QString& path) {
     const bool opened = flow_->LeaveProject() && openProject(path);
-    CheckAccess();
+    ApplyPageAccess();
     return opened;
 }
 
@@ -439,7 +382,7 @@ bool TForm1::openProject(const QString& path) {
     if (!flow_->OpenProjectFile(path, hooks)) {
         if (!QFileInfo::exists(path))
             recentFiles_->Remove(path);
-        refreshTables();
+        editor_->Commit();
         return false;
     }
     // The project brought its options file: its charts look as they were saved.
@@ -476,6 +419,7 @@ bool TForm1::SaveAsClick() {
 }
 
 void TForm1::rememberProject() {
+    setWindowModified(study_.Modified);
     // Saved or just opened: nothing is left for a recovery copy to keep.
     if (recovery_ && !study_.Modified)
         recovery_->Remove();
@@ -490,22 +434,19 @@ void TForm1::projectReplaced() {
     // The copy was of the project that went.
     if (recovery_)
         recovery_->Remove();
-    refreshTables();
-    displayPage->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
-    // The cluster table's buttons come with a cut; a new project has none.
-    clusterPage->SaveGroupementBtn->setEnabled(study_.ClusterTablePresent);
-    clusterPage->PrintGroupementBtn->setEnabled(study_.ClusterTablePresent);
-    participantsPage->NameGroupingBoxes();
-    // The first grouping box may hold a value of the project that went.
-    participantsPage->GroupBoxes[0]->clear();
-    participantsPage->GroupBoxes[0]->clearEditText();
+    editor_->Commit();
+    for (NotebookPage* page : pages_) {
+        page->Clear();
+        page->UpdateData();
+    }
     // Another project: what could be undone belonged to the one that went. Its history begins once the flow
     // has shown it on its first page.
     historyStartPending_ = true;
 }
 
 void TForm1::studyChangedByFlow() {
-    RefreshButtons();
+    editor_->Commit();
+    refreshEntryCommands();
     if (historyStartPending_) {
         historyStartPending_ = false;
         undo_->Reset();
@@ -514,26 +455,11 @@ void TForm1::studyChangedByFlow() {
     }
 }
 
-void TForm1::refreshTables() {
-    resetTables();
-    fitTables();
-}
-
-void TForm1::resetTables() {
-    for (GridView* grid : {participantsPage->UGrid, statementsPage->SGrid, sortsPage->PGrid, ratingsPage->ZGrid,
-                           clusterPage->CGrid, adjustPage->CGrid2})
-        grid->Reset();
-}
-
-void TForm1::fitTables() {
-    for (GridView* grid : {participantsPage->UGrid, statementsPage->SGrid, sortsPage->PGrid})
-        grid->Reset();
-    statementsPage->SGrid->ApplyFill();
-    sortsPage->PGrid->ApplyFill();
-    clusterPage->CGrid->Reset();
-    adjustPage->ShowTable();
-    FixGrid(clusterPage->CGrid, 1);
-    adjustPage->FitTable();
+void TForm1::StudyEdited() {
+    editor_->Commit();
+    refreshEntryCommands();
+    if (undo_)
+        undo_->RecordStep();
 }
 
 // ---- pages --------------------------------------------------------------------------------------------
@@ -542,48 +468,23 @@ bool TForm1::ShowPage(int index) {
     return flow_->OpenPage(index);
 }
 
-void TForm1::CheckAccess() {
-    const PageAccess access = ::CheckAccess(study_);
+void TForm1::ApplyPageAccess() {
+    const PageAccess access = CheckAccess(study_);
     for (int i = 0; i < PageAccess::kPageCount; ++i)
         Notebook->setTabEnabled(i, access.pageEnabled[i]);
-    for (QWidget* w : {static_cast<QWidget*>(clusterPage->NbCluster), static_cast<QWidget*>(clusterPage->NbClusterLabel),
-                       static_cast<QWidget*>(clusterPage->CGrid)})
-        w->setVisible(access.clusterControlsVisible);
-    for (QWidget* w : {static_cast<QWidget*>(adjustPage->CGrid2), static_cast<QWidget*>(adjustPage->CB1),
-                       static_cast<QWidget*>(adjustPage->CB2), static_cast<QWidget*>(adjustPage->CB3),
-                       static_cast<QWidget*>(adjustPage->AjusterSaveBtn),
-                       static_cast<QWidget*>(adjustPage->AjusterPrintBtn)})
-        w->setVisible(access.adjustControlsVisible);
+    for (NotebookPage* page : pages_)
+        page->ApplyAccess(access);
 }
 
-void TForm1::RefreshButtons() {
+void TForm1::refreshEntryCommands() {
     EntryBoxes boxes;
-    boxes.nameS = participantsPage->NameS->text();
-    boxes.groupS = participantsPage->GroupBoxes[0]->currentText();
-    boxes.sMemo = statementsPage->SMemo->toPlainText();
-    boxes.memo2 = sortsPage->Memo2->toPlainText();
-    boxes.nameListChosen = sortsPage->NameList->currentIndex() >= 0;
-    boxes.uGridRow = participantsPage->UGrid->SelectedGridRow();
-    boxes.sGridRow = statementsPage->SGrid->SelectedGridRow();
-    boxes.pGridRow = sortsPage->PGrid->SelectedGridRow();
-    const EntryButtons buttons = ::RefreshButtons(study_, boxes);
-
-    statementsPage->AddSBtn->setEnabled(buttons.addStatement);
-    statementsPage->DeleteSBtn->setEnabled(buttons.deleteStatement);
-    participantsPage->AddUBtn->setEnabled(buttons.addParticipant);
-    participantsPage->DeleteUBtn->setEnabled(buttons.deleteParticipant);
-    sortsPage->AddPBtn->setEnabled(buttons.addSort);
-    sortsPage->DeletePBtn->setEnabled(buttons.deleteSort);
-    participantsPage->LayOutGroupBoxes(buttons);
-    CheckAccess();
-}
-
-void TForm1::NBClusterChange(int value) {
-    flow_->SetClusterCount(value);
-}
-
-void TForm1::NotYetAvailable() {
-    dialogs_->Message(QStringLiteral("Pas encore disponible"));
+    for (const NotebookPage* page : pages_)
+        page->ReadEntry(boxes);
+    const EntryButtons buttons = RefreshButtons(study_, boxes);
+    for (NotebookPage* page : pages_)
+        page->ShowEntryCommands(buttons);
+    ApplyPageAccess();
+    setWindowModified(study_.Modified);
 }
 
 // ---- a project dropped on the window ------------------------------------------------------------------

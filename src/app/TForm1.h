@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class AdjustPage;
@@ -14,7 +15,10 @@ struct AnalysisState;
 class ClusterPage;
 class DisplayPage;
 class EditMenu;
+class NotebookPage;
 struct PageContext;
+struct PageDialogs;
+class StudyEditor;
 class FileMenu;
 class NotebookFlow;
 class NotebookMirror;
@@ -28,7 +32,6 @@ class RecoveryCopy;
 class QTimer;
 class SortsPage;
 class TableOutputController;
-class StatementsPage;
 class TClusterNamesDlg;
 class TImportDlg;
 class TOpChartDlg;
@@ -61,6 +64,7 @@ public:
     NotebookFlow& flow() { return *flow_; }
     UserDialogs& dialogs() { return *dialogs_; }
     UndoController& undo() { return *undo_; }
+    StudyEditor& editor() { return *editor_; }
 
     // Opens a project chosen outside the menu (recent file, dropped file, command line): asks first when the
     // open project has unsaved changes.
@@ -72,19 +76,15 @@ public:
     // Shows a page as a click on its tab would; false when the page is disabled.
     bool ShowPage(int index);
 
+    // The page shown at `index` of the notebook.
+    NotebookPage* page(int index) const { return pages_[static_cast<std::size_t>(index)]; }
+
     QTabWidget* Notebook;
     QToolButton* Image1;
     FileMenu* PopupMenu1;
     // "Édition", beside the file-menu picture: undo and redo.
     QToolButton* EditButton;
     EditMenu* EditMenu1;
-    ParticipantsPage* participantsPage;
-    StatementsPage* statementsPage;
-    SortsPage* sortsPage;
-    RatingsPage* ratingsPage;
-    ClusterPage* clusterPage;
-    AdjustPage* adjustPage;
-    DisplayPage* displayPage;
 
     TVarDlg* VarDlg = nullptr;
     TClusterNamesDlg* ClusterNamesDlg = nullptr;
@@ -102,10 +102,11 @@ public slots:
     bool Save1Click();
     bool SaveAsClick();
     void Quit1Click();
-    void CheckAccess();
-    void RefreshButtons();
-    void NotYetAvailable();
-    void NBClusterChange(int value);
+    // The study was changed (by a page, or from outside the window): every view shows the change, the entry
+    // commands and pages follow, and the change is a step that can be undone.
+    void StudyEdited();
+    // The pages the study's state allows, and the controls each page may show.
+    void ApplyPageAccess();
     // Writes the recovery copy while the project has unsaved changes, removes it when it has none.
     void RecoveryTimerTimer();
 
@@ -119,15 +120,16 @@ private:
     friend class WindowLoadHooks;
     friend class NotebookMirror;
 
+    void buildDialogs();
     void buildNotebook();
+    // The entry commands the rules enable for what the entry boxes hold now.
+    void refreshEntryCommands();
     void buildEditMenu();
     void showRestoredStudy(const Study& previous, bool ratingsTableEdited);
-    void showChangedTables(const Study& previous);
     void connectHandlers();
     void FormActivate();
     void openStartupProject();
     bool offerRecovery();
-    void fitTables();
     bool openProject(const QString& path);
     // What the notebook shows of another project, before the flow starts it on its first page.
     void projectReplaced();
@@ -135,9 +137,6 @@ private:
     // can be undone, unless it was the start of another project, whose history then begins.
     void studyChangedByFlow();
     void rememberProject();
-    void refreshTables();
-    // The views read their tables again, without fitting rows and columns.
-    void resetTables();
 
     TempFolder tempFolder_;
     Study study_;
@@ -150,7 +149,16 @@ private:
     std::unique_ptr<TableOutputController> tableOutput_;
     std::unique_ptr<NotebookFlow> flow_;
     std::unique_ptr<NotebookMirror> mirror_;
+    std::unique_ptr<StudyEditor> editor_;
+    std::unique_ptr<PageDialogs> pageDialogs_;
     std::unique_ptr<PageContext> context_;
+    std::array<NotebookPage*, 7> pages_{};
+    ParticipantsPage* participantsPage_ = nullptr;
+    SortsPage* sortsPage_ = nullptr;
+    RatingsPage* ratingsPage_ = nullptr;
+    ClusterPage* clusterPage_ = nullptr;
+    AdjustPage* adjustPage_ = nullptr;
+    DisplayPage* displayPage_ = nullptr;
     bool historyStartPending_ = false; // another project is being started: its history begins once it is
     UndoController* undo_ = nullptr;
     QString startupProject_;

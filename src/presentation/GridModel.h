@@ -25,10 +25,6 @@ public:
     // The grid changed as `change` says since the views were last told: they hear of those rows only, or of
     // the whole table when its columns changed.
     void ShowChange(const TableChange& change);
-    // Shows the grid again whole, whatever changed: the model's own fallback for a change it cannot follow
-    // row by row. The views read, and may measure, every row again, which a long table makes slow.
-    void Reset();
-
     // An edit of cell (col, gridRow) goes to the rule that owns the table; it answers whether it was taken.
     using EditHandler = std::function<bool(int col, int gridRow, const QString& text)>;
     void SetEditable(QSet<int> columns, EditHandler handler);
@@ -43,6 +39,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
+    // Shows the grid again whole, whatever changed: the model's own fallback for a change it cannot follow
+    // row by row. The views read, and may measure, every row again, which a long table makes slow.
+    void Reset();
     // The grid row shown at model row `row`.
     int gridRow(int row) const { return row + 1 + (row >= shiftFrom_ ? shift_ : 0); }
 

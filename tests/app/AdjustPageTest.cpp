@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "pages/AdjustPage.h"
 #include "AdjustedTable.h"
 #include "AdjustedTableDelegate.h"
@@ -49,12 +50,12 @@ class AdjustPageTest : public ProjectFixture {
         s.RatingList = {"1\tPriorite", "1\t1\t5", "2\t1\t4", "1\t4\t2", "1\t6\t3"};
         window->show();
         QCoreApplication::processEvents();
-        window->RefreshButtons();
+        window->StudyEdited();
         ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-        window->clusterPage->RunClusterClick();
-        window->clusterPage->NbCluster->setValue(3);
+        PageOf<ClusterPage>(*window)->RunClusterClick();
+        On(PageOf<ClusterPage>(*window)).NbCluster->setValue(3);
         ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
-        page = window->adjustPage;
+        page = PageOf<AdjustPage>(*window);
     }
 
     const Grid& table() const { return window->study().CGrid2; }
@@ -64,7 +65,7 @@ class AdjustPageTest : public ProjectFixture {
                 return r;
         return -1;
     }
-    void select(int gridRow) { page->CGrid2->setCurrentIndex(page->CGrid2->model()->index(gridRow - 1, 0)); }
+    void select(int gridRow) { On(page).CGrid2->setCurrentIndex(On(page).CGrid2->model()->index(gridRow - 1, 0)); }
     // Runs `step` on the worksheet once it is shown modally.
     void withWorksheet(const std::function<void(TClusterNamesDlg*)>& step) {
         QTimer::singleShot(0, [step] {
@@ -76,27 +77,27 @@ class AdjustPageTest : public ProjectFixture {
 };
 
 TEST_F(AdjustPageTest, InitialiserShowsTheClustersWithMergedNames) {
-    EXPECT_FALSE(page->CGrid2->isVisible());
-    EXPECT_FALSE(page->CB1->isVisible());
-    window->displayPage->Notebook2->setCurrentIndex(1);
-    page->ImportCluster->click();
-    EXPECT_TRUE(page->CGrid2->isVisible());
-    for (QPushButton* b : {page->CB1, page->CB2, page->CB3, page->AjusterSaveBtn, page->AjusterPrintBtn})
+    EXPECT_FALSE(On(page).CGrid2->isVisible());
+    EXPECT_FALSE(On(page).CB1->isVisible());
+    On(PageOf<DisplayPage>(*window)).Notebook2->setCurrentIndex(1);
+    On(page).ImportCluster->click();
+    EXPECT_TRUE(On(page).CGrid2->isVisible());
+    for (QPushButton* b : {On(page).CB1, On(page).CB2, On(page).CB3, On(page).AjusterSaveBtn, On(page).AjusterPrintBtn})
         EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92")) << "the progress caption is gone";
-    EXPECT_EQ(window->displayPage->Notebook2->currentIndex(), DisplayPage::kFrequencies);
-    EXPECT_EQ(page->CGrid2->model()->columnCount(), 4) << "the last three columns are hidden";
-    EXPECT_EQ(page->CGrid2->rowSpan(0, 1), 4) << "the first cluster: three statements and its mean";
-    EXPECT_EQ(page->CGrid2->model()->index(0, 1).data().toString(), QStringLiteral("Grappe #1"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92[*]")) << "the progress caption is gone";
+    EXPECT_EQ(On(PageOf<DisplayPage>(*window)).Notebook2->currentIndex(), DisplayPage::kFrequencies);
+    EXPECT_EQ(On(page).CGrid2->model()->columnCount(), 4) << "the last three columns are hidden";
+    EXPECT_EQ(On(page).CGrid2->rowSpan(0, 1), 4) << "the first cluster: three statements and its mean";
+    EXPECT_EQ(On(page).CGrid2->model()->index(0, 1).data().toString(), QStringLiteral("Grappe #1"));
     EXPECT_EQ(window->study().AdjustmentCount, 0);
     EXPECT_TRUE(window->study().Modified);
 }
 
 TEST_F(AdjustPageTest, TheTablesLookFollowsClustersMeanRowsAndSplitMarks) {
-    page->ImportCluster->click();
-    const AdjustedTableDelegate* look = page->CGrid2Look;
+    On(page).ImportCluster->click();
+    const AdjustedTableDelegate* look = On(page).CGrid2Look;
     auto at = [&](int gridRow, int col) {
-        return look->Look(page->CGrid2->model()->index(gridRow - 1, col));
+        return look->Look(On(page).CGrid2->model()->index(gridRow - 1, col));
     };
     // Rows: 1..3 first cluster, 4 its mean, 5..6 second cluster, 7 mean, ...
     EXPECT_TRUE(at(4, 2).bold);
@@ -128,25 +129,25 @@ TEST_F(AdjustPageTest, TheTablesLookFollowsClustersMeanRowsAndSplitMarks) {
 }
 
 TEST_F(AdjustPageTest, SplitCommandsFollowTheSelectedRowAndSplit) {
-    page->ImportCluster->click();
+    On(page).ImportCluster->click();
     select(1);
-    EXPECT_FALSE(page->Splitabove1->isEnabled());
-    EXPECT_TRUE(page->Splitbelow1->isEnabled());
-    EXPECT_TRUE(page->SplitBelow2->isEnabled());
-    EXPECT_TRUE(page->CB1->isEnabled());
+    EXPECT_FALSE(On(page).Splitabove1->isEnabled());
+    EXPECT_TRUE(On(page).Splitbelow1->isEnabled());
+    EXPECT_TRUE(On(page).SplitBelow2->isEnabled());
+    EXPECT_TRUE(On(page).CB1->isEnabled());
     select(4);
-    EXPECT_FALSE(page->CB1->isEnabled()) << "a mean row";
-    EXPECT_FALSE(page->SplitAbove2->isEnabled());
+    EXPECT_FALSE(On(page).CB1->isEnabled()) << "a mean row";
+    EXPECT_FALSE(On(page).SplitAbove2->isEnabled());
     select(2);
-    page->Splitabove1->trigger();
+    On(page).Splitabove1->trigger();
     EXPECT_EQ(window->study().AdjustmentCount, 1);
     EXPECT_EQ(table().Cells(ClusterNumberColumn(table()), 0), QStringLiteral("4"));
-    EXPECT_EQ(page->CGrid2->rowSpan(0, 1), 2) << "the upper part and its new mean row";
-    EXPECT_EQ(page->CGrid2->model()->index(2, 1).data().toString(), QStringLiteral("Grappe #2"));
+    EXPECT_EQ(On(page).CGrid2->rowSpan(0, 1), 2) << "the upper part and its new mean row";
+    EXPECT_EQ(On(page).CGrid2->model()->index(2, 1).data().toString(), QStringLiteral("Grappe #2"));
 }
 
 TEST_F(AdjustPageTest, ADroppedStatementJoinsTheClusterAndAMeanRowStaysPut) {
-    page->ImportCluster->click();
+    On(page).ImportCluster->click();
     const int rows = table().RowCount();
     page->CGrid2RowMoved(4, 1);
     EXPECT_EQ(table().RowCount(), rows) << "a mean row is not moved";
@@ -156,14 +157,14 @@ TEST_F(AdjustPageTest, ADroppedStatementJoinsTheClusterAndAMeanRowStaysPut) {
     page->CGrid2RowMoved(five, 1);
     EXPECT_EQ(window->study().AdjustmentCount, 1);
     EXPECT_EQ(table().Cells(0, 1), QStringLiteral("5"));
-    EXPECT_EQ(page->CGrid2->rowSpan(0, 1), 5);
+    EXPECT_EQ(On(page).CGrid2->rowSpan(0, 1), 5);
 }
 
 TEST_F(AdjustPageTest, ADragIsAcceptedOverStatementsOnly) {
-    page->ImportCluster->click();
-    QWidget* viewport = page->CGrid2->viewport();
+    On(page).ImportCluster->click();
+    QWidget* viewport = On(page).CGrid2->viewport();
     auto centre = [&](int gridRow) {
-        return page->CGrid2->visualRect(page->CGrid2->model()->index(gridRow - 1, 2)).center();
+        return On(page).CGrid2->visualRect(On(page).CGrid2->model()->index(gridRow - 1, 2)).center();
     };
     QMimeData data;
     data.setData(AdjustPage::kRowMimeType, QByteArray::number(RowOfStatement(5)));
@@ -189,17 +190,17 @@ TEST_F(AdjustPageTest, ADragIsAcceptedOverStatementsOnly) {
 }
 
 TEST_F(AdjustPageTest, RenameAsksAndShowsTheName) {
-    page->ImportCluster->click();
+    On(page).ImportCluster->click();
     select(6);
     dialogs.inputAnswers = {QStringLiteral("Transport")};
-    page->CB2->click();
+    On(page).CB2->click();
     EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Nom de la grappe|Nom:")});
-    EXPECT_EQ(page->CGrid2->model()->index(4, 1).data().toString(), QStringLiteral("Transport"));
+    EXPECT_EQ(On(page).CGrid2->model()->index(4, 1).data().toString(), QStringLiteral("Transport"));
     EXPECT_EQ(window->study().AdjustmentCount, 1);
 }
 
 TEST_F(AdjustPageTest, TheWorksheetWalksTheClustersAndSavesOnEveryWayOut) {
-    page->ImportCluster->click();
+    On(page).ImportCluster->click();
     Study& study = window->study();
     select(4); // the first cluster's mean row
     withWorksheet([](TClusterNamesDlg* d) {
@@ -228,20 +229,20 @@ TEST_F(AdjustPageTest, TheWorksheetWalksTheClustersAndSavesOnEveryWayOut) {
         EXPECT_FALSE(d->Previousbtn->isEnabled());
         d->OkBtn->click();
     });
-    page->CB3->click();
+    On(page).CB3->click();
     // Esc, Suivant, Précédent twice: four saves; Fermer two more.
     EXPECT_EQ(study.AdjustmentCount, 6);
     EXPECT_EQ(study.CGrid2.Cells(SuggestionsColumn(study.CGrid2), 1), QStringLiteral("Santé\r\nSoins"));
 
     withWorksheet([](TClusterNamesDlg* d) { d->close(); });
-    page->CB3->click();
+    On(page).CB3->click();
     EXPECT_EQ(study.AdjustmentCount, 7) << "the close box saves once";
 }
 
 TEST_F(AdjustPageTest, AReopenedProjectShowsItsAdjustedTableAgainUnchanged) {
-    page->ImportCluster->click();
+    On(page).ImportCluster->click();
     select(2);
-    page->Splitabove1->trigger();
+    On(page).Splitabove1->trigger();
     Study& study = window->study();
     study.TempDir = dir.path() + u'/';
     study.OptionsFile = study.TempDir + QStringLiteral("TS.INI");
@@ -256,8 +257,8 @@ TEST_F(AdjustPageTest, AReopenedProjectShowsItsAdjustedTableAgainUnchanged) {
     EXPECT_EQ(study.CGrid2, adjusted);
     EXPECT_EQ(study.SplitMarks, marks);
     EXPECT_FALSE(study.Modified) << "reading recomputes, it does not change the project";
-    EXPECT_EQ(page->CGrid2->rowSpan(0, 1), 2) << "the names merged again";
-    EXPECT_EQ(page->CGrid2->rowSpan(2, 1), 3);
+    EXPECT_EQ(On(page).CGrid2->rowSpan(0, 1), 2) << "the names merged again";
+    EXPECT_EQ(On(page).CGrid2->rowSpan(2, 1), 3);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "AnalysisState.h"
 #include "ChartOutputController.h"
 #include "ChartPictures.h"
@@ -57,16 +58,16 @@ protected:
         window->resize(900, 700);
         window->show();
         QCoreApplication::processEvents();
-        window->RefreshButtons();
+        window->StudyEdited();
         ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-        window->clusterPage->RunClusterClick();
-        window->clusterPage->NbCluster->setValue(3);
+        PageOf<ClusterPage>(*window)->RunClusterClick();
+        On(PageOf<ClusterPage>(*window)).NbCluster->setValue(3);
         ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
-        window->adjustPage->ImportCluster->click();
+        On(PageOf<AdjustPage>(*window)).ImportCluster->click();
         ASSERT_TRUE(window->ShowPage(TForm1::Display));
-        page = window->displayPage;
-        page->Notebook2->setCurrentIndex(DisplayPage::kMap3D);
-        page->chartOutput->setFileChooser(&chooser);
+        page = PageOf<DisplayPage>(*window);
+        On(page).Notebook2->setCurrentIndex(DisplayPage::kMap3D);
+        On(page).chartOutput->setFileChooser(&chooser);
         QCoreApplication::processEvents();
     }
 
@@ -84,25 +85,25 @@ protected:
 } // namespace
 
 TEST_F(ChartOutputTest, TheSaveButtonWritesTheChartOfTheSubPageShown) {
-    page->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
     chooser.answer = ChartFileChoice{dir.filePath("barres"), static_cast<int>(ChartFileFormat::Png)};
-    page->SaveChartButtons[0]->click();
+    On(page).SaveChartButtons[0]->click();
     QImageReader reader(dir.filePath("barres.png"));
     const QImage image = reader.read();
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), page->BarChart->size()) << "at its size on the screen";
-    EXPECT_EQ(page->SaveChartButtons[1]->toolTip(), QStringLiteral("Save to file"));
-    EXPECT_EQ(page->PrintChartButtons[1]->objectName(), QStringLiteral("Printchart2"));
-    EXPECT_EQ(page->PrintChartButtons[2]->toolTip(), QStringLiteral("Print "));
+    EXPECT_EQ(image.size(), On(page).BarChart->size()) << "at its size on the screen";
+    EXPECT_EQ(On(page).SaveChartButtons[1]->toolTip(), QStringLiteral("Save to file"));
+    EXPECT_EQ(On(page).PrintChartButtons[1]->objectName(), QStringLiteral("Printchart2"));
+    EXPECT_EQ(On(page).PrintChartButtons[2]->toolTip(), QStringLiteral("Print "));
 }
 
 TEST_F(ChartOutputTest, CopyingPutsAPictureOnTheClipboard) {
-    EXPECT_EQ(page->chartOutput->obitmap1->text(), QStringLiteral("As bitmap"));
-    EXPECT_EQ(page->chartOutput->Asmetafile1->text(), QStringLiteral("As metafile"));
-    page->chartOutput->obitmap1->trigger();
+    EXPECT_EQ(On(page).chartOutput->obitmap1->text(), QStringLiteral("As bitmap"));
+    EXPECT_EQ(On(page).chartOutput->Asmetafile1->text(), QStringLiteral("As metafile"));
+    On(page).chartOutput->obitmap1->trigger();
     const QImage copied = QApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), page->Chart3->size());
-    page->chartOutput->Asmetafile1->trigger();
+    EXPECT_EQ(copied.size(), On(page).Chart3->size());
+    On(page).chartOutput->Asmetafile1->trigger();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->data(QStringLiteral("image/emf")).startsWith(QByteArray("\x01\x00\x00\x00", 4)))
@@ -113,17 +114,17 @@ TEST_F(ChartOutputTest, CopyingPutsAPictureOnTheClipboard) {
 TEST_F(ChartOutputTest, ARecordingOfTheTurningMapIsOfferedAndItsTemporaryFileGoes) {
     if (QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
         GTEST_SKIP() << "ffprobe is not installed";
-    VideoRecording& video = *page->video;
+    VideoRecording& video = *On(page).video;
     // A file left by an earlier run is not part of the new recording.
     {
         QFile stale(video.TempFile());
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
         stale.write("stale");
     }
-    EXPECT_FALSE(page->VideoBtn->isEnabled());
-    page->AnimateBtn->click();
-    ASSERT_TRUE(page->VideoBtn->isEnabled());
-    page->VideoBtn->click();
+    EXPECT_FALSE(On(page).VideoBtn->isEnabled());
+    On(page).AnimateBtn->click();
+    ASSERT_TRUE(On(page).VideoBtn->isEnabled());
+    On(page).VideoBtn->click();
     ASSERT_TRUE(video.IsRecording());
     EXPECT_EQ(window->windowTitle(), QString());
     video.Timer3Timer();
@@ -134,9 +135,9 @@ TEST_F(ChartOutputTest, ARecordingOfTheTurningMapIsOfferedAndItsTemporaryFileGoe
         page->Timer1Timer();
     const QString kept = dir.filePath("rotation.avi");
     dialogs.fileAnswers.push_back(kept);
-    page->VideoBtn->click();
+    On(page).VideoBtn->click();
     EXPECT_FALSE(video.IsRecording());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92[*]"));
     EXPECT_FALSE(QFile::exists(video.TempFile()));
     const QString probe = Probe(kept, QStringLiteral("stream=width,height,nb_read_frames"));
     EXPECT_TRUE(probe.contains(QStringLiteral("width=%1").arg(video.FrameSize().width()))) << probe.toStdString();
@@ -146,35 +147,35 @@ TEST_F(ChartOutputTest, ARecordingOfTheTurningMapIsOfferedAndItsTemporaryFileGoe
 }
 
 TEST_F(ChartOutputTest, CancellingTheSaveLeavesNoVideoAnywhere) {
-    VideoRecording& video = *page->video;
-    page->AnimateBtn->click();
-    page->VideoBtn->click();
+    VideoRecording& video = *On(page).video;
+    On(page).AnimateBtn->click();
+    On(page).VideoBtn->click();
     ASSERT_TRUE(video.IsRecording());
     page->Timer1Timer();
     dialogs.fileAnswers.push_back(std::nullopt);
-    page->VideoBtn->click();
+    On(page).VideoBtn->click();
     EXPECT_FALSE(QFile::exists(video.TempFile()));
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.avi")}).isEmpty());
 }
 
 TEST_F(ChartOutputTest, StoppingTheAnimationStopsTheRecordingFirst) {
-    VideoRecording& video = *page->video;
-    page->AnimateBtn->click();
-    page->VideoBtn->click();
+    VideoRecording& video = *On(page).video;
+    On(page).AnimateBtn->click();
+    On(page).VideoBtn->click();
     ASSERT_TRUE(video.IsRecording());
     dialogs.fileAnswers.push_back(dir.filePath("fin.avi"));
-    page->AnimateBtn->click();
+    On(page).AnimateBtn->click();
     EXPECT_FALSE(video.IsRecording());
-    EXPECT_FALSE(page->VideoBtn->isChecked());
-    EXPECT_FALSE(page->VideoBtn->isEnabled());
+    EXPECT_FALSE(On(page).VideoBtn->isChecked());
+    EXPECT_FALSE(On(page).VideoBtn->isEnabled());
     EXPECT_TRUE(QFile::exists(dir.filePath("fin.avi"))) << "the recording was offered and kept";
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92[*]"));
 }
 
 TEST_F(ChartOutputTest, ClosingWhileRecordingOffersNothing) {
-    VideoRecording& video = *page->video;
-    page->AnimateBtn->click();
-    page->VideoBtn->click();
+    VideoRecording& video = *On(page).video;
+    On(page).AnimateBtn->click();
+    On(page).VideoBtn->click();
     ASSERT_TRUE(video.IsRecording());
     const QString temp = video.TempFile();
     window->study().Modified = false;

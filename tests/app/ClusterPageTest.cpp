@@ -1,3 +1,5 @@
+#include "PageScreens.h"
+#include "StudyEditor.h"
 #include "pages/ClusterPage.h"
 #include "AnalysisState.h"
 #include "ClusterTableDelegate.h"
@@ -15,6 +17,8 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,29 +48,29 @@ protected:
         fillStudy(window->study());
         window->show();
         QCoreApplication::processEvents();
-        window->RefreshButtons();
+        window->StudyEdited();
         ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-        page = window->clusterPage;
+        page = PageOf<ClusterPage>(*window);
     }
 
-    QAbstractItemModel* table() const { return page->CGrid->model(); }
+    QAbstractItemModel* table() const { return On(page).CGrid->model(); }
     QModelIndex cell(int row, int col) const { return table()->index(row, col); }
 };
 
 TEST_F(ClusterPageTest, ExecuterShowsTheCutAndOpensTheLaterPages) {
-    EXPECT_FALSE(page->CGrid->isVisible());
-    EXPECT_FALSE(page->NbCluster->isVisible());
-    EXPECT_FALSE(page->SaveGroupementBtn->isEnabled());
+    EXPECT_FALSE(On(page).CGrid->isVisible());
+    EXPECT_FALSE(On(page).NbCluster->isVisible());
+    EXPECT_FALSE(On(page).SaveGroupementBtn->isEnabled());
     EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Adjust));
 
-    page->RunCluster->click();
+    On(page).RunCluster->click();
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
-    EXPECT_TRUE(page->CGrid->isVisible());
-    EXPECT_TRUE(page->NbCluster->isVisible());
-    EXPECT_TRUE(page->NbClusterLabel->isVisible());
-    EXPECT_EQ(page->NbCluster->value(), 2) << "the default for fewer than 20 statements";
-    EXPECT_TRUE(page->SaveGroupementBtn->isEnabled());
-    EXPECT_TRUE(page->PrintGroupementBtn->isEnabled());
+    EXPECT_TRUE(On(page).CGrid->isVisible());
+    EXPECT_TRUE(On(page).NbCluster->isVisible());
+    EXPECT_TRUE(On(page).NbClusterLabel->isVisible());
+    EXPECT_EQ(On(page).NbCluster->value(), 2) << "the default for fewer than 20 statements";
+    EXPECT_TRUE(On(page).SaveGroupementBtn->isEnabled());
+    EXPECT_TRUE(On(page).PrintGroupementBtn->isEnabled());
     EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Adjust));
     EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Display));
     EXPECT_EQ(table()->columnCount(), 4) << "the cluster column is hidden";
@@ -79,8 +83,8 @@ TEST_F(ClusterPageTest, ExecuterShowsTheCutAndOpensTheLaterPages) {
 }
 
 TEST_F(ClusterPageTest, ClustersAreBandedAndClosedByTheirBoldMeanRows) {
-    page->RunCluster->click();
-    const ClusterTableDelegate* look = page->CGridLook;
+    On(page).RunCluster->click();
+    const ClusterTableDelegate* look = On(page).CGridLook;
     const QColor white(Qt::white);
     for (int col = 1; col < 4; ++col) {
         EXPECT_EQ(look->Look(cell(0, col)).background, white) << "cluster 1";
@@ -103,38 +107,38 @@ TEST_F(ClusterPageTest, ClustersAreBandedAndClosedByTheirBoldMeanRows) {
 }
 
 TEST_F(ClusterPageTest, TheSpinEditCutsTheSameTreeAgain) {
-    page->RunCluster->click();
-    page->NbCluster->setValue(5);
+    On(page).RunCluster->click();
+    On(page).NbCluster->setValue(5);
     EXPECT_EQ(table()->rowCount(), 10);
     EXPECT_EQ(window->study().CGrid.Cells(window->study().ClusterColumn, 0), QStringLiteral("5"));
-    page->NbCluster->setValue(1);
+    On(page).NbCluster->setValue(1);
     EXPECT_EQ(table()->rowCount(), 6);
     EXPECT_TRUE(window->study().Modified);
 }
 
 TEST_F(ClusterPageTest, BeforeAnyRunTheSpinEditCutsNothing) {
-    page->NbCluster->setValue(3);
-    EXPECT_FALSE(page->CGrid->isVisible());
+    On(page).NbCluster->setValue(3);
+    EXPECT_FALSE(On(page).CGrid->isVisible());
     EXPECT_FALSE(window->study().ClusterTablePresent);
     EXPECT_EQ(window->study().NbCluster, 3);
-    page->RunCluster->click();
-    EXPECT_EQ(page->NbCluster->value(), 2) << "a run starts from its default";
+    On(page).RunCluster->click();
+    EXPECT_EQ(On(page).NbCluster->value(), 2) << "a run starts from its default";
 }
 
 TEST_F(ClusterPageTest, ExecuterAsksBeforeDiscardingAdjustments) {
     window->study().AdjustmentCount = 4;
     dialogs.yesNoAnswers = {false};
-    page->RunCluster->click();
+    On(page).RunCluster->click();
     EXPECT_EQ(dialogs.questions, QStringList{"Des ajustments ont déjà été faits.  Voulez vous les effacer?"});
-    EXPECT_FALSE(page->CGrid->isVisible());
+    EXPECT_FALSE(On(page).CGrid->isVisible());
     EXPECT_EQ(window->study().AdjustmentCount, 4);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
 }
 
 TEST_F(ClusterPageTest, CopyToClipboardCopiesTheShownTable) {
-    page->RunCluster->click();
-    ASSERT_EQ(page->CopyToClipboard->text(), QStringLiteral("Copy to clipboard"));
-    page->CopyToClipboard->trigger();
+    On(page).RunCluster->click();
+    ASSERT_EQ(On(page).CopyToClipboard->text(), QStringLiteral("Copy to clipboard"));
+    On(page).CopyToClipboard->trigger();
     const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 8);
     EXPECT_EQ(lines[0], QStringLiteral("No.\tÉnoncés\tPriorite\tSpécificité"));
@@ -151,7 +155,7 @@ TEST(GridClipboardTest, QuotesCellsThatWouldBreakTheRows) {
 }
 
 TEST_F(ClusterPageTest, OpeningAProjectWithAClusterTableComputesTheSimilarities) {
-    page->RunCluster->click();
+    On(page).RunCluster->click();
     Study saved = window->study();
     saved.RatingList.append("2\t2\t4,5");
     const QString file = path("groupes.tsp");
@@ -172,29 +176,35 @@ TEST_F(ClusterPageTest, OpeningAProjectWithAClusterTableComputesTheSimilarities)
 }
 
 TEST_F(ClusterPageTest, EnteringWithACountAboveTheMaximumCutsOnce) {
-    page->RunCluster->click();
-    page->NbCluster->setValue(5);
+    On(page).RunCluster->click();
+    On(page).NbCluster->setValue(5);
     ASSERT_TRUE(window->ShowPage(TForm1::Participants));
     // One statement fewer than the count: entering brings it down to 2.
     window->study().SGrid.SetRowCount(5);
-    QSignalSpy cuts(page->CGrid->model(), &QAbstractItemModel::modelReset);
+    // Each cut the cluster table shows is told through the study editor.
+    QSignalSpy changes(&window->editor(), &StudyEditor::tableChanged);
+    auto cutCount = [&changes] {
+        return std::count_if(changes.begin(), changes.end(), [](const QList<QVariant>& change) {
+            return change.at(0).value<StudyTable>() == StudyTable::Clusters;
+        });
+    };
     int entryResets = 0;
     {
-        // What entering the page resets of its own, without any cut.
+        // What entering the page changes of its own, without any cut.
         window->study().NbCluster = 4;
         ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-        entryResets = static_cast<int>(cuts.count());
+        entryResets = static_cast<int>(cutCount());
         ASSERT_TRUE(window->ShowPage(TForm1::Participants));
-        cuts.clear();
+        changes.clear();
     }
-    page->NbCluster->blockSignals(true);
-    page->NbCluster->setValue(5);
-    page->NbCluster->blockSignals(false);
+    On(page).NbCluster->blockSignals(true);
+    On(page).NbCluster->setValue(5);
+    On(page).NbCluster->blockSignals(false);
     window->study().NbCluster = 5;
     ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
     EXPECT_EQ(window->study().NbCluster, 2);
-    EXPECT_EQ(page->NbCluster->value(), 2);
-    EXPECT_EQ(cuts.count(), entryResets + 1) << "one cut, not two";
+    EXPECT_EQ(On(page).NbCluster->value(), 2);
+    EXPECT_EQ(cutCount(), entryResets + 1) << "one cut, not two";
 }
 
 } // namespace

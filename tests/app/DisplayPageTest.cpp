@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "pages/DisplayPage.h"
 #include "AnalysisState.h"
 #include "ChartView.h"
@@ -48,14 +49,14 @@ protected:
         s.RatingList = {"1\tPriorite", "1\t1\t5", "2\t1\t4", "1\t4\t2", "1\t6\t3"};
         window->show();
         QCoreApplication::processEvents();
-        window->RefreshButtons();
+        window->StudyEdited();
         ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-        window->clusterPage->RunClusterClick();
-        window->clusterPage->NbCluster->setValue(3);
+        PageOf<ClusterPage>(*window)->RunClusterClick();
+        On(PageOf<ClusterPage>(*window)).NbCluster->setValue(3);
         ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
-        window->adjustPage->ImportCluster->click();
+        On(PageOf<AdjustPage>(*window)).ImportCluster->click();
         ASSERT_TRUE(window->ShowPage(TForm1::Display));
-        page = window->displayPage;
+        page = PageOf<DisplayPage>(*window);
     }
 
     QStringList labels(const ChartView* chart, int series) const {
@@ -79,62 +80,62 @@ TEST_F(DisplayPageTest, AFailedClassicalStartOfAMapIsShownInFrench) {
 } // namespace
 
 TEST_F(DisplayPageTest, EnteringThePageDrawsTheBarChartOfTheFirstVariable) {
-    EXPECT_EQ(page->Notebook2->currentIndex(), DisplayPage::kFrequencies);
-    for (QComboBox* list : page->VarLists) {
+    EXPECT_EQ(On(page).Notebook2->currentIndex(), DisplayPage::kFrequencies);
+    for (QComboBox* list : On(page).VarLists) {
         EXPECT_EQ(list->count(), 2);
         EXPECT_EQ(list->itemText(0), QStringLiteral("Priorite"));
         EXPECT_EQ(list->itemText(1), QStringLiteral("Nb énoncés"));
         EXPECT_EQ(list->currentIndex(), 0);
     }
-    const ChartModel& bar = page->BarChart->model;
+    const ChartModel& bar = On(page).BarChart->model;
     EXPECT_EQ(bar.title.text, QStringLiteral("Priorite des Concepts"));
     ASSERT_EQ(bar.series.size(), 1u);
     // Means: {1 2 3} 4.5, {6 7 8 9} 3, {4 5} 2.
-    EXPECT_EQ(labels(page->BarChart, 0), (QStringList{"Grappe #1", "Grappe #2", "Grappe #3"}));
+    EXPECT_EQ(labels(On(page).BarChart, 0), (QStringList{"Grappe #1", "Grappe #2", "Grappe #3"}));
     EXPECT_EQ(bar.series[0].points[0].x, 4.5);
     EXPECT_EQ(bar.bottom.minimum, 1.0) << "the rating scale's minimum";
 
-    page->VarLists[0]->setCurrentIndex(1);
-    EXPECT_EQ(labels(page->BarChart, 0), (QStringList{"Grappe #2", "Grappe #1", "Grappe #3"}))
+    On(page).VarLists[0]->setCurrentIndex(1);
+    EXPECT_EQ(labels(On(page).BarChart, 0), (QStringList{"Grappe #2", "Grappe #1", "Grappe #3"}))
         << "by statement count: 4, 3, 2";
     EXPECT_EQ(window->analysis().BarChartVariable, 1);
-    EXPECT_EQ(page->BarChart->model.bottom.minimum, 0.0);
+    EXPECT_EQ(On(page).BarChart->model.bottom.minimum, 0.0);
 }
 
 TEST_F(DisplayPageTest, AMapIsComputedOnceWhenItsSubPageIsShown) {
     const Study& study = window->study();
     EXPECT_FALSE(study.Map2DCurrent);
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
     EXPECT_TRUE(study.Map2DCurrent);
     EXPECT_FALSE(study.Map3DCurrent);
-    EXPECT_TRUE(page->InfoPanel->text().startsWith(QStringLiteral("Stress = ")));
-    EXPECT_TRUE(page->InfoPanel3d->text().isEmpty());
-    const ChartModel& map = page->Chart2->model;
-    EXPECT_EQ(labels(page->Chart2, kBubbleSeries).size(), 3);
+    EXPECT_TRUE(On(page).InfoPanel->text().startsWith(QStringLiteral("Stress = ")));
+    EXPECT_TRUE(On(page).InfoPanel3d->text().isEmpty());
+    const ChartModel& map = On(page).Chart2->model;
+    EXPECT_EQ(labels(On(page).Chart2, kBubbleSeries).size(), 3);
     EXPECT_TRUE(map.series[kBubbleSeries].active);
     EXPECT_FALSE(map.series[kPointSeries].active);
     EXPECT_FALSE(map.left.automatic) << "fitted to the clusters";
     EXPECT_DOUBLE_EQ(map.left.maximum, -map.left.minimum);
 
-    page->InfoPanel->setText(QStringLiteral("kept"));
-    page->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
-    EXPECT_EQ(page->InfoPanel->text(), QStringLiteral("kept")) << "a current map is not computed again";
+    On(page).InfoPanel->setText(QStringLiteral("kept"));
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    EXPECT_EQ(On(page).InfoPanel->text(), QStringLiteral("kept")) << "a current map is not computed again";
 
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap3D);
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap3D);
     EXPECT_TRUE(study.Map3DCurrent);
-    EXPECT_TRUE(page->InfoPanel3d->text().startsWith(QStringLiteral("Stress = ")));
-    EXPECT_FALSE(page->Chart3->model.depth.automatic);
+    EXPECT_TRUE(On(page).InfoPanel3d->text().startsWith(QStringLiteral("Stress = ")));
+    EXPECT_FALSE(On(page).Chart3->model.depth.automatic);
 }
 
 TEST_F(DisplayPageTest, TheMapKeepsItsClustersWhenTheBarChartIsSortedAgain) {
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
-    const std::vector<ChartPoint> before = page->Chart2->model.series[kBubbleSeries].points;
-    page->Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
-    page->VarLists[0]->setCurrentIndex(1); // the summary is now in another order
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    const std::vector<ChartPoint> before = On(page).Chart2->model.series[kBubbleSeries].points;
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
+    On(page).VarLists[0]->setCurrentIndex(1); // the summary is now in another order
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
     page->DisplayMDS2();
-    const std::vector<ChartPoint>& after = page->Chart2->model.series[kBubbleSeries].points;
+    const std::vector<ChartPoint>& after = On(page).Chart2->model.series[kBubbleSeries].points;
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
         EXPECT_EQ(after[i].label, before[i].label);
@@ -144,45 +145,45 @@ TEST_F(DisplayPageTest, TheMapKeepsItsClustersWhenTheBarChartIsSortedAgain) {
 }
 
 TEST_F(DisplayPageTest, TheKnobAndTheVariableRedrawTheMap) {
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
-    const ChartPoint first = page->Chart2->model.series[kBubbleSeries].points[0];
-    page->Wheel1->setValue(90);
-    const ChartPoint turned = page->Chart2->model.series[kBubbleSeries].points[0];
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    const ChartPoint first = On(page).Chart2->model.series[kBubbleSeries].points[0];
+    On(page).Wheel1->setValue(90);
+    const ChartPoint turned = On(page).Chart2->model.series[kBubbleSeries].points[0];
     EXPECT_NEAR(turned.x, first.y, 1e-9);
     EXPECT_NEAR(turned.y, -first.x, 1e-9);
-    EXPECT_EQ(page->Wheel1->maximum(), 127);
+    EXPECT_EQ(On(page).Wheel1->maximum(), 127);
 
-    page->VarLists[1]->setCurrentIndex(1); // statement counts 3, 4, 2
+    On(page).VarLists[1]->setCurrentIndex(1); // statement counts 3, 4, 2
     std::vector<double> sizes;
-    for (const ChartPoint& p : page->Chart2->model.series[kBubbleSeries].points)
+    for (const ChartPoint& p : On(page).Chart2->model.series[kBubbleSeries].points)
         sizes.push_back(p.size);
     EXPECT_EQ(*std::max_element(sizes.begin(), sizes.end()), (4.0 - 0.0) / (4.0 - 2.0 + 1.0) * 0.2);
 }
 
 TEST_F(DisplayPageTest, BubblePlotAndUndoZoom) {
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
-    ChartModel& map = page->Chart2->model;
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    ChartModel& map = On(page).Chart2->model;
     const double fitted = map.left.maximum;
-    page->isBubble2D->click();
+    On(page).isBubble2D->click();
     EXPECT_FALSE(map.series[kBubbleSeries].active);
     EXPECT_TRUE(map.series[kPointSeries].active);
-    page->isBubble2D->click();
+    On(page).isBubble2D->click();
     EXPECT_TRUE(map.series[kBubbleSeries].active);
 
-    page->Chart2->ZoomToPixels(QRect(10, 10, 60, 40));
+    On(page).Chart2->ZoomToPixels(QRect(10, 10, 60, 40));
     EXPECT_LT(map.left.maximum - map.left.minimum, 2 * fitted);
-    page->Chart2->UndoZoom();
+    On(page).Chart2->UndoZoom();
     EXPECT_DOUBLE_EQ(map.left.maximum, fitted) << "undoing a zoom fits the clusters again";
     EXPECT_DOUBLE_EQ(map.bottom.minimum, -fitted);
 
-    page->isBubble3D->click();
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap3D);
-    EXPECT_TRUE(page->Chart3->model.series[kPointSeries].active) << "the choice is applied on showing";
+    On(page).isBubble3D->click();
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap3D);
+    EXPECT_TRUE(On(page).Chart3->model.series[kPointSeries].active) << "the choice is applied on showing";
 }
 
 TEST_F(DisplayPageTest, EditingAChartMarksTheProjectModifiedAndCancelRestoresIt) {
     window->study().Modified = false;
-    const QString title = page->BarChart->model.title.text;
+    const QString title = On(page).BarChart->model.title.text;
     QTimer::singleShot(0, [] {
         auto* editor = qobject_cast<TChartEditorDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
@@ -190,8 +191,8 @@ TEST_F(DisplayPageTest, EditingAChartMarksTheProjectModifiedAndCancelRestoresIt)
         editor->TitleText->setPlainText(QStringLiteral("Nouveau titre"));
         editor->reject();
     });
-    page->EditButtons[0]->click();
-    EXPECT_EQ(page->BarChart->model.title.text, title);
+    On(page).EditButtons[0]->click();
+    EXPECT_EQ(On(page).BarChart->model.title.text, title);
     EXPECT_TRUE(window->study().Modified);
 
     QTimer::singleShot(0, [] {
@@ -201,17 +202,17 @@ TEST_F(DisplayPageTest, EditingAChartMarksTheProjectModifiedAndCancelRestoresIt)
         editor->SeriesTransparency->setValue(40);
         editor->accept();
     });
-    page->EditButtons[0]->click();
-    EXPECT_EQ(page->BarChart->model.title.text, QStringLiteral("Nouveau titre"));
-    EXPECT_EQ(page->BarChart->model.series[0].transparency, 40);
+    On(page).EditButtons[0]->click();
+    EXPECT_EQ(On(page).BarChart->model.title.text, QStringLiteral("Nouveau titre"));
+    EXPECT_EQ(On(page).BarChart->model.series[0].transparency, 40);
 }
 
 TEST_F(DisplayPageTest, EnteringThePageOnAnOutOfDateMapComputesIt) {
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
     ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
     window->study().Map2DCurrent = false; // as any change of the adjusted table does
-    page->InfoPanel->clear();
+    On(page).InfoPanel->clear();
     ASSERT_TRUE(window->ShowPage(TForm1::Display));
     EXPECT_TRUE(window->study().Map2DCurrent);
-    EXPECT_TRUE(page->InfoPanel->text().startsWith(QStringLiteral("Stress = ")));
+    EXPECT_TRUE(On(page).InfoPanel->text().startsWith(QStringLiteral("Stress = ")));
 }

@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "GridView.h"
 #include "WindowFixture.h"
 #include "pages/ParticipantsPage.h"
@@ -23,104 +24,104 @@ protected:
 };
 
 TEST_F(EntryPagesTest, StatementButtonsFollowTheBoxAndTheSelection) {
-    StatementsPage* page = window->statementsPage;
+    StatementsPage* page = PageOf<StatementsPage>(*window);
     window->ShowPage(TForm1::Statements);
-    EXPECT_FALSE(page->AddSBtn->isEnabled());
-    EXPECT_FALSE(page->DeleteSBtn->isEnabled());
+    EXPECT_FALSE(On(page).AddSBtn->isEnabled());
+    EXPECT_FALSE(On(page).DeleteSBtn->isEnabled());
 
-    QTest::keyClicks(page->SMemo, "  ");
-    EXPECT_FALSE(page->AddSBtn->isEnabled());
-    page->SMemo->setPlainText("Première idée\n\nsur deux lignes\n");
-    ASSERT_TRUE(page->AddSBtn->isEnabled());
-    page->AddSBtn->click();
-    EXPECT_TRUE(page->SMemo->toPlainText().isEmpty());
-    EXPECT_FALSE(page->AddSBtn->isEnabled());
+    QTest::keyClicks(On(page).SMemo, "  ");
+    EXPECT_FALSE(On(page).AddSBtn->isEnabled());
+    On(page).SMemo->setPlainText("Première idée\n\nsur deux lignes\n");
+    ASSERT_TRUE(On(page).AddSBtn->isEnabled());
+    On(page).AddSBtn->click();
+    EXPECT_TRUE(On(page).SMemo->toPlainText().isEmpty());
+    EXPECT_FALSE(On(page).AddSBtn->isEnabled());
     EXPECT_EQ(window->study().SGrid.Cells(1, 1), QStringLiteral("Première idée\r\nsur deux lignes"));
     EXPECT_TRUE(window->study().Modified);
 
-    page->SMemo->setPlainText("PREMIÈRE IDÉE\nSUR DEUX LIGNES");
-    page->AddSBtn->click();
+    On(page).SMemo->setPlainText("PREMIÈRE IDÉE\nSUR DEUX LIGNES");
+    On(page).AddSBtn->click();
     EXPECT_EQ(dialogs.messages, QStringList{"Énoncé déjà présent!"});
-    EXPECT_FALSE(page->SMemo->toPlainText().isEmpty()) << "the box keeps its text";
+    EXPECT_FALSE(On(page).SMemo->toPlainText().isEmpty()) << "the box keeps its text";
 
-    page->SGrid->selectRow(0);
-    EXPECT_TRUE(page->DeleteSBtn->isEnabled());
+    On(page).SGrid->selectRow(0);
+    EXPECT_TRUE(On(page).DeleteSBtn->isEnabled());
     dialogs.yesNoAnswers = {true};
-    page->DeleteSBtn->click();
+    On(page).DeleteSBtn->click();
     EXPECT_TRUE(window->study().SGrid.Cells(1, 1).isEmpty());
 }
 
 TEST_F(EntryPagesTest, ThreeStatementsAndThreeParticipantsTypedInOpenThePages) {
     for (const char* text : {"UN", "DEUX", "TROIS"}) {
-        window->statementsPage->SMemo->setPlainText(text);
-        window->statementsPage->AddSBtn->click();
+        On(PageOf<StatementsPage>(*window)).SMemo->setPlainText(text);
+        On(PageOf<StatementsPage>(*window)).AddSBtn->click();
     }
-    ParticipantsPage* page = window->participantsPage;
+    ParticipantsPage* page = PageOf<ParticipantsPage>(*window);
     for (const char* name : {"Anne", "Bruno", "Chloé"}) {
-        page->NameS->setText(name);
-        EXPECT_FALSE(page->AddUBtn->isEnabled()) << "a participant needs a group";
-        page->GroupBoxes[0]->setEditText("G");
-        ASSERT_TRUE(page->AddUBtn->isEnabled());
-        page->AddUBtn->click();
-        EXPECT_TRUE(page->NameS->text().isEmpty());
+        On(page).NameS->setText(name);
+        EXPECT_FALSE(On(page).AddUBtn->isEnabled()) << "a participant needs a group";
+        On(page).GroupBoxes[0]->setEditText("G");
+        ASSERT_TRUE(On(page).AddUBtn->isEnabled());
+        On(page).AddUBtn->click();
+        EXPECT_TRUE(On(page).NameS->text().isEmpty());
     }
     EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Sorts));
     EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Ratings));
 
-    page->UGrid->selectRow(1);
-    ASSERT_TRUE(page->DeleteUBtn->isEnabled());
+    On(page).UGrid->selectRow(1);
+    ASSERT_TRUE(On(page).DeleteUBtn->isEnabled());
     dialogs.yesNoAnswers = {true};
-    page->DeleteUBtn->click();
+    On(page).DeleteUBtn->click();
     EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Sorts));
     EXPECT_EQ(window->study().UGrid.Cells(1, 2), QStringLiteral("Chloé"));
     EXPECT_EQ(window->study().UGrid.Cells(0, 2), QStringLiteral("2"));
 }
 
 TEST_F(EntryPagesTest, GroupingBoxesFillTwoColumnsOfThree) {
-    ParticipantsPage* page = window->participantsPage;
-    EXPECT_TRUE(page->MoreBtn->isVisibleTo(page));
-    EXPECT_FALSE(page->LessBtn->isVisibleTo(page));
+    ParticipantsPage* page = PageOf<ParticipantsPage>(*window);
+    EXPECT_TRUE(On(page).MoreBtn->isVisibleTo(page));
+    EXPECT_FALSE(On(page).LessBtn->isVisibleTo(page));
     const QStringList names = {"Rôle", "Site", "Âge", "Quart", "Ancienneté"};
     for (const QString& name : names) {
         dialogs.inputAnswers = {name};
-        page->MoreBtn->click();
+        On(page).MoreBtn->click();
     }
     EXPECT_EQ(window->study().GroupVarCount, 6);
-    EXPECT_FALSE(page->MoreBtn->isVisibleTo(page)) << "six variables: no more";
-    EXPECT_TRUE(page->LessBtn->isVisibleTo(page));
-    EXPECT_EQ(page->GroupLabels[1]->text(), QStringLiteral("Rôle:"));
+    EXPECT_FALSE(On(page).MoreBtn->isVisibleTo(page)) << "six variables: no more";
+    EXPECT_TRUE(On(page).LessBtn->isVisibleTo(page));
+    EXPECT_EQ(On(page).GroupLabels[1]->text(), QStringLiteral("Rôle:"));
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(page->GroupBoxes[i]->isVisibleTo(page)) << i;
+        EXPECT_TRUE(On(page).GroupBoxes[i]->isVisibleTo(page)) << i;
     // Two columns of three: boxes 1-3 share a left edge, 4-6 another further right.
     for (int i : {1, 2})
-        EXPECT_EQ(page->GroupBoxes[i]->x(), page->GroupBoxes[0]->x());
+        EXPECT_EQ(On(page).GroupBoxes[i]->x(), On(page).GroupBoxes[0]->x());
     for (int i : {4, 5})
-        EXPECT_EQ(page->GroupBoxes[i]->x(), page->GroupBoxes[3]->x());
-    EXPECT_GT(page->GroupBoxes[3]->x(), page->GroupBoxes[0]->geometry().right());
-    EXPECT_EQ(page->GroupBoxes[3]->y(), page->GroupBoxes[0]->y());
+        EXPECT_EQ(On(page).GroupBoxes[i]->x(), On(page).GroupBoxes[3]->x());
+    EXPECT_GT(On(page).GroupBoxes[3]->x(), On(page).GroupBoxes[0]->geometry().right());
+    EXPECT_EQ(On(page).GroupBoxes[3]->y(), On(page).GroupBoxes[0]->y());
 
     for (int i = 0; i < 5; ++i) {
         dialogs.yesNoAnswers = {true};
-        page->LessBtn->click();
+        On(page).LessBtn->click();
     }
     EXPECT_EQ(window->study().GroupVarCount, 1);
-    EXPECT_FALSE(page->LessBtn->isVisibleTo(page)) << "one variable: no less";
-    EXPECT_TRUE(page->MoreBtn->isVisibleTo(page));
-    EXPECT_FALSE(page->GroupBoxes[1]->isVisibleTo(page));
+    EXPECT_FALSE(On(page).LessBtn->isVisibleTo(page)) << "one variable: no less";
+    EXPECT_TRUE(On(page).MoreBtn->isVisibleTo(page));
+    EXPECT_FALSE(On(page).GroupBoxes[1]->isVisibleTo(page));
 }
 
 TEST_F(EntryPagesTest, AfterAddingWithFourVariablesAllBoxesAreEmpty) {
-    ParticipantsPage* page = window->participantsPage;
+    ParticipantsPage* page = PageOf<ParticipantsPage>(*window);
     for (const char* name : {"B", "C", "D"}) {
         dialogs.inputAnswers = {QString(name)};
-        page->MoreBtn->click();
+        On(page).MoreBtn->click();
     }
-    page->NameS->setText("Anne");
+    On(page).NameS->setText("Anne");
     for (int i = 0; i < 4; ++i)
-        page->GroupBoxes[i]->setEditText(QStringLiteral("v%1").arg(i + 1));
-    page->AddUBtn->click();
+        On(page).GroupBoxes[i]->setEditText(QStringLiteral("v%1").arg(i + 1));
+    On(page).AddUBtn->click();
     EXPECT_EQ(window->study().UGrid.Row(1), QStringList({"1", "Anne", "v1", "v2", "v3", "v4"}));
-    for (QComboBox* box : page->GroupBoxes)
+    for (QComboBox* box : On(page).GroupBoxes)
         EXPECT_TRUE(box->currentText().isEmpty());
 }
 
@@ -128,11 +129,11 @@ TEST_F(EntryPagesTest, DeletingAStatementTakesItOutOfTheClusterTables) {
     window->study() = sampleStudy();
     addClusters(window->study());
     window->study().ClustersComputed = true;
-    StatementsPage* page = window->statementsPage;
-    page->SGrid->Reset();
-    page->SGrid->selectRow(1); // statement 2
+    StatementsPage* page = PageOf<StatementsPage>(*window);
+    window->StudyEdited();
+    On(page).SGrid->selectRow(1); // statement 2
     dialogs.yesNoAnswers = {true};
-    page->DeleteSBtn->click();
+    On(page).DeleteSBtn->click();
     const Study& study = window->study();
     EXPECT_EQ(study.SGrid.RowCount(), 4);
     for (int r = 1; r < study.CGrid.RowCount(); ++r)
@@ -144,15 +145,15 @@ TEST_F(EntryPagesTest, DeletingAStatementTakesItOutOfTheClusterTables) {
 }
 
 TEST_F(EntryPagesTest, OpeningAProjectEmptiesTheFirstGroupingBox) {
-    ParticipantsPage* page = window->participantsPage;
-    page->GroupBoxes[0]->addItems({"Soins", "Direction"});
-    page->GroupBoxes[0]->setEditText(QStringLiteral("Soins"));
+    ParticipantsPage* page = PageOf<ParticipantsPage>(*window);
+    On(page).GroupBoxes[0]->addItems({"Soins", "Direction"});
+    On(page).GroupBoxes[0]->setEditText(QStringLiteral("Soins"));
     Study saved = sampleStudy();
     const QString file = path("autre.tsp");
     ASSERT_TRUE(SaveProject(saved, file, dialogs));
     ASSERT_TRUE(window->OpenProjectFile(file)) << dialogs.messages.join(u'\n').toStdString();
-    EXPECT_TRUE(page->GroupBoxes[0]->currentText().isEmpty());
-    EXPECT_EQ(page->GroupBoxes[0]->count(), 0);
+    EXPECT_TRUE(On(page).GroupBoxes[0]->currentText().isEmpty());
+    EXPECT_EQ(On(page).GroupBoxes[0]->count(), 0);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "ChartView.h"
 #include "ColorSelector.h"
 #include "IniFile.h"
@@ -52,26 +53,26 @@ protected:
         window->resize(900, 700);
         window->show();
         QCoreApplication::processEvents();
-        window->RefreshButtons();
+        window->StudyEdited();
         ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-        window->clusterPage->RunClusterClick();
-        window->clusterPage->NbCluster->setValue(3);
+        PageOf<ClusterPage>(*window)->RunClusterClick();
+        On(PageOf<ClusterPage>(*window)).NbCluster->setValue(3);
         ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
-        window->adjustPage->ImportCluster->click();
+        On(PageOf<AdjustPage>(*window)).ImportCluster->click();
         ASSERT_TRUE(window->ShowPage(TForm1::Display));
-        page = window->displayPage;
-        page->Notebook2->setCurrentIndex(DisplayPage::kMap3D);
+        page = PageOf<DisplayPage>(*window);
+        On(page).Notebook2->setCurrentIndex(DisplayPage::kMap3D);
         QCoreApplication::processEvents();
     }
 
-    ChartView3D& view() { return page->Chart3->model.view3D; }
+    ChartView3D& view() { return On(page).Chart3->model.view3D; }
 
     void drag(QPoint from, QPoint to) {
-        QTest::mousePress(page->Chart3, Qt::LeftButton, Qt::NoModifier, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), page->Chart3->mapToGlobal(QPointF(to)), Qt::NoButton,
+        QTest::mousePress(On(page).Chart3, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), On(page).Chart3->mapToGlobal(QPointF(to)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(page->Chart3, &move);
-        QTest::mouseRelease(page->Chart3, Qt::LeftButton, Qt::NoModifier, to);
+        QApplication::sendEvent(On(page).Chart3, &move);
+        QTest::mouseRelease(On(page).Chart3, Qt::LeftButton, Qt::NoModifier, to);
     }
 
     // Runs `step` on the options dialog once it is shown, then closes it.
@@ -92,10 +93,10 @@ protected:
 // ---- the 3-D view ---------------------------------------------------------------------------------------
 
 TEST_F(MapControlsTest, ADragTurnsTheViewOnlyInRotateMode) {
-    const int width = page->Chart3->width();
-    const int height = page->Chart3->height();
+    const int width = On(page).Chart3->width();
+    const int height = On(page).Chart3->height();
     ASSERT_GT(width, 200);
-    EXPECT_TRUE(page->RotateBtn->isChecked()) << "rotate mode at start";
+    EXPECT_TRUE(On(page).RotateBtn->isChecked()) << "rotate mode at start";
     drag({10, height / 2}, {10 + width / 2, height / 2});
     EXPECT_EQ(view().rotation, 336 + 50) << "half the width: 50 degrees";
     EXPECT_EQ(view().elevation, 343);
@@ -103,18 +104,18 @@ TEST_F(MapControlsTest, ADragTurnsTheViewOnlyInRotateMode) {
     EXPECT_EQ(view().elevation, 343 + 25) << "up raises the elevation";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor only during the drag";
 
-    page->RotateBtn->click();
+    On(page).RotateBtn->click();
     drag({10, height / 2}, {10 + width / 2, 10});
     EXPECT_EQ(view().rotation, 386) << "outside rotate mode a drag changes nothing";
     EXPECT_EQ(view().elevation, 368);
 }
 
 TEST_F(MapControlsTest, TheAnimationSwaysOnlyOnItsSubPageAndEnablesTheVideoButton) {
-    EXPECT_FALSE(page->VideoBtn->isEnabled());
-    page->AnimateBtn->click();
-    EXPECT_TRUE(page->Timer1->isActive());
-    EXPECT_EQ(page->Timer1->interval(), 100);
-    EXPECT_TRUE(page->VideoBtn->isEnabled());
+    EXPECT_FALSE(On(page).VideoBtn->isEnabled());
+    On(page).AnimateBtn->click();
+    EXPECT_TRUE(On(page).Timer1->isActive());
+    EXPECT_EQ(On(page).Timer1->interval(), 100);
+    EXPECT_TRUE(On(page).VideoBtn->isEnabled());
     int widest = 0;
     for (int i = 0; i < 20; ++i) {
         page->Timer1Timer();
@@ -123,21 +124,21 @@ TEST_F(MapControlsTest, TheAnimationSwaysOnlyOnItsSubPageAndEnablesTheVideoButto
     EXPECT_EQ(widest, 13) << "the first swing turns back at 13";
     EXPECT_NE(view().elevation, 343);
     const ChartView3D before = view();
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
     page->Timer1Timer();
     EXPECT_EQ(view().rotation, before.rotation) << "paused while another sub-page is shown";
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap3D);
-    page->AnimateBtn->click();
-    EXPECT_FALSE(page->Timer1->isActive());
-    EXPECT_FALSE(page->VideoBtn->isEnabled());
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap3D);
+    On(page).AnimateBtn->click();
+    EXPECT_FALSE(On(page).Timer1->isActive());
+    EXPECT_FALSE(On(page).VideoBtn->isEnabled());
 }
 
 TEST_F(MapControlsTest, FlipAxesCyclesTheCoordinatesAfterTheKnobsTurn) {
-    page->Wheel2->setValue(90);
+    On(page).Wheel2->setValue(90);
     T2dMatrix before = *window->analysis().maps.Map3DEngine.Configuration();
-    page->FlipAxes->click();
+    On(page).FlipAxes->click();
     const T2dMatrix& after = *window->analysis().maps.Map3DEngine.Configuration();
-    EXPECT_EQ(page->Wheel2->value(), 0) << "the turn is in the coordinates now";
+    EXPECT_EQ(On(page).Wheel2->value(), 0) << "the turn is in the coordinates now";
     // (x, y, z) turned by 90 is (y, −x, z), then cycled to (−x, z, y); each column rescaled to ±10.
     auto sign = [](double v) { return v > 1e-9 ? 1 : v < -1e-9 ? -1 : 0; };
     for (int i = 1; i <= after.Rows(); ++i) {
@@ -148,17 +149,17 @@ TEST_F(MapControlsTest, FlipAxesCyclesTheCoordinatesAfterTheKnobsTurn) {
 }
 
 TEST_F(MapControlsTest, WallsAndBaseLines) {
-    ChartModel& chart = page->Chart3->model;
+    ChartModel& chart = On(page).Chart3->model;
     chart.background = QColor(250, 240, 200);
-    page->ViewWalls->click();
+    On(page).ViewWalls->click();
     EXPECT_FALSE(chart.walls.visible);
     EXPECT_TRUE(chart.walls.clear);
     EXPECT_EQ(chart.background, QColor(Qt::white));
-    page->ViewWalls->click();
+    On(page).ViewWalls->click();
     EXPECT_EQ(chart.background, QColor(250, 240, 200));
     EXPECT_FALSE(chart.walls.clear);
     EXPECT_FALSE(chart.series[kPointSeries].baseLines);
-    page->BaseLine->click();
+    On(page).BaseLine->click();
     EXPECT_TRUE(chart.series[kPointSeries].baseLines);
     EXPECT_TRUE(chart.series[kBubbleSeries].baseLines);
 }
@@ -166,7 +167,7 @@ TEST_F(MapControlsTest, WallsAndBaseLines) {
 // ---- the chart options ----------------------------------------------------------------------------------
 
 TEST_F(MapControlsTest, TheOptionsOfTheMapsBubblesGoToTheirSection) {
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
     window->study().Modified = false;
     withOptions([](TOpChartDlg* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Chart Options"));
@@ -178,32 +179,32 @@ TEST_F(MapControlsTest, TheOptionsOfTheMapsBubblesGoToTheirSection) {
         EXPECT_EQ(dialog->BubbleSize->value(), 20);
         dialog->PointStyle->setCurrentIndex(7); // "Small dot"
     });
-    page->EditButtons[1]->click();
-    EXPECT_EQ(page->Chart2->model.series[kBubbleSeries].pointer.style, PointerStyle::SmallDot);
+    On(page).EditButtons[1]->click();
+    EXPECT_EQ(On(page).Chart2->model.series[kBubbleSeries].pointer.style, PointerStyle::SmallDot);
     EXPECT_TRUE(window->study().Modified);
     EXPECT_EQ(options().ReadString("Chart2_1", "Point style", {}), QStringLiteral("7"));
     EXPECT_FALSE(options().HasSection("Chart2_0"));
     EXPECT_EQ(options().ReadString("Chart2", "Bubble size", {}), QStringLiteral("20"));
 
-    page->isBubble2D->click(); // points now
+    On(page).isBubble2D->click(); // points now
     withOptions([](TOpChartDlg* dialog) {
         EXPECT_FALSE(dialog->BubbleSize->isVisible());
         EXPECT_TRUE(dialog->PointerSize->isVisible());
     });
-    page->EditButtons[1]->click();
+    On(page).EditButtons[1]->click();
     EXPECT_TRUE(options().HasSection("Chart2_0"));
 }
 
 TEST_F(MapControlsTest, ThePointsOfTheThreeDimensionalMapAndItsWalls) {
-    page->isBubble3D->click();
+    On(page).isBubble3D->click();
     withOptions([](TOpChartDlg* dialog) {
         EXPECT_FALSE(dialog->Transparency->isVisible()) << "the 2-D map's only";
         dialog->PointerSize->setValue(5);
         dialog->WallTransparent->setChecked(true);
         dialog->FrameColor->select(QColor(0xcc, 0xff, 0xff));
     });
-    page->EditButtons[2]->click();
-    const ChartModel& chart = page->Chart3->model;
+    On(page).EditButtons[2]->click();
+    const ChartModel& chart = On(page).Chart3->model;
     EXPECT_EQ(chart.series[kPointSeries].pointer.width, 5);
     EXPECT_EQ(chart.series[kPointSeries].pointer.height, 5);
     EXPECT_EQ(chart.series[kPointSeries].depth, 3);
@@ -215,8 +216,8 @@ TEST_F(MapControlsTest, ThePointsOfTheThreeDimensionalMapAndItsWalls) {
 }
 
 TEST_F(MapControlsTest, TheBubbleSizeRedrawsTheMapAndTheSideButtonOpensTheEditor) {
-    page->Notebook2->setCurrentIndex(DisplayPage::kMap2D);
-    const double radius = page->Chart2->model.series[kBubbleSeries].points[0].size;
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    const double radius = On(page).Chart2->model.series[kBubbleSeries].points[0].size;
     QString editorTitle;
     withOptions([&editorTitle](TOpChartDlg* dialog) {
         dialog->BubbleSize->setValue(60);
@@ -228,9 +229,9 @@ TEST_F(MapControlsTest, TheBubbleSizeRedrawsTheMapAndTheSideButtonOpensTheEditor
         });
         dialog->ElGraphicButton1->click();
     });
-    page->EditButtons[1]->click();
+    On(page).EditButtons[1]->click();
     EXPECT_EQ(window->study().BubbleScale2D, 0.6);
-    EXPECT_NEAR(page->Chart2->model.series[kBubbleSeries].points[0].size, radius * 3, 1e-12);
+    EXPECT_NEAR(On(page).Chart2->model.series[kBubbleSeries].points[0].size, radius * 3, 1e-12);
     EXPECT_EQ(editorTitle, QStringLiteral("Concept Map"));
 }
 
@@ -243,15 +244,15 @@ TEST_F(MapControlsTest, TheOptionsFileIsAppliedToBothSeriesOfBothCharts) {
     ini.WriteString("Chart3", "Show Title", "1");
     ini.Save(window->study().OptionsFile);
     window->OpChartDlg->ApplyOptionsFile();
-    const ChartModel& chart2 = page->Chart2->model;
+    const ChartModel& chart2 = On(page).Chart2->model;
     EXPECT_EQ(chart2.series[kBubbleSeries].pointer.style, PointerStyle::Hexagon);
     EXPECT_EQ(chart2.series[kPointSeries].pointer.width, 9);
     EXPECT_EQ(chart2.series[kPointSeries].pointer.style, PointerStyle::DownTriangle);
     EXPECT_EQ(chart2.series[kBubbleSeries].transparency, 30) << "absent: 30";
     EXPECT_EQ(window->study().BubbleScale2D, 0.5);
     EXPECT_EQ(window->study().BubbleScale3D, 0.2);
-    EXPECT_EQ(page->Chart3->model.title.text, QStringLiteral("Carte\nen trois dimensions"));
-    EXPECT_TRUE(page->Chart3->model.title.visible);
+    EXPECT_EQ(On(page).Chart3->model.title.text, QStringLiteral("Carte\nen trois dimensions"));
+    EXPECT_TRUE(On(page).Chart3->model.title.visible);
     EXPECT_TRUE(window->OpChartDlg->ChartName.isEmpty());
 }
 
@@ -262,6 +263,6 @@ TEST_F(MapControlsTest, AnOpenedProjectShowsItsChartsAsTheyWereSaved) {
         "^[Chart3_1]\r\nPoint style=1\r\n^[Chart3]\r\nBubble size=80\r\n[END]\r\n");
     window->study().Modified = false;
     ASSERT_TRUE(window->OpenProjectFile(file));
-    EXPECT_EQ(page->Chart3->model.series[kBubbleSeries].pointer.style, PointerStyle::Circle);
+    EXPECT_EQ(On(page).Chart3->model.series[kBubbleSeries].pointer.style, PointerStyle::Circle);
     EXPECT_EQ(window->study().BubbleScale3D, 0.8);
 }

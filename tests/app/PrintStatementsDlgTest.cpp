@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "../presentation/PdfReadBack.h"
 #include "ProjectFixture.h"
 #include "TForm1.h"
@@ -189,7 +190,7 @@ TEST_F(StatementsPrintButtonTest, OpensTheCardDialogModally) {
         if (shown)
             static_cast<QDialog*>(shown)->reject();
     });
-    window.statementsPage->PrintBtn->click();
+    On(PageOf<StatementsPage>(window)).PrintBtn->click();
     EXPECT_EQ(shown, window.PrintStatementsDlg);
 }
 

@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "GridView.h"
 #include "StudyLimits.h"
 #include "WindowFixture.h"
@@ -28,7 +29,7 @@ protected:
         for (const char* name : {"Anne", "Bruno", "Chloé"})
             addParticipant(s, {name, "G"});
         s.RatingList = {"1\tPriorite", "2\t3\t4"};
-        window->RefreshButtons();
+        window->StudyEdited();
     }
 
     void clickTab(int index) {
@@ -40,7 +41,7 @@ protected:
 TEST_F(RatingsPageTest, LeavingThePageWritesTheTableBackEvenWhenTheChangeIsRefused) {
     clickTab(TForm1::Ratings);
     ASSERT_EQ(window->Notebook->currentIndex(), TForm1::Ratings);
-    QAbstractItemModel* view = window->ratingsPage->ZGrid->model();
+    QAbstractItemModel* view = On(PageOf<RatingsPage>(*window)).ZGrid->model();
     ASSERT_EQ(view->rowCount(), 9);
     EXPECT_EQ(view->index(5, 2).data().toString(), QStringLiteral("4"));
 
@@ -59,9 +60,9 @@ TEST_F(RatingsPageTest, LeavingThePageWritesTheTableBackEvenWhenTheChangeIsRefus
 
 TEST_F(RatingsPageTest, TheFilterShowsOneParticipantAndNeverMovesARating) {
     clickTab(TForm1::Ratings);
-    RatingsPage* page = window->ratingsPage;
-    page->NameList2->setCurrentIndex(page->NameList2->findText("Bruno"));
-    QAbstractItemModel* view = page->ZGrid->model();
+    RatingsPage* page = PageOf<RatingsPage>(*window);
+    On(page).NameList2->setCurrentIndex(On(page).NameList2->findText("Bruno"));
+    QAbstractItemModel* view = On(page).ZGrid->model();
     ASSERT_EQ(view->rowCount(), 3);
     EXPECT_EQ(view->index(2, 2).data().toString(), QStringLiteral("4"));
     view->setData(view->index(0, 2), "1", Qt::EditRole);
@@ -87,8 +88,8 @@ TEST_F(RatingsPageTest, EveryRatingColumnAProjectMayHoldCanBeTypedAndPasted) {
         names.append(QStringLiteral("V%1").arg(v));
     window->study().RatingList = {QString::number(names.size()) + u'\t' + names.join(u'\t')};
     clickTab(TForm1::Ratings);
-    RatingsPage* page = window->ratingsPage;
-    QAbstractItemModel* view = page->ZGrid->model();
+    RatingsPage* page = PageOf<RatingsPage>(*window);
+    QAbstractItemModel* view = On(page).ZGrid->model();
     ASSERT_EQ(view->columnCount(), kMaxRatingVariables + 2);
     for (const int column : {2, 63, 64, 65, kMaxRatingVariables + 1}) {
         EXPECT_TRUE(view->flags(view->index(0, column)) & Qt::ItemIsEditable) << column;
@@ -99,8 +100,8 @@ TEST_F(RatingsPageTest, EveryRatingColumnAProjectMayHoldCanBeTypedAndPasted) {
             << column;
     }
     QApplication::clipboard()->setText(QStringLiteral("1\t2\n4\t5"));
-    page->ZGrid->setCurrentIndex(view->index(1, 64));
-    QShortcut* paste = page->ZGrid->findChild<QShortcut*>();
+    On(page).ZGrid->setCurrentIndex(view->index(1, 64));
+    QShortcut* paste = On(page).ZGrid->findChild<QShortcut*>();
     ASSERT_NE(paste, nullptr);
     emit paste->activated();
     EXPECT_EQ(view->index(1, 64).data().toString(), QStringLiteral("1"));

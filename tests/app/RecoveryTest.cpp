@@ -1,6 +1,7 @@
 // The window's recovery copy: written every two minutes while the project has unsaved changes, never
 // changing the project; offered again after a crash; removed at a normal end.
 
+#include "PageScreens.h"
 #include "WindowFixture.h"
 
 #include "RecoveryCopy.h"
@@ -44,11 +45,11 @@ TEST_F(RecoveryTest, TheCopyIsWrittenWhileThereAreUnsavedChangesAndGoesWithThem)
     study.TempDir = window->study().TempDir;
     study.Modified = true;
     study.ProjectFileName = path(QStringLiteral("etude.tsp"));
-    window->CheckAccess();
+    window->ApplyPageAccess();
     ASSERT_TRUE(window->ShowPage(TForm1::Ratings));
     // A rating typed on the page is in the copy, and the page keeps its filter.
     study.ZGrid.SetCell(2, 1, QStringLiteral("2"));
-    window->ratingsPage->NameList2->setCurrentIndex(1);
+    On(PageOf<RatingsPage>(*window)).NameList2->setCurrentIndex(1);
     const QStringList ratingsBefore = study.RatingList;
 
     window->RecoveryTimerTimer();
@@ -57,7 +58,7 @@ TEST_F(RecoveryTest, TheCopyIsWrittenWhileThereAreUnsavedChangesAndGoesWithThem)
     EXPECT_EQ(study.ProjectFileName, path(QStringLiteral("etude.tsp")));
     EXPECT_FALSE(QFile::exists(study.ProjectFileName));
     EXPECT_EQ(study.RatingList, ratingsBefore) << "the open project is not written back by the copy";
-    EXPECT_EQ(window->ratingsPage->NameList2->currentIndex(), 1);
+    EXPECT_EQ(On(PageOf<RatingsPage>(*window)).NameList2->currentIndex(), 1);
 
     Study copy = blankStudy();
     ASSERT_TRUE(OpenProject(copy, QDir(folder()).filePath(copies().first()), dialogs, hooks));

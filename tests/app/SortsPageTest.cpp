@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "GridView.h"
 #include "WindowFixture.h"
 #include "pages/SortsPage.h"
@@ -26,43 +27,43 @@ protected:
         for (const char* name : {"Anne", "Bruno", "Chloé"})
             addParticipant(s, {name, "G"});
         addSort(s, "Anne", "  1 2\r\n3 4 5  ");
-        window->RefreshButtons();
+        window->StudyEdited();
         ASSERT_TRUE(window->ShowPage(TForm1::Sorts));
-        page = window->sortsPage;
+        page = PageOf<SortsPage>(*window);
     }
 
     void choose(const QString& name) {
-        page->NameList->setCurrentIndex(page->NameList->findText(name));
-        emit page->NameList->activated(page->NameList->currentIndex());
+        On(page).NameList->setCurrentIndex(On(page).NameList->findText(name));
+        emit On(page).NameList->activated(On(page).NameList->currentIndex());
     }
 };
 
 TEST_F(SortsPageTest, OnlyDigitsSpacesAndControlCharactersCanBeTyped) {
-    page->Memo2->setFocus();
-    QTest::keyClicks(page->Memo2, "1a-2 Z3.");
-    QTest::keyClick(page->Memo2, Qt::Key_Return);
-    QTest::keyClicks(page->Memo2, "4");
-    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("12 3\n4"));
+    On(page).Memo2->setFocus();
+    QTest::keyClicks(On(page).Memo2, "1a-2 Z3.");
+    QTest::keyClick(On(page).Memo2, Qt::Key_Return);
+    QTest::keyClicks(On(page).Memo2, "4");
+    EXPECT_EQ(On(page).Memo2->toPlainText(), QStringLiteral("12 3\n4"));
 }
 
 TEST_F(SortsPageTest, EditingKeysWorkInThePileBoxAsAnX11KeyboardSendsThem) {
     QApplication::clipboard()->setText(QStringLiteral("9"));
-    page->Memo2->setPlainText(QStringLiteral("12 34"));
-    page->Memo2->setFocus();
+    On(page).Memo2->setPlainText(QStringLiteral("12 34"));
+    On(page).Memo2->setFocus();
     const auto press = [this](Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(page->Memo2, &event);
+        QApplication::sendEvent(On(page).Memo2, &event);
     };
     press(Qt::Key_Home, QString(), Qt::ControlModifier);
     press(Qt::Key_Delete, QStringLiteral("\x7f")); // X11 gives Delete the text U+007F
-    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("2 34"));
+    EXPECT_EQ(On(page).Memo2->toPlainText(), QStringLiteral("2 34"));
     press(Qt::Key_End, QString());
     press(Qt::Key_Backspace, QStringLiteral("\b"));
-    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("2 3"));
+    EXPECT_EQ(On(page).Memo2->toPlainText(), QStringLiteral("2 3"));
     press(Qt::Key_Left, QString());
     press(Qt::Key_Left, QString(), Qt::ShiftModifier);
     press(Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier); // cut the space
-    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("23"));
+    EXPECT_EQ(On(page).Memo2->toPlainText(), QStringLiteral("23"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" "));
     press(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     press(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
@@ -71,38 +72,38 @@ TEST_F(SortsPageTest, EditingKeysWorkInThePileBoxAsAnX11KeyboardSendsThem) {
 }
 
 TEST_F(SortsPageTest, ChoosingAParticipantShowsItsStoredSort) {
-    EXPECT_EQ(page->NameList->count(), 3);
-    EXPECT_EQ(page->NameList->currentIndex(), -1) << "no choice after the list is filled";
+    EXPECT_EQ(On(page).NameList->count(), 3);
+    EXPECT_EQ(On(page).NameList->currentIndex(), -1) << "no choice after the list is filled";
     choose("Anne");
-    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("1 2\n3 4 5"));
+    EXPECT_EQ(On(page).Memo2->toPlainText(), QStringLiteral("1 2\n3 4 5"));
     choose("Bruno");
-    EXPECT_TRUE(page->Memo2->toPlainText().isEmpty());
+    EXPECT_TRUE(On(page).Memo2->toPlainText().isEmpty());
 }
 
 TEST_F(SortsPageTest, ThreeStoredSortsOpenClustering) {
     EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Clusters));
     for (const char* name : {"Bruno", "Chloé"}) {
         choose(name);
-        page->Memo2->setPlainText("5 4\n3 2 1");
-        ASSERT_TRUE(page->AddPBtn->isEnabled());
-        page->AddPBtn->click();
-        EXPECT_TRUE(page->Memo2->toPlainText().isEmpty());
-        EXPECT_EQ(page->NameList->currentIndex(), -1);
+        On(page).Memo2->setPlainText("5 4\n3 2 1");
+        ASSERT_TRUE(On(page).AddPBtn->isEnabled());
+        On(page).AddPBtn->click();
+        EXPECT_TRUE(On(page).Memo2->toPlainText().isEmpty());
+        EXPECT_EQ(On(page).NameList->currentIndex(), -1);
     }
     EXPECT_EQ(window->study().PGrid.RowCount(), 4);
     EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Clusters));
 }
 
 TEST_F(SortsPageTest, ADoubleClickLoadsASortAndDeletingTheOnlyOneBlanksItsRow) {
-    page->PGrid->Reset();
-    emit page->PGrid->doubleClicked(page->PGrid->model()->index(0, 1));
-    EXPECT_EQ(page->NameList->currentText(), QStringLiteral("Anne"));
-    EXPECT_EQ(page->Memo2->toPlainText(), QStringLiteral("  1 2\n3 4 5  "));
+    window->StudyEdited();
+    emit On(page).PGrid->doubleClicked(On(page).PGrid->model()->index(0, 1));
+    EXPECT_EQ(On(page).NameList->currentText(), QStringLiteral("Anne"));
+    EXPECT_EQ(On(page).Memo2->toPlainText(), QStringLiteral("  1 2\n3 4 5  "));
 
-    page->PGrid->selectRow(0);
-    ASSERT_TRUE(page->DeletePBtn->isEnabled());
+    On(page).PGrid->selectRow(0);
+    ASSERT_TRUE(On(page).DeletePBtn->isEnabled());
     dialogs.yesNoAnswers = {true};
-    page->DeletePBtn->click();
+    On(page).DeletePBtn->click();
     EXPECT_EQ(window->study().PGrid.RowCount(), 2);
     EXPECT_TRUE(window->study().PGrid.Cells(1, 1).isEmpty());
 }

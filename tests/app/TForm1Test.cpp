@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "FileMenu.h"
 #include "ProjectCommands.h"
 #include "QtUserDialogs.h"
@@ -49,7 +50,7 @@ protected:
             addParticipant(s, {QStringLiteral("P%1").arg(p + 1), "G"});
         for (int p = 0; p < sorts; ++p)
             addSort(s, QStringLiteral("P%1").arg(p + 1), "1 2");
-        window.RefreshButtons();
+        window.StudyEdited();
     }
 
     static void clickTab(TForm1& window, int index) {
@@ -60,13 +61,13 @@ protected:
 
 TEST_F(TForm1Test, StartsOnTheFirstPageWithTheLaterPagesDisabledAndBlankTables) {
     auto window = makeWindow();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92[*]"));
     EXPECT_EQ(window->Notebook->currentIndex(), 0);
     const QStringList captions = {"Participants", "Énoncer", "Trier", "Prioriser", "Grouper", "Ajuster", "Visualiser"};
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(window->Notebook->tabText(i), captions[i]);
     EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, false, false, false, false, false}));
-    EXPECT_EQ(window->displayPage->Notebook2->currentIndex(), DisplayPage::kMap2D);
+    EXPECT_EQ(On(PageOf<DisplayPage>(*window)).Notebook2->currentIndex(), DisplayPage::kMap2D);
     for (const char* grid : {"UGrid", "SGrid", "PGrid"}) {
         auto* view = window->findChild<QAbstractItemView*>(grid);
         ASSERT_NE(view, nullptr) << grid;
@@ -80,8 +81,8 @@ TEST_F(TForm1Test, StartsOnTheFirstPageWithTheLaterPagesDisabledAndBlankTables) 
                              "AjusterSaveBtn", "AjusterPrintBtn", "CGrid2", "Notebook2", "VarList1", "VarList3",
                              "Image1", "TVarDlg", "TClusterNamesDlg", "TOpChartDlg", "TPrintStatementsDlg"})
         EXPECT_NE(window->findChild<QObject*>(name), nullptr) << name;
-    EXPECT_EQ(window->participantsPage->GroupLabels[0]->text(), QStringLiteral("Groupe:"));
-    EXPECT_FALSE(window->ratingsPage->PrintRankingBtn->isEnabled());
+    EXPECT_EQ(On(PageOf<ParticipantsPage>(*window)).GroupLabels[0]->text(), QStringLiteral("Groupe:"));
+    EXPECT_FALSE(On(PageOf<RatingsPage>(*window)).PrintRankingBtn->isEnabled());
 }
 
 TEST_F(TForm1Test, ThreeStatementsAndThreeParticipantsOpenSortingAndRating) {
@@ -92,7 +93,7 @@ TEST_F(TForm1Test, ThreeStatementsAndThreeParticipantsOpenSortingAndRating) {
     EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Sorts));
     EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Ratings));
     window->study().UGrid.RemoveRow(3);
-    window->RefreshButtons();
+    window->StudyEdited();
     EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Sorts));
     EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Ratings));
 }
@@ -116,7 +117,7 @@ TEST_F(TForm1Test, AClickOnADisabledTabKeepsThePage) {
 TEST_F(TForm1Test, EnteringClusteringBoundsTheClusterCountByTheStatements) {
     auto window = makeWindow();
     fill(*window, 8, 3, 3);
-    QSpinBox* spin = window->clusterPage->NbCluster;
+    QSpinBox* spin = On(PageOf<ClusterPage>(*window)).NbCluster;
     EXPECT_EQ(spin->value(), 10);
     EXPECT_EQ(spin->maximum(), 300);
     clickTab(*window, TForm1::Clusters);
@@ -124,8 +125,8 @@ TEST_F(TForm1Test, EnteringClusteringBoundsTheClusterCountByTheStatements) {
     EXPECT_EQ(spin->maximum(), 8);
     EXPECT_EQ(spin->value(), 2);
     EXPECT_EQ(window->study().NbCluster, 2);
-    EXPECT_EQ(window->sortsPage->NameList->count(), 3) << "pages from Trier on refill the participant lists";
-    EXPECT_EQ(window->ratingsPage->NameList2->itemText(0), QStringLiteral("<tous>"));
+    EXPECT_EQ(On(PageOf<SortsPage>(*window)).NameList->count(), 3) << "pages from Trier on refill the participant lists";
+    EXPECT_EQ(On(PageOf<RatingsPage>(*window)).NameList2->itemText(0), QStringLiteral("<tous>"));
 }
 
 TEST_F(TForm1Test, NewAsksOnlyAfterAChangeAndKeepsTheWorkWhenTheSaveIsCancelled) {
@@ -142,9 +143,9 @@ TEST_F(TForm1Test, NewAsksOnlyAfterAChangeAndKeepsTheWorkWhenTheSaveIsCancelled)
     EXPECT_EQ(window->study().SGrid.RowCount(), 4) << "the project stays";
 
     dialogs.saveAnswers = {SaveChangesAnswer::Discard};
-    window->clusterPage->SaveGroupementBtn->setEnabled(true); // as after a cut
+    On(PageOf<ClusterPage>(*window)).SaveGroupementBtn->setEnabled(true); // as after a cut
     window->New1Click();
-    EXPECT_FALSE(window->clusterPage->SaveGroupementBtn->isEnabled());
+    EXPECT_FALSE(On(PageOf<ClusterPage>(*window)).SaveGroupementBtn->isEnabled());
     EXPECT_EQ(window->study().SGrid.RowCount(), 2);
     EXPECT_FALSE(window->study().Modified);
     EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, false, false, false, false, false}));
@@ -171,13 +172,13 @@ TEST_F(TForm1Test, OpeningAClusteredProjectShowsTheClusterTableButNotTheLaterPag
     auto window = makeWindow(path("clustered.tsp"));
     ASSERT_EQ(window->study().ProjectFileName, path("clustered.tsp")) << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, true, true, true, false, false}));
-    EXPECT_EQ(window->displayPage->Notebook2->currentIndex(), DisplayPage::kFrequencies);
+    EXPECT_EQ(On(PageOf<DisplayPage>(*window)).Notebook2->currentIndex(), DisplayPage::kFrequencies);
     clickTab(*window, TForm1::Clusters);
-    EXPECT_TRUE(window->clusterPage->NbCluster->isVisible());
-    EXPECT_TRUE(window->clusterPage->NbClusterLabel->isVisible());
-    EXPECT_TRUE(window->clusterPage->CGrid->isVisible());
-    EXPECT_EQ(window->clusterPage->NbCluster->value(), 2);
-    EXPECT_EQ(window->clusterPage->CGrid->model()->columnCount(), 4) << "the cluster-number column is hidden";
+    EXPECT_TRUE(On(PageOf<ClusterPage>(*window)).NbCluster->isVisible());
+    EXPECT_TRUE(On(PageOf<ClusterPage>(*window)).NbClusterLabel->isVisible());
+    EXPECT_TRUE(On(PageOf<ClusterPage>(*window)).CGrid->isVisible());
+    EXPECT_EQ(On(PageOf<ClusterPage>(*window)).NbCluster->value(), 2);
+    EXPECT_EQ(On(PageOf<ClusterPage>(*window)).CGrid->model()->columnCount(), 4) << "the cluster-number column is hidden";
     EXPECT_EQ(window->PopupMenu1->RecentMenu->actions().size(), 1);
 }
 
@@ -205,21 +206,21 @@ TEST_F(TForm1Test, TheFileMenuHoldsItsItemsWithTheirShortcuts) {
 
 TEST_F(TForm1Test, ThePrintButtonsWithoutPrintingSaySo) {
     auto window = makeWindow();
-    emit window->displayPage->PrintButtons[0]->clicked(); // its page is disabled until a clustering run
+    emit On(PageOf<DisplayPage>(*window)).PrintButtons[0]->clicked(); // its page is disabled until a clustering run
     EXPECT_EQ(dialogs.messages, QStringList{"Pas encore disponible"});
 }
 
 TEST_F(TForm1Test, TheGroupingButtonsStandBesideTheLastBoxes) {
     auto window = makeWindow();
     window->study().GroupVarCount = 4;
-    window->RefreshButtons();
-    ParticipantsPage* page = window->participantsPage;
-    EXPECT_TRUE(page->GroupBoxes[3]->isVisibleTo(page));
-    EXPECT_FALSE(page->GroupBoxes[4]->isVisibleTo(page));
-    const QRect last = page->GroupBoxes[3]->geometry();
-    const QRect before = page->GroupBoxes[2]->geometry();
-    EXPECT_EQ(page->MoreBtn->pos(), QPoint(last.right() + 3, last.top() - 1));
-    EXPECT_EQ(page->LessBtn->pos(), QPoint(before.right() + 3, before.top() - 1));
+    window->StudyEdited();
+    ParticipantsPage* page = PageOf<ParticipantsPage>(*window);
+    EXPECT_TRUE(On(page).GroupBoxes[3]->isVisibleTo(page));
+    EXPECT_FALSE(On(page).GroupBoxes[4]->isVisibleTo(page));
+    const QRect last = On(page).GroupBoxes[3]->geometry();
+    const QRect before = On(page).GroupBoxes[2]->geometry();
+    EXPECT_EQ(On(page).MoreBtn->pos(), QPoint(last.right() + 3, last.top() - 1));
+    EXPECT_EQ(On(page).LessBtn->pos(), QPoint(before.right() + 3, before.top() - 1));
     EXPECT_GT(last.left(), before.right()) << "the fourth box opens the second column";
 }
 

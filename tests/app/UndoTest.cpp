@@ -1,3 +1,4 @@
+#include "PageScreens.h"
 #include "EditMenu.h"
 #include "GridView.h"
 #include "UndoController.h"
@@ -59,26 +60,26 @@ TEST_F(UndoTest, AStatementAddedIsTakenBackAndDoneAgainByTheKeys) {
     EXPECT_EQ(undoAction()->text(), QStringLiteral("Annuler"));
     EXPECT_FALSE(redoAction()->isEnabled());
     ASSERT_TRUE(window->ShowPage(TForm1::Statements));
-    StatementsPage* page = window->statementsPage;
-    page->SMemo->setFocus();
-    QTest::keyClicks(page->SMemo, "Horaires du soir");
-    page->AddSBtn->click();
+    StatementsPage* page = PageOf<StatementsPage>(*window);
+    On(page).SMemo->setFocus();
+    QTest::keyClicks(On(page).SMemo, "Horaires du soir");
+    On(page).AddSBtn->click();
     ASSERT_EQ(window->study().SGrid.Cells(1, 1), QStringLiteral("Horaires du soir"));
     EXPECT_TRUE(window->study().Modified);
     EXPECT_TRUE(undoAction()->isEnabled());
     EXPECT_EQ(undoAction()->text(), QStringLiteral("Annuler l'ajout de l'énoncé 1"));
-    ASSERT_EQ(QApplication::focusWidget(), page->SMemo) << "the box, emptied, has the focus again";
+    ASSERT_EQ(QApplication::focusWidget(), On(page).SMemo) << "the box, emptied, has the focus again";
 
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(window->study().SGrid.Cells(1, 1).isEmpty()) << "the statement goes";
-    EXPECT_EQ(page->SGrid->model()->index(0, 1).data().toString(), QString()) << "and the table shows it";
+    EXPECT_EQ(On(page).SGrid->model()->index(0, 1).data().toString(), QString()) << "and the table shows it";
     EXPECT_FALSE(window->study().Modified) << "back at the state the window started with";
     EXPECT_FALSE(undoAction()->isEnabled());
     EXPECT_EQ(redoAction()->text(), QStringLiteral("Rétablir l'ajout de l'énoncé 1"));
 
     press(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(window->study().SGrid.Cells(1, 1), QStringLiteral("Horaires du soir"));
-    EXPECT_EQ(page->SGrid->model()->index(0, 1).data().toString(), QStringLiteral("Horaires du soir"));
+    EXPECT_EQ(On(page).SGrid->model()->index(0, 1).data().toString(), QStringLiteral("Horaires du soir"));
     EXPECT_TRUE(window->study().Modified);
     press(Qt::Key_Z, Qt::ControlModifier);
     press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -89,12 +90,12 @@ TEST_F(UndoTest, AStatementAddedIsTakenBackAndDoneAgainByTheKeys) {
 
 TEST_F(UndoTest, TypingInTheBoxIsTakenBackBeforeTheStudy) {
     ASSERT_TRUE(window->ShowPage(TForm1::Statements));
-    StatementsPage* page = window->statementsPage;
-    page->SMemo->setPlainText("PREMIER");
-    page->AddSBtn->click();
-    QTest::keyClicks(page->SMemo, "deuxieme");
+    StatementsPage* page = PageOf<StatementsPage>(*window);
+    On(page).SMemo->setPlainText("PREMIER");
+    On(page).AddSBtn->click();
+    QTest::keyClicks(On(page).SMemo, "deuxieme");
     press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(page->SMemo->toPlainText().isEmpty()) << "the typing goes first";
+    EXPECT_TRUE(On(page).SMemo->toPlainText().isEmpty()) << "the typing goes first";
     EXPECT_EQ(window->study().SGrid.Cells(1, 1), QStringLiteral("PREMIER"));
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(window->study().SGrid.Cells(1, 1).isEmpty()) << "then the statement";
@@ -106,11 +107,11 @@ TEST_F(UndoTest, OnlyTheStateOfTheFileIsUnmodified) {
     ASSERT_FALSE(window->study().Modified);
     EXPECT_FALSE(undoAction()->isEnabled()) << "an opened project starts a new history";
     ASSERT_TRUE(window->ShowPage(TForm1::Statements));
-    window->statementsPage->SMemo->setPlainText("SEPT");
-    window->statementsPage->AddSBtn->click();
+    On(PageOf<StatementsPage>(*window)).SMemo->setPlainText("SEPT");
+    On(PageOf<StatementsPage>(*window)).AddSBtn->click();
     ASSERT_TRUE(window->Save1Click());
-    window->statementsPage->SMemo->setPlainText("HUIT");
-    window->statementsPage->AddSBtn->click();
+    On(PageOf<StatementsPage>(*window)).SMemo->setPlainText("HUIT");
+    On(PageOf<StatementsPage>(*window)).AddSBtn->click();
     EXPECT_TRUE(window->study().Modified);
     undoAction()->trigger();
     EXPECT_FALSE(window->study().Modified) << "the saved state, with SEPT";
@@ -124,7 +125,7 @@ TEST_F(UndoTest, OnlyTheStateOfTheFileIsUnmodified) {
 TEST_F(UndoTest, RatingsAreUndoneCellByCellAndPasteByPaste) {
     openSortedStudy();
     ASSERT_TRUE(window->ShowPage(TForm1::Ratings));
-    GridView* grid = window->ratingsPage->ZGrid;
+    GridView* grid = On(PageOf<RatingsPage>(*window)).ZGrid;
     QAbstractItemModel* view = grid->model();
     view->setData(view->index(1, 2), "3", Qt::EditRole);
     EXPECT_EQ(undoAction()->text(), QStringLiteral("Annuler la modification des scores"));
@@ -151,20 +152,20 @@ TEST_F(UndoTest, RatingsAreUndoneCellByCellAndPasteByPaste) {
 TEST_F(UndoTest, ARenamedClusterIsUndoneOnAjuster) {
     openSortedStudy();
     ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-    window->clusterPage->RunCluster->click();
+    On(PageOf<ClusterPage>(*window)).RunCluster->click();
     EXPECT_EQ(undoAction()->text(), QStringLiteral("Annuler le regroupement"));
     ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
-    window->adjustPage->ImportCluster->click();
+    On(PageOf<AdjustPage>(*window)).ImportCluster->click();
     const Study initialised = window->study();
-    window->adjustPage->CGrid2->setCurrentIndex(window->adjustPage->CGrid2->model()->index(0, 0));
+    On(PageOf<AdjustPage>(*window)).CGrid2->setCurrentIndex(On(PageOf<AdjustPage>(*window)).CGrid2->model()->index(0, 0));
     dialogs.inputAnswers = {QStringLiteral("Accès")};
-    window->adjustPage->CB2->click();
+    On(PageOf<AdjustPage>(*window)).CB2->click();
     ASSERT_EQ(window->study().CGrid2.Cells(1, 1), QStringLiteral("Accès"));
     EXPECT_EQ(undoAction()->text(), QStringLiteral("Annuler le renommage d'une grappe"));
 
     undoAction()->trigger();
     EXPECT_EQ(window->study().CGrid2, initialised.CGrid2);
-    EXPECT_EQ(window->adjustPage->CGrid2->model()->index(0, 1).data().toString(),
+    EXPECT_EQ(On(PageOf<AdjustPage>(*window)).CGrid2->model()->index(0, 1).data().toString(),
               initialised.CGrid2.Cells(1, 1));
     EXPECT_EQ(window->Notebook->currentIndex(), TForm1::Adjust);
     EXPECT_TRUE(window->Notebook->isTabEnabled(TForm1::Display));
@@ -179,7 +180,7 @@ TEST_F(UndoTest, ARenamedClusterIsUndoneOnAjuster) {
     EXPECT_FALSE(window->study().Modified);
     redoAction()->trigger();
     ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-    window->clusterPage->NbCluster->setValue(3);
+    On(PageOf<ClusterPage>(*window)).NbCluster->setValue(3);
     EXPECT_EQ(window->study().CGrid.Cells(window->study().ClusterColumn, 0), QStringLiteral("3"));
     EXPECT_EQ(undoAction()->text(), QStringLiteral("Annuler le découpage en 3 grappes"));
 }

@@ -115,7 +115,7 @@ TEST(GridView, LeavesRowsAloneWhenFittingIsOff) {
             g.InsertRow(6);
             g.SetRow(6, {"6", kFourLines});
         });
-        table.view->Reset();
+        table.view->ShowChange(TableChange{.whole = true}); // read again whole
         table.change([](Grid& g) { g.SetColCount(3); });
         for (int r = 0; r < 5; ++r)
             EXPECT_EQ(table.view->rowHeight(r), kMarked) << name << ", row " << r;

@@ -2,12 +2,16 @@
 
 #include "AdjustedTable.h"
 #include "AdjustedTableDelegate.h"
+#include "AdjustedTableStyle.h"
 #include "BusyCursor.h"
 #include "ClusterNames.h"
 #include "Controls.h"
 #include "GridView.h"
 #include "PageContext.h"
+#include "ShownTable.h"
+#include "PageAccess.h"
 #include "Study.h"
+#include "TableOutputController.h"
 #include "dialogs/TClusterNamesDlg.h"
 
 #include <QApplication>
@@ -25,8 +29,6 @@
 #include <functional>
 
 namespace {
-
-const QString kWindowTitle = QStringLiteral("Tessaro 0.92");
 
 // Dragging a statement row to another place of the table. A drag never starts on a mean row and is never
 // accepted over one; the drop hands both rows to the page.
@@ -103,7 +105,7 @@ class AdjustRowDrag : public QObject {
 
 } // namespace
 
-AdjustPage::AdjustPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+AdjustPage::AdjustPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
     Study& study = context.study;
     setObjectName(QStringLiteral("AdjustPage"));
     ImportCluster =
@@ -124,6 +126,12 @@ AdjustPage::AdjustPage(PageContext& context, QWidget* parent) : QWidget(parent),
         b->setToolTip(b->accessibleName());
 
     CGrid2 = new GridView(QStringLiteral("CGrid2"), &study.CGrid2, this);
+    ShowChangesOf(context.editor, StudyTable::Adjusted, CGrid2);
+    // After the view took a change of the table in: its merged names, its selected row.
+    connect(&context.editor, &StudyEditor::tableChanged, this, [this](StudyTable table, const TableChange&) {
+        if (table == StudyTable::Adjusted)
+            followTable();
+    });
     CGrid2Look = new AdjustedTableDelegate(study, CGrid2);
     CGrid2->setItemDelegate(CGrid2Look);
     connect(CGrid2->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -180,20 +188,28 @@ AdjustPage::AdjustPage(PageContext& context, QWidget* parent) : QWidget(parent),
     connect(Suggererdesnoms1, &QAction::triggered, this, &AdjustPage::Suggererdesnoms1Click);
     connect(CGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AdjustPage::UpdateSplitCommands);
-    UpdateSplitCommands();
+    // The adjusted table keeps the look of the screen in a file and on paper.
+    connect(AjusterSaveBtn, &QPushButton::clicked, this, [&context] {
+        context.pageDialogs.tables.Export(context.study.CGrid2, AdjustedTableStyler(context.study));
+    });
+    connect(AjusterPrintBtn, &QPushButton::clicked, this, [&context] {
+        context.pageDialogs.tables.Print(context.study.CGrid2, QStringLiteral("Grappes ajustées"),
+                                         AdjustedTableStyler(context.study));
+    });
+    followTable();
+}
+
+void AdjustPage::ApplyAccess(const PageAccess& access) {
+    for (QWidget* w : std::initializer_list<QWidget*>{CGrid2, CB1, CB2, CB3, AjusterSaveBtn, AjusterPrintBtn})
+        w->setVisible(access.adjustControlsVisible);
 }
 
 int AdjustPage::selectedRow() const {
     return CGrid2->SelectedGridRow();
 }
 
-void AdjustPage::ShowTable() {
-    const Grid& table = context_.study.CGrid2;
+void AdjustPage::followTable() {
     const int row = CGrid2->currentIndex().row();
-    CGrid2->Reset();
-    CGrid2->clearSpans();
-    for (const Grid::MergedRange& m : table.MergedRanges())
-        CGrid2->setSpan(m.firstRow - 1, m.col, m.lastRow - m.firstRow + 1, 1);
     // The table always has a selected row, as the commands act on it: the same one again, else the first.
     const int rows = CGrid2->model()->rowCount();
     if (rows > 0)
@@ -227,6 +243,7 @@ void AdjustPage::fitNameColumn() {
 
 void AdjustPage::ImportClustersClick() {
     QWidget* window = this->window();
+    const QString title = window->windowTitle();
     bool imported = false;
     {
         BusyCursor busy(context_.dialogs);
@@ -235,37 +252,30 @@ void AdjustPage::ImportClustersClick() {
             context_.study, busy, [window](const QString& progress) { window->setWindowTitle(progress); });
         CGrid2Look->Initialising = false;
         // The progress took the caption; the program's title comes back.
-        window->setWindowTitle(kWindowTitle);
+        window->setWindowTitle(title);
     }
     if (!imported)
         return;
-    ShowTable();
-    context_.refreshButtons();
+    context_.studyEdited();
     FitTable();
     emit Initialised();
 }
 
-void AdjustPage::adjusted() {
-    ShowTable();
-    CGrid2->ApplyFill();
-    context_.refreshButtons();
-}
-
 void AdjustPage::Splitabove1Click() {
     if (::Splitabove1Click(context_.study, selectedRow()))
-        adjusted();
+        context_.studyEdited();
 }
 
 void AdjustPage::Splitbelow1Click() {
     if (::Splitbelow1Click(context_.study, selectedRow()))
-        adjusted();
+        context_.studyEdited();
 }
 
 void AdjustPage::CGrid2RowMoved(int from, int to) {
     if (!::CGrid2RowMoved(context_.study, from, to))
         return;
     CGrid2->setCurrentIndex(CGrid2->model()->index(to - 1, 0));
-    adjusted();
+    context_.studyEdited();
 }
 
 void AdjustPage::UpdateSplitCommands() {
@@ -289,22 +299,21 @@ void AdjustPage::CB1Click() {
 void AdjustPage::Renommer1Click() {
     if (!::Renommer1Click(context_.study, selectedRow(), context_.dialogs))
         return;
-    ShowTable();
+    context_.studyEdited();
     FitTable();
-    context_.refreshButtons();
 }
 
 void AdjustPage::Suggererdesnoms1Click() {
     const int row = selectedRow();
-    if (!ClusterNamesDlg || row < 1)
+    if (row < 1)
         return;
+    TClusterNamesDlg* ClusterNamesDlg = &context_.pageDialogs.clusterNames;
     ClusterNamesDlg->RecoverNames(row);
     if (ClusterNamesDlg->exec() == QDialog::Accepted)
         ClusterNamesDlg->SaveNames();
     context_.study.Modified = true;
-    ShowTable();
+    context_.studyEdited();
     FitTable();
-    context_.refreshButtons();
 }
 
 // Resizing the statements column by hand fits the rows to the new width, once the drag has settled.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "NotebookPage.h"
 
 class AdjustedTableDelegate;
 class GridView;
@@ -12,7 +12,7 @@ struct PageContext;
 
 // Page "Ajuster": the adjustable cluster table and its commands. The rules are the analysis layer's; the page
 // reads the selected row, calls them and shows the table again.
-class AdjustPage : public QWidget {
+class AdjustPage : public NotebookPage {
     Q_OBJECT
   public:
     AdjustPage(PageContext& context, QWidget* parent = nullptr);
@@ -20,30 +20,9 @@ class AdjustPage : public QWidget {
     // What a dragged statement row carries: its row in the table.
     static inline const QString kRowMimeType = QStringLiteral("application/x-tessaro-adjusted-row");
 
-    QPushButton* ImportCluster; // " Initialiser"
-    QPushButton* CB1;           // split
-    QPushButton* CB2;           // rename
-    QPushButton* CB3;           // name suggestions
-    QPushButton* AjusterSaveBtn;
-    QPushButton* AjusterPrintBtn;
-    GridView* CGrid2;
-    AdjustedTableDelegate* CGrid2Look;
+    // The table and its commands are shown once the clusters are.
+    void ApplyAccess(const PageAccess& access) override;
 
-    // The popup menu of the table and the split menu of CB1.
-    QMenu* AdvPopupMenu2;
-    QAction* Splitabove1;
-    QAction* Splitbelow1;
-    QAction* Renommer1;
-    QAction* Suggererdesnoms1;
-    QMenu* AdvPopupMenu3;
-    QAction* SplitAbove2;
-    QAction* SplitBelow2;
-
-    // Created after the window, with the other dialogs.
-    TClusterNamesDlg* ClusterNamesDlg = nullptr;
-
-    // Shows the table as the study now holds it: merged names, hidden columns, widths.
-    void ShowTable();
     // Every column fitted to its texts, the statements taking the rest of the width.
     void FitTable();
 
@@ -63,11 +42,31 @@ class AdjustPage : public QWidget {
     void CGrid2RowMoved(int from, int to);
 
   private:
-    void adjusted();
+    // The view took a change of the table in (its merged name cells with it): the selected row, the name
+    // column's width and the commands follow it.
+    void followTable();
     void fitNameColumn();
     void CGrid2ColumnSize(int column);
     int selectedRow() const;
 
     PageContext& context_;
     bool fittingRows_ = false;
+    QPushButton* ImportCluster; // " Initialiser"
+    QPushButton* CB1;           // split
+    QPushButton* CB2;           // rename
+    QPushButton* CB3;           // name suggestions
+    QPushButton* AjusterSaveBtn;
+    QPushButton* AjusterPrintBtn;
+    GridView* CGrid2;
+    AdjustedTableDelegate* CGrid2Look;
+
+    // The popup menu of the table and the split menu of CB1.
+    QMenu* AdvPopupMenu2;
+    QAction* Splitabove1;
+    QAction* Splitbelow1;
+    QAction* Renommer1;
+    QAction* Suggererdesnoms1;
+    QMenu* AdvPopupMenu3;
+    QAction* SplitAbove2;
+    QAction* SplitBelow2;
 };

@@ -6,8 +6,12 @@
 #include "GridClipboard.h"
 #include "GridView.h"
 #include "NotebookFlow.h"
+#include "PageAccess.h"
 #include "PageContext.h"
+#include "ShownTable.h"
 #include "Study.h"
+#include "ClusterTableStyle.h"
+#include "TableOutputController.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -18,7 +22,7 @@
 #include <QVBoxLayout>
 
 ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget* parent)
-    : QWidget(parent), context_(context), analysis_(analysis) {
+    : NotebookPage(parent), context_(context), analysis_(analysis) {
     Study& study = context.study;
     setObjectName(QStringLiteral("ClusterPage"));
     RunCluster = MakeButton(this, QStringLiteral("RunCluster"), QStringLiteral("Exécuter"));
@@ -35,6 +39,7 @@ ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget*
     PrintGroupementBtn->setEnabled(false);
 
     CGrid = new GridView(QStringLiteral("CGrid"), &study.CGrid, this);
+    ShowChangesOf(context.editor, StudyTable::Clusters, CGrid);
     CGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
     CGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     CGridLook = new ClusterTableDelegate(study, CGrid);
@@ -67,6 +72,31 @@ ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget*
     layout->addStretch(0); // keeps the buttons at the top while the table is hidden
 
     connect(RunCluster, &QPushButton::clicked, this, &ClusterPage::RunClusterClick);
+    connect(NbCluster, &QSpinBox::valueChanged, this, [this](int value) { context_.flow.SetClusterCount(value); });
+    // The export keeps the table's bands, bold mean rows and lines where the format can show them.
+    connect(SaveGroupementBtn, &QPushButton::clicked, this, [&context] {
+        context.pageDialogs.tables.Export(context.study.CGrid, ClusterTableStyler(context.study));
+    });
+    // Printing this table is not offered: the button says so.
+    ConnectNotYetAvailable(PrintGroupementBtn, context.dialogs);
+}
+
+void ClusterPage::ApplyAccess(const PageAccess& access) {
+    for (QWidget* w : std::initializer_list<QWidget*>{NbCluster, NbClusterLabel, CGrid})
+        w->setVisible(access.clusterControlsVisible);
+}
+
+void ClusterPage::UpdateData() {
+    ShowClusterCount(context_.study.NbCluster, std::max(context_.study.NbClusterMax, context_.study.NbCluster));
+    // The exports come with a cut; a new project has none.
+    SaveGroupementBtn->setEnabled(context_.study.ClusterTablePresent);
+    PrintGroupementBtn->setEnabled(context_.study.ClusterTablePresent);
+}
+
+void ClusterPage::ShowClusterCount(int value, int maximum) {
+    const QSignalBlocker quiet(NbCluster);
+    NbCluster->setMaximum(maximum);
+    NbCluster->setValue(value);
 }
 
 // The run belongs to the notebook flow, which settles the count the spin edit shows.
@@ -75,13 +105,12 @@ void ClusterPage::RunClusterClick() {
 }
 
 void ClusterPage::ShowCut() {
-    CGrid->Reset();
-    // A run fits the columns and, once, the rows; a later cut only adds and removes mean rows.
+    context_.editor.Commit();
+    // A run fits the columns and, once, the rows; a later cut only adds and removes mean rows, which the
+    // table fits as they come.
     if (analysis_.FitClusterRows) {
         FixGrid(CGrid, 1);
         analysis_.FitClusterRows = false;
-    } else {
-        CGrid->ApplyFill();
     }
     SaveGroupementBtn->setEnabled(true);
     PrintGroupementBtn->setEnabled(true);

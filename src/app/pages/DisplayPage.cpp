@@ -6,11 +6,13 @@
 #include "ChartPictures.h"
 #include "ChartView.h"
 #include "ClusterSummary.h"
+#include "ClusterTableStyle.h"
 #include "Controls.h"
 #include "MapCharts.h"
 #include "MapComputation.h"
 #include "PageContext.h"
 #include "Study.h"
+#include "TableOutputController.h"
 #include "TKnob.h"
 #include "VideoRecording.h"
 #include "VisualiserCharts.h"
@@ -59,7 +61,7 @@ void ShowBusyWhileRunning(TMDS& engine) {
 } // namespace
 
 DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget* parent)
-    : QWidget(parent), context_(context), analysis_(analysis),
+    : NotebookPage(parent), context_(context), analysis_(analysis),
       sway_([] { return QRandomGenerator::global()->bounded(2) == 1; }) {
     setObjectName(QStringLiteral("DisplayPage"));
     Notebook2 = new QTabWidget(this);
@@ -123,12 +125,31 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
     }
     video = new VideoRecording(this, context_.dialogs, context_.study.TempDir);
     connect(VideoBtn, &QPushButton::clicked, this, &DisplayPage::VideoBtnClick);
+    // The cluster table under each chart, exported with the look of "Grouper"; printing it is not offered.
+    for (int i = 0; i < 3; ++i) {
+        connect(SaveButtons[i], &QPushButton::clicked, this, [&context] {
+            context.pageDialogs.tables.Export(context.study.CGrid, ClusterTableStyler(context.study));
+        });
+        ConnectNotYetAvailable(PrintButtons[i], context.dialogs);
+    }
     connect(video, &VideoRecording::failed, this, [this] { VideoBtn->setChecked(false); });
     // Every repaint of the turning map is a frame of the video being recorded.
     connect(Chart3, &ChartView::redrawn, this, [this] {
         if (video->IsRecording())
             video->AddFrame(RenderChartImage(Chart3->model, video->FrameSize()));
     });
+}
+
+DisplayPage::~DisplayPage() {
+    video->Stop(false);
+}
+
+void DisplayPage::Clear() {
+    ShowFrequencies();
+}
+
+void DisplayPage::ShowFrequencies() {
+    Notebook2->setCurrentIndex(kFrequencies);
 }
 
 QWidget* DisplayPage::buildPage(int i) {
@@ -317,8 +338,7 @@ void DisplayPage::isBubble3DClick() {
 void DisplayPage::editChart(ChartView* chart, const QString& title) {
     ChartEditor1->Edit(chart->model, title, [chart] { chart->Redraw(); });
     context_.study.Modified = true;
-    if (context_.refreshButtons)
-        context_.refreshButtons();
+    context_.studyEdited();
 }
 
 void DisplayPage::ElGraphicButton5Click() {
@@ -335,20 +355,16 @@ void DisplayPage::ElGraphicButton1Click() {
 
 // The chart options first; from there, on request, the chart editor.
 void DisplayPage::editMapChart(ChartView* chart, const QString& chartName, const QString& editorTitle) {
-    if (OpChartDlg) {
-        OpChartDlg->ChartName = chartName;
-        OpChartDlg->LoadChartSetting();
-        OpChartDlg->Pages->setCurrentIndex(0);
-        OpChartDlg->exec();
-        if (OpChartDlg->EditorRequested)
-            ChartEditor1->Edit(chart->model, editorTitle, [chart] { chart->Redraw(); });
-        OpChartDlg->ChartName.clear();
-    } else {
+    TOpChartDlg& options = context_.pageDialogs.chartOptions;
+    options.ChartName = chartName;
+    options.LoadChartSetting();
+    options.Pages->setCurrentIndex(0);
+    options.exec();
+    if (options.EditorRequested)
         ChartEditor1->Edit(chart->model, editorTitle, [chart] { chart->Redraw(); });
-    }
+    options.ChartName.clear();
     context_.study.Modified = true;
-    if (context_.refreshButtons)
-        context_.refreshButtons();
+    context_.studyEdited();
 }
 
 ChartOptionsTarget DisplayPage::OptionsTarget(const QString& chartName) {

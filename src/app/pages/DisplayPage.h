@@ -2,7 +2,7 @@
 
 #include "View3DControls.h"
 
-#include <QWidget>
+#include "NotebookPage.h"
 
 #include <array>
 
@@ -24,47 +24,20 @@ struct PageContext;
 
 // Page "Visualiser": the bar chart of the clusters ("Fréquences") and the two cluster maps ("Carte 2-D",
 // "Carte 3-D"). A map is computed the first time its sub-page is shown after the clusters changed.
-class DisplayPage : public QWidget {
+class DisplayPage : public NotebookPage {
     Q_OBJECT
 public:
     DisplayPage(PageContext& context, AnalysisState& analysis, QWidget* parent = nullptr);
+    // A recording under way stops without being offered; the caption comes back.
+    ~DisplayPage() override;
 
     static constexpr int kFrequencies = 0;
     static constexpr int kMap2D = 1;
     static constexpr int kMap3D = 2;
 
-    QTabWidget* Notebook2;
-    std::array<QComboBox*, 3> VarLists{}; // VarList1 .. VarList3
-    ChartView* BarChart;
-    ChartView* Chart2;
-    ChartView* Chart3;
-    std::array<ChartView*, 3> Charts{};         // BarChart, Chart2, Chart3
-    std::array<QPushButton*, 3> SaveButtons{};  // SpeedButton12, SpeedButton10, SpeedButton8
-    std::array<QPushButton*, 3> PrintButtons{}; // SpeedButton11, SpeedButton9, SpeedButton7
-    std::array<QPushButton*, 3> EditButtons{};  // ElGraphicButton5, ElGraphicButton4, ElGraphicButton1
-    std::array<QPushButton*, 3> CopyButtons{};  // CopyChart1 .. CopyChart3
-    std::array<QPushButton*, 3> SaveChartButtons{};  // SaveChart1 .. SaveChart3
-    std::array<QPushButton*, 3> PrintChartButtons{}; // PrintChart1, Printchart2, PrintChart3
-    ChartOutputController* chartOutput = nullptr;
-    VideoRecording* video = nullptr;
-    QToolButton* isBubble2D;
-    QToolButton* isBubble3D;
-    std::array<QToolButton*, 2> ShowLinks{}; // present, never shown
-    TKnob* Wheel1;
-    TKnob* Wheel2;
-    QLabel* InfoPanel;
-    QLabel* InfoPanel3d;
-    TChartEditorDlg* ChartEditor1;
-    // The 3-D view's tool bar.
-    QToolButton* RotateBtn;
-    QToolButton* AnimateBtn;
-    QPushButton* FlipAxes;
-    QToolButton* ViewWalls;
-    QToolButton* BaseLine;
-    QPushButton* VideoBtn;
-    QTimer* Timer1;
-    // Created after the window, with the other dialogs.
-    TOpChartDlg* OpChartDlg = nullptr;
+    // Another project: the display starts again on "Fréquences".
+    void Clear() override;
+    void ShowFrequencies();
 
     // One of the map charts for the options dialog: "Chart2" or "Chart3".
     ChartOptionsTarget OptionsTarget(const QString& chartName);
@@ -114,4 +87,35 @@ private:
     DragRotation drag_;
     SwayAnimation sway_;
     QColor rememberedBackground_ = Qt::white; // the 3-D chart's colour while its walls are hidden
+    QTabWidget* Notebook2;
+    std::array<QComboBox*, 3> VarLists{}; // VarList1 .. VarList3
+    ChartView* BarChart;
+    ChartView* Chart2;
+    ChartView* Chart3;
+    std::array<ChartView*, 3> Charts{};         // BarChart, Chart2, Chart3
+    std::array<QPushButton*, 3> SaveButtons{};  // SpeedButton12, SpeedButton10, SpeedButton8
+    std::array<QPushButton*, 3> PrintButtons{}; // SpeedButton11, SpeedButton9, SpeedButton7
+    std::array<QPushButton*, 3> EditButtons{};  // ElGraphicButton5, ElGraphicButton4, ElGraphicButton1
+    std::array<QPushButton*, 3> CopyButtons{};  // CopyChart1 .. CopyChart3
+    std::array<QPushButton*, 3> SaveChartButtons{};  // SaveChart1 .. SaveChart3
+    std::array<QPushButton*, 3> PrintChartButtons{}; // PrintChart1, Printchart2, PrintChart3
+    ChartOutputController* chartOutput = nullptr;
+    VideoRecording* video = nullptr;
+    QToolButton* isBubble2D;
+    QToolButton* isBubble3D;
+    std::array<QToolButton*, 2> ShowLinks{}; // present, never shown
+    TKnob* Wheel1;
+    TKnob* Wheel2;
+    QLabel* InfoPanel;
+    QLabel* InfoPanel3d;
+    TChartEditorDlg* ChartEditor1;
+    // The 3-D view's tool bar.
+    QToolButton* RotateBtn;
+    QToolButton* AnimateBtn;
+    QPushButton* FlipAxes;
+    QToolButton* ViewWalls;
+    QToolButton* BaseLine;
+    QPushButton* VideoBtn;
+    QTimer* Timer1;
+
 };

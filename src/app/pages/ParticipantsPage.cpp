@@ -5,6 +5,7 @@
 #include "GridModel.h"
 #include "GridView.h"
 #include "PageContext.h"
+#include "ShownTable.h"
 #include "Participants.h"
 #include "Study.h"
 
@@ -27,7 +28,7 @@ QRect boxRect(int index) {
 }
 } // namespace
 
-ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
     setObjectName(QStringLiteral("ParticipantsPage"));
     auto* panel = new QWidget(this);
     panel->setMinimumHeight(kFirstRowTop + 3 * kRowHeight + 8);
@@ -63,6 +64,7 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent) : QWid
     DeleteUBtn->setGeometry(700, 44, 90, 27);
 
     UGrid = new GridView(QStringLiteral("UGrid"), &context.study.UGrid, this);
+    ShowChangesOf(context.editor, StudyTable::Participants, UGrid);
     UGrid->gridModel()->SetColumnAlignment(0, Qt::AlignCenter);
     UGrid->gridModel()->SetEditable({1, 2, 3, 4, 5, 6, 7}, [this](int col, int row, const QString& text) {
         return UGridEditingDone(col, row, text);
@@ -80,6 +82,21 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent) : QWid
     connect(DeleteUBtn, &QPushButton::clicked, this, &ParticipantsPage::DeleteUBtnClick);
     connect(MoreBtn, &QPushButton::clicked, this, &ParticipantsPage::MoreBtnClick);
     connect(LessBtn, &QPushButton::clicked, this, &ParticipantsPage::LessBtnClick);
+    connect(NameS, &QLineEdit::textChanged, this, &NotebookPage::entryChanged);
+    for (QComboBox* box : GroupBoxes)
+        connect(box, &QComboBox::editTextChanged, this, &NotebookPage::entryChanged);
+    connect(UGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &NotebookPage::entryChanged);
+}
+
+void ParticipantsPage::ReadEntry(EntryBoxes& boxes) const {
+    boxes.nameS = NameS->text();
+    boxes.groupS = GroupBoxes[0]->currentText();
+    boxes.uGridRow = UGrid->SelectedGridRow();
+}
+
+void ParticipantsPage::Clear() {
+    GroupBoxes[0]->clear();
+    GroupBoxes[0]->clearEditText();
 }
 
 void ParticipantsPage::AddUBtnClick() {
@@ -94,13 +111,13 @@ void ParticipantsPage::AddUBtnClick() {
         box->clear();
         box->setEditText(QString());
     }
-    tableChanged();
+    context_.studyEdited();
     UGrid->scrollToBottom();
 }
 
 void ParticipantsPage::DeleteUBtnClick() {
     if (DeleteParticipant(context_.study, UGrid->SelectedGridRow(), context_.dialogs))
-        tableChanged();
+        context_.studyEdited();
 }
 
 void ParticipantsPage::MoreBtnClick() {
@@ -109,16 +126,16 @@ void ParticipantsPage::MoreBtnClick() {
         return;
     const int box = context_.study.GroupVarCount - 1;
     GroupLabels[box]->setText(name + u':');
-    tableChanged();
+    context_.studyEdited();
     GroupBoxes[box]->setFocus();
 }
 
 void ParticipantsPage::LessBtnClick() {
     if (RemoveGroupVariable(context_.study, context_.dialogs))
-        tableChanged();
+        context_.studyEdited();
 }
 
-void ParticipantsPage::NameGroupingBoxes() {
+void ParticipantsPage::UpdateData() {
     for (int i = 1; i < 6; ++i)
         if (i < context_.study.GroupVarCount)
             GroupLabels[i]->setText(context_.study.UGrid.Cells(i + 2, 0));
@@ -145,18 +162,13 @@ void ParticipantsPage::GroupSEnter(int box) {
 
 bool ParticipantsPage::UGridEditingDone(int col, int row, const QString& text) {
     const bool taken = EditParticipantCell(context_.study, col, row, text, context_.dialogs);
-    UGrid->resizeRowToContents(row - 1);
-    context_.refreshButtons();
+    context_.studyEdited();
     return taken;
 }
 
-void ParticipantsPage::tableChanged() {
-    UGrid->Reset();
-    UGrid->resizeRowsToContents();
-    context_.refreshButtons();
-}
-
-void ParticipantsPage::LayOutGroupBoxes(const EntryButtons& buttons) {
+void ParticipantsPage::ShowEntryCommands(const EntryButtons& buttons) {
+    AddUBtn->setEnabled(buttons.addParticipant);
+    DeleteUBtn->setEnabled(buttons.deleteParticipant);
     for (int i = 1; i < 6; ++i) {
         const bool visible = i < buttons.groupBoxesVisible;
         GroupBoxes[i]->setVisible(visible);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "NotebookPage.h"
 
 #include <array>
 
@@ -9,43 +9,43 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct EntryButtons;
 struct PageContext;
 
 // Page "Participants": the name box, up to six grouping boxes in two columns of three, and the table.
-class ParticipantsPage : public QWidget {
+class ParticipantsPage : public NotebookPage {
     Q_OBJECT
-public:
+  public:
     ParticipantsPage(PageContext& context, QWidget* parent = nullptr);
 
+    void ReadEntry(EntryBoxes& boxes) const override;
     // Shows the boxes in use and puts "Plus »" and "« Moins" beside the last two of them.
-    void LayOutGroupBoxes(const EntryButtons& buttons);
+    void ShowEntryCommands(const EntryButtons& buttons) override;
     // The labels of boxes 2 to 6 name their variables, as read from the table's header.
-    void NameGroupingBoxes();
+    void UpdateData() override;
+    // The first grouping box may hold a value of the project that went.
+    void Clear() override;
 
-    QLineEdit* NameS;
-    std::array<QComboBox*, 6> GroupBoxes{};    // GroupS, GroupS2 .. GroupS6
-    std::array<QLabel*, 6> GroupLabels{};      // GroupLabel1 .. GroupLabel6
-    QPushButton* MoreBtn;
-    QPushButton* LessBtn;
-    QPushButton* AddUBtn;
-    QPushButton* DeleteUBtn;
-    GridView* UGrid;
-
-public slots:
+  public slots:
     void AddUBtnClick();
     void DeleteUBtnClick();
     void MoreBtnClick();
     void LessBtnClick();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // A grouping box takes the focus: its list offers the values of its column.
     void GroupSEnter(int box);
     bool UGridEditingDone(int col, int row, const QString& text);
-    void tableChanged();
 
     PageContext& context_;
+    QLineEdit* NameS;
+    std::array<QComboBox*, 6> GroupBoxes{}; // GroupS, GroupS2 .. GroupS6
+    std::array<QLabel*, 6> GroupLabels{};   // GroupLabel1 .. GroupLabel6
+    QPushButton* MoreBtn;
+    QPushButton* LessBtn;
+    QPushButton* AddUBtn;
+    QPushButton* DeleteUBtn;
+    GridView* UGrid;
 };

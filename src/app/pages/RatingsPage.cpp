@@ -4,10 +4,13 @@
 #include "GridModel.h"
 #include "GridView.h"
 #include "PageContext.h"
+#include "ShownTable.h"
 #include "Ratings.h"
 #include "RatingsDelegate.h"
 #include "StudyLimits.h"
 #include "Study.h"
+#include "TableOutputController.h"
+#include "UserList.h"
 #include "dialogs/TVarDlg.h"
 
 #include <QApplication>
@@ -24,7 +27,7 @@ namespace {
 const QColor kCream(255, 251, 240);
 }
 
-RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
     setObjectName(QStringLiteral("RatingsPage"));
     NameList2 = MakeChoice(this, QStringLiteral("NameList2"), QStringLiteral("Participant"), false);
     NameList2->setMinimumWidth(250);
@@ -35,6 +38,7 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : QWidget(parent
     PrintRankingBtn->setEnabled(false);
 
     ZGrid = new GridView(QStringLiteral("ZGrid"), &context.study.ZGrid, this);
+    ShowChangesOf(context.editor, StudyTable::Ratings, ZGrid);
     GridModel* model = ZGrid->gridModel();
     model->SetColumnBackground(0, kCream);
     model->SetColumnBackground(1, kCream);
@@ -47,7 +51,7 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : QWidget(parent
     model->SetEditable(ratingColumns, [this](int col, int row, const QString& text) {
         ZGridEditCellDone(context_.study, col, row, text, context_.dialogs);
         if (!pasting_) // a paste is one change, told once it is whole
-            context_.refreshButtons();
+            context_.studyEdited();
         return true;
     });
     filter_ = new QSortFilterProxyModel(this);
@@ -59,6 +63,7 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : QWidget(parent
                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked);
     ZGrid->setWordWrap(false);
     // 90,000 rows: every row one line high, never measured one by one.
+    ZGrid->SetRowFitting(false);
     ZGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ZGrid->verticalHeader()->setDefaultSectionSize(ZGrid->fontMetrics().height() + 6);
     auto* delegate = new RatingsDelegate(ZGrid);
@@ -85,11 +90,21 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : QWidget(parent
 
     connect(NameList2, &QComboBox::currentIndexChanged, this, &RatingsPage::NameList2Change);
     connect(SpeedButton1, &QPushButton::clicked, this, &RatingsPage::SpeedButton1Click);
+    connect(SaveRankingBtn, &QPushButton::clicked, this,
+            [&context] { context.pageDialogs.tables.Export(context.study.ZGrid); });
+    // Printing this table is not offered: the button says so.
+    ConnectNotYetAvailable(PrintRankingBtn, context.dialogs);
+}
+
+void RatingsPage::ShowParticipants(const QStringList& names) {
+    NameList2->clear();
+    NameList2->addItems(RatingFilterList(names));
+    NameList2->setCurrentIndex(-1);
 }
 
 void RatingsPage::ShowBuiltTable() {
     filter_->setFilterRegularExpression(QRegularExpression());
-    ZGrid->Reset();
+    context_.editor.Commit();
     fitTable();
 }
 
@@ -110,17 +125,15 @@ void RatingsPage::NameList2Change() {
 }
 
 void RatingsPage::SpeedButton1Click() {
-    if (!VarDlg)
-        return;
+    TVarDlg* VarDlg = &context_.pageDialogs.variables;
     VarDlg->SetVariables(RatingVariables(context_.study), context_.study.RatingMinimum,
                          context_.study.RatingMaximum);
     if (VarDlg->exec() != QDialog::Accepted)
         return;
     ApplyRatingVariables(context_.study, VarDlg->Variables(), VarDlg->Minimum(), VarDlg->Maximum(),
                          context_.dialogs);
-    ZGrid->Reset();
+    context_.studyEdited();
     fitTable();
-    context_.refreshButtons();
 }
 
 // A block of text from the clipboard, TAB between cells and a line per row, from the current cell on.
@@ -139,7 +152,7 @@ void RatingsPage::pasteRatings() {
                 filter_->setData(filter_->index(start.row() + i, start.column() + j), cells[j], Qt::EditRole);
         }
     }
-    context_.refreshButtons();
+    context_.studyEdited();
 }
 
 void RatingsPage::fitTable() {

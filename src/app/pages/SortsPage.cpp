@@ -1,9 +1,11 @@
 #include "SortsPage.h"
 
 #include "Controls.h"
+#include "EntryButtons.h"
 #include "GridModel.h"
 #include "GridView.h"
 #include "PageContext.h"
+#include "ShownTable.h"
 #include "Sorts.h"
 #include "Study.h"
 
@@ -11,7 +13,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
-SortsPage::SortsPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
     setObjectName(QStringLiteral("SortsPage"));
     NameList = MakeChoice(this, QStringLiteral("NameList"), QStringLiteral("Participant"), false);
     Memo2 = new QPlainTextEdit(this);
@@ -24,6 +26,7 @@ SortsPage::SortsPage(PageContext& context, QWidget* parent) : QWidget(parent), c
     AddPBtn = MakeButton(this, QStringLiteral("AddPBtn"), QStringLiteral("Ajouter"));
     DeletePBtn = MakeButton(this, QStringLiteral("DeletePBtn"), QStringLiteral("Effacer"));
     PGrid = new GridView(QStringLiteral("PGrid"), &context.study.PGrid, this);
+    ShowChangesOf(context.editor, StudyTable::Sorts, PGrid);
     PGrid->gridModel()->SetColumnAlignment(0, Qt::AlignCenter);
     PGrid->setColumnWidth(0, 30);
     PGrid->setColumnWidth(1, 313);
@@ -45,6 +48,26 @@ SortsPage::SortsPage(PageContext& context, QWidget* parent) : QWidget(parent), c
     connect(AddPBtn, &QPushButton::clicked, this, &SortsPage::AddPBtnClick);
     connect(DeletePBtn, &QPushButton::clicked, this, &SortsPage::DeletePBtnClick);
     connect(PGrid, &QAbstractItemView::doubleClicked, this, &SortsPage::PGridDblClickCell);
+    connect(Memo2, &QPlainTextEdit::textChanged, this, &NotebookPage::entryChanged);
+    connect(NameList, &QComboBox::currentIndexChanged, this, &NotebookPage::entryChanged);
+    connect(PGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &NotebookPage::entryChanged);
+}
+
+void SortsPage::ReadEntry(EntryBoxes& boxes) const {
+    boxes.memo2 = Memo2->toPlainText();
+    boxes.nameListChosen = NameList->currentIndex() >= 0;
+    boxes.pGridRow = PGrid->SelectedGridRow();
+}
+
+void SortsPage::ShowEntryCommands(const EntryButtons& buttons) {
+    AddPBtn->setEnabled(buttons.addSort);
+    DeletePBtn->setEnabled(buttons.deleteSort);
+}
+
+void SortsPage::ShowParticipants(const QStringList& names) {
+    NameList->clear();
+    NameList->addItems(names);
+    NameList->setCurrentIndex(-1);
 }
 
 bool SortsPage::eventFilter(QObject* watched, QEvent* event) {
@@ -66,7 +89,7 @@ bool SortsPage::Memo2KeyPress(QKeyEvent* event) const {
 
 void SortsPage::NameListChange() {
     Memo2->setPlainText(StoredSort(context_.study, NameList->currentText()));
-    context_.refreshButtons();
+    emit entryChanged();
 }
 
 void SortsPage::AddPBtnClick() {
@@ -77,12 +100,12 @@ void SortsPage::AddPBtnClick() {
     NameList->setCurrentIndex(-1);
     Memo2->clear();
     NameList->setFocus();
-    tableChanged();
+    context_.studyEdited();
 }
 
 void SortsPage::DeletePBtnClick() {
     if (DeleteSort(context_.study, PGrid->SelectedGridRow(), context_.dialogs))
-        tableChanged();
+        context_.studyEdited();
 }
 
 void SortsPage::PGridDblClickCell(const QModelIndex& index) {
@@ -94,11 +117,5 @@ void SortsPage::PGridDblClickCell(const QModelIndex& index) {
     NameList->setCurrentIndex(choice);
     QString piles = grid.Cells(2, row);
     Memo2->setPlainText(piles.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    context_.refreshButtons();
-}
-
-void SortsPage::tableChanged() {
-    PGrid->Reset();
-    PGrid->ApplyFill();
-    context_.refreshButtons();
+    emit entryChanged();
 }

@@ -1,38 +1,43 @@
 #pragma once
 
-#include <QWidget>
+#include "NotebookPage.h"
 
 class GridView;
 class QComboBox;
+class QKeyEvent;
+class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
 struct PageContext;
 
 // Page "Trier": the participant choice, the pile box (one pile per line) and the sorts table.
-class SortsPage : public QWidget {
+class SortsPage : public NotebookPage {
     Q_OBJECT
-public:
+  public:
     SortsPage(PageContext& context, QWidget* parent = nullptr);
 
-    QComboBox* NameList;
-    QPlainTextEdit* Memo2;
-    QPushButton* AddPBtn;
-    QPushButton* DeletePBtn;
-    GridView* PGrid;
+    void ReadEntry(EntryBoxes& boxes) const override;
+    void ShowEntryCommands(const EntryButtons& buttons) override;
+    // The participants whose sort may be typed in, none of them chosen.
+    void ShowParticipants(const QStringList& names);
 
-public slots:
+  public slots:
     void NameListChange();
     void AddPBtnClick();
     void DeletePBtnClick();
     void PGridDblClickCell(const QModelIndex& index);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // Typed characters other than digits, spaces and control characters are dropped; pasted text is not.
     bool Memo2KeyPress(QKeyEvent* event) const;
-    void tableChanged();
 
     PageContext& context_;
+    QComboBox* NameList;
+    QPlainTextEdit* Memo2;
+    QPushButton* AddPBtn;
+    QPushButton* DeletePBtn;
+    GridView* PGrid;
 };

@@ -1,19 +1,23 @@
 #include "StatementsPage.h"
 
 #include "Controls.h"
+#include "EntryButtons.h"
 #include "GridModel.h"
 #include "GridView.h"
 #include "MultiLineDelegate.h"
 #include "PageContext.h"
+#include "ShownTable.h"
 #include "StatementRemoval.h"
 #include "Statements.h"
 #include "Study.h"
+#include "TableOutputController.h"
+#include "dialogs/TPrintStatementsDlg.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 
-StatementsPage::StatementsPage(PageContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+StatementsPage::StatementsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
     setObjectName(QStringLiteral("StatementsPage"));
     SMemo = new QPlainTextEdit(this);
     Name(SMemo, QStringLiteral("SMemo"), QStringLiteral("Énoncé"));
@@ -27,10 +31,9 @@ StatementsPage::StatementsPage(PageContext& context, QWidget* parent) : QWidget(
                                 QStringLiteral("Exporter le tableau des énoncés"));
     SGrid = new GridView(QStringLiteral("SGrid"), &context.study.SGrid, this);
     SGrid->gridModel()->SetColumnAlignment(0, Qt::AlignCenter);
-    SGrid->gridModel()->SetEditable({1}, [this](int col, int row, const QString& text) {
-        SGridEditingDone(col, row, text);
-        return true;
-    });
+    ShowChangesOf(context.editor, StudyTable::Statements, SGrid);
+    SGrid->gridModel()->SetEditable(
+        {1}, [this](int col, int row, const QString& text) { return SGridEditingDone(col, row, text); });
     SGrid->setItemDelegateForColumn(1, new MultiLineDelegate(SGrid));
     SGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     SGrid->setColumnWidth(0, 30);
@@ -50,12 +53,27 @@ StatementsPage::StatementsPage(PageContext& context, QWidget* parent) : QWidget(
 
     connect(AddSBtn, &QPushButton::clicked, this, &StatementsPage::AddSBtnClick);
     connect(DeleteSBtn, &QPushButton::clicked, this, &StatementsPage::DeleteSBtnClick);
+    connect(PrintBtn, &QPushButton::clicked, this, [&context] { context.pageDialogs.printStatements.exec(); });
+    connect(SaveEnoncesBtn, &QPushButton::clicked, this,
+            [&context] { context.pageDialogs.tables.Export(context.study.SGrid); });
+    connect(SMemo, &QPlainTextEdit::textChanged, this, &NotebookPage::entryChanged);
+    connect(SGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &NotebookPage::entryChanged);
+}
+
+void StatementsPage::ReadEntry(EntryBoxes& boxes) const {
+    boxes.sMemo = SMemo->toPlainText();
+    boxes.sGridRow = SGrid->SelectedGridRow();
+}
+
+void StatementsPage::ShowEntryCommands(const EntryButtons& buttons) {
+    AddSBtn->setEnabled(buttons.addStatement);
+    DeleteSBtn->setEnabled(buttons.deleteStatement);
 }
 
 void StatementsPage::AddSBtnClick() {
     if (AddStatement(context_.study, SMemo->toPlainText(), context_.dialogs)) {
         SMemo->clear();
-        tableChanged();
+        context_.studyEdited();
         SGrid->scrollToBottom();
     }
     SMemo->setFocus();
@@ -67,18 +85,12 @@ void StatementsPage::DeleteSBtnClick() {
         return;
     // The cluster tables follow the new numbering too.
     RemoveStatementFromClusterTables(context_.study, row);
-    tableChanged();
+    context_.studyEdited();
 }
 
-void StatementsPage::SGridEditingDone(int, int row, const QString& text) {
-    if (!EditStatement(context_.study, row, text, context_.dialogs))
-        SGrid->Reset(); // the cell shows the statement as it stays
-    SGrid->resizeRowToContents(row - 1);
-    context_.refreshButtons();
-}
-
-void StatementsPage::tableChanged() {
-    SGrid->Reset();
-    SGrid->ApplyFill();
-    context_.refreshButtons();
+// A refused edit leaves the table as it was: the cell shows the statement as it stays.
+bool StatementsPage::SGridEditingDone(int, int row, const QString& text) {
+    const bool taken = EditStatement(context_.study, row, text, context_.dialogs);
+    context_.studyEdited();
+    return taken;
 }

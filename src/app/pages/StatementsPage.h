@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "NotebookPage.h"
 
 class GridView;
 class QPlainTextEdit;
@@ -8,25 +8,26 @@ class QPushButton;
 struct PageContext;
 
 // Page "Énoncer": the statement box, its buttons and the statements table.
-class StatementsPage : public QWidget {
+class StatementsPage : public NotebookPage {
     Q_OBJECT
-public:
+  public:
     StatementsPage(PageContext& context, QWidget* parent = nullptr);
 
+    void ReadEntry(EntryBoxes& boxes) const override;
+    void ShowEntryCommands(const EntryButtons& buttons) override;
+
+  public slots:
+    void AddSBtnClick();
+    void DeleteSBtnClick();
+
+  private:
+    bool SGridEditingDone(int col, int row, const QString& text);
+
+    PageContext& context_;
     QPlainTextEdit* SMemo;
     QPushButton* AddSBtn;
     QPushButton* DeleteSBtn;
     QPushButton* PrintBtn;
     QPushButton* SaveEnoncesBtn;
     GridView* SGrid;
-
-public slots:
-    void AddSBtnClick();
-    void DeleteSBtnClick();
-
-private:
-    void SGridEditingDone(int col, int row, const QString& text);
-    void tableChanged();
-
-    PageContext& context_;
 };
