@@ -14,7 +14,7 @@ namespace {
 
 // The number of rating variables the table was built with.
 int tableVariables(const Grid& table) {
-    return std::max(table.ColCount() - 6, 0);
+    return std::max(table.ColCount() - AdjustedColumn::kFixedCount, 0);
 }
 
 bool isDefaultName(const QString& name) {
@@ -73,7 +73,7 @@ void splitBefore(Study& study, int at) {
 } // namespace
 
 int SpecificityColumn(const Grid& CGrid2) {
-    return CGrid2.ColCount() - 3;
+    return CGrid2.ColCount() - AdjustedColumn::kHiddenCount;
 }
 
 int SuggestionsColumn(const Grid& CGrid2) {
@@ -85,26 +85,27 @@ int ClusterNumberColumn(const Grid& CGrid2) {
 }
 
 bool IsMeanRow(const Grid& CGrid2, int row) {
-    return row >= 1 && row < CGrid2.RowCount() && CGrid2.Cells(0, row).isEmpty();
+    return row >= 1 && row < CGrid2.RowCount() && CGrid2.Cells(AdjustedColumn::kNumber, row).isEmpty();
 }
 
 bool ImportClustersClick(Study& study, UserDialogs& dialogs,
                          const std::function<void(const QString&)>& progress) {
     const Grid& source = study.CGrid;
-    const int variables = study.ClusterColumn - 3;
+    const int variables = ClusterTableColumn::Variables(study.ClusterColumn);
     if (!study.ClusterTablePresent || variables < 0 || source.ColCount() <= study.ClusterColumn)
         return false;
     if (study.AdjustmentCount > 0 && !dialogs.AskYesNo(kDiscardAdjustmentsQuestion))
         return false;
 
-    Grid table(variables + 6, source.RowCount());
+    Grid table(AdjustedColumn::kFixedCount + variables, source.RowCount());
     const int cc = ClusterNumberColumn(table);
     for (int r = 0; r < source.RowCount(); ++r) {
-        table.SetCell(0, r, source.Cells(0, r));
-        table.SetCell(kTextColumn, r, source.Cells(1, r));
+        table.SetCell(AdjustedColumn::kNumber, r, source.Cells(ClusterTableColumn::kNumber, r));
+        table.SetCell(kTextColumn, r, source.Cells(ClusterTableColumn::kText, r));
         for (int v = 0; v < variables; ++v)
-            table.SetCell(kFirstMeanColumn + v, r, source.Cells(2 + v, r));
-        table.SetCell(SpecificityColumn(table), r, source.Cells(variables + 2, r));
+            table.SetCell(kFirstMeanColumn + v, r, source.Cells(ClusterTableColumn::kFirstMean + v, r));
+        table.SetCell(SpecificityColumn(table), r,
+                      source.Cells(ClusterTableColumn::Specificity(variables), r));
         table.SetCell(cc, r, source.Cells(study.ClusterColumn, r));
         if (progress)
             progress(QString::number(cc) + QStringLiteral(" - ") + QString::number(r));
@@ -145,7 +146,7 @@ void AdjustScores(Study& study) {
                     sums[v] += *value;
                     ++counts[v];
                 }
-            if (const auto number = ParseInteger(table.Cells(0, r)))
+            if (const auto number = ParseInteger(table.Cells(AdjustedColumn::kNumber, r)))
                 members.push_back(*number);
             ++statements;
             ++r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableColumns.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,11 +19,9 @@ struct Study;
 inline const QString kMeanRowText = QStringLiteral("MOYENNE");
 inline const QString kDefaultNamePrefix = QStringLiteral("Grappe #");
 
-constexpr int kNameColumn = 1;
-constexpr int kTextColumn = 2;
-constexpr int kFirstMeanColumn = 3;
-
-// The hidden columns, counted from the end so that the layout holds whatever the table's variables.
+// The leading columns (kNameColumn and the others) are named in TableColumns.h with the other tables', since
+// the project reader needs the table's shape too. The hidden columns, counted from the end so that the layout
+// holds whatever the table's variables:
 int SpecificityColumn(const Grid& CGrid2);
 int SuggestionsColumn(const Grid& CGrid2);
 int ClusterNumberColumn(const Grid& CGrid2);

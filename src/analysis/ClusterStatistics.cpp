@@ -3,6 +3,7 @@
 #include "DecimalFormat.h"
 #include "Numbers.h"
 #include "StatementRatings.h"
+#include "TableColumns.h"
 
 #include <QStringList>
 
@@ -17,8 +18,8 @@ void writeStatementMeans(std::vector<QStringList>& rows, int variables, const Gr
     const StatementRatings ratings(ZGrid, variables);
     for (QStringList& row : rows)
         for (int v = 1; v <= variables; ++v) {
-            const std::optional<double> mean = ratings.Mean(row[1], v);
-            row[v + 1] = mean ? FormatTwoDecimals(*mean) : QString();
+            const std::optional<double> mean = ratings.Mean(row[ClusterTableColumn::kText], v);
+            row[ClusterTableColumn::kFirstMean + v - 1] = mean ? FormatTwoDecimals(*mean) : QString();
         }
 }
 
@@ -33,7 +34,8 @@ std::vector<QStringList> withMeanRows(const std::vector<QStringList>& rows, int 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         out.push_back(rows[r]);
         for (int v = 1; v <= variables; ++v)
-            if (const std::optional<double> shown = ParseDecimal(rows[r][v + 1])) {
+            if (const std::optional<double> shown =
+                    ParseDecimal(rows[r][ClusterTableColumn::kFirstMean + v - 1])) {
                 sums[v - 1] += *shown;
                 ++counts[v - 1];
             }
@@ -42,11 +44,11 @@ std::vector<QStringList> withMeanRows(const std::vector<QStringList>& rows, int 
         if (!lastOfCluster)
             continue;
         QStringList mean(colCount);
-        mean[1] = kMeanRowText;
+        mean[ClusterTableColumn::kText] = kMeanRowText;
         mean[clusterColumn] = rows[r][clusterColumn];
         for (int v = 1; v <= variables; ++v)
             if (counts[v - 1] > 0)
-                mean[v + 1] = FormatTwoDecimals(sums[v - 1] / counts[v - 1]);
+                mean[ClusterTableColumn::kFirstMean + v - 1] = FormatTwoDecimals(sums[v - 1] / counts[v - 1]);
         out.push_back(std::move(mean));
         sums.assign(variables, 0.0);
         counts.assign(variables, 0);
@@ -62,9 +64,9 @@ void writeSpecificity(std::vector<QStringList>& rows, int specificityColumn, int
     QHash<QString, std::vector<int>> members; // cluster number -> its statements
     for (std::size_t r = 0; r < rows.size(); ++r) {
         rows[r][specificityColumn].clear();
-        if (rows[r][0].isEmpty())
+        if (rows[r][ClusterTableColumn::kNumber].isEmpty())
             continue;
-        const std::optional<int> number = ParseInteger(rows[r][0]);
+        const std::optional<int> number = ParseInteger(rows[r][ClusterTableColumn::kNumber]);
         if (!number || *number < 1 || *number > n)
             continue;
         statement[r] = *number - 1;
@@ -94,14 +96,14 @@ void writeSpecificity(std::vector<QStringList>& rows, int specificityColumn, int
 
 void WriteClusterStatistics(Grid& table, int variables, const Grid& ZGrid,
                             const SquareTable<std::int32_t>& cooccurrences) {
-    const int clusterColumn = variables + 3;
+    const int clusterColumn = ClusterTableColumn::ClusterNumber(variables);
     std::vector<QStringList> rows;
     rows.reserve(table.RowCount());
     for (int r = 1; r < table.RowCount(); ++r)
         rows.push_back(table.Row(r));
     writeStatementMeans(rows, variables, ZGrid);
     rows = withMeanRows(rows, variables, clusterColumn, table.ColCount());
-    writeSpecificity(rows, variables + 2, clusterColumn, cooccurrences);
+    writeSpecificity(rows, ClusterTableColumn::Specificity(variables), clusterColumn, cooccurrences);
     table.SetRowCount(static_cast<int>(rows.size()) + 1);
     for (std::size_t r = 0; r < rows.size(); ++r)
         table.SetRow(static_cast<int>(r) + 1, std::move(rows[r]));

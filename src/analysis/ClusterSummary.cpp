@@ -9,7 +9,7 @@
 #include <limits>
 
 ClusterSummaryList BuildClusterSummaryList(const Grid& CGrid2) {
-    const int variables = std::max(CGrid2.VisibleColCount() - 3, 0);
+    const int variables = std::max(CGrid2.VisibleColCount() - kFirstMeanColumn, 0);
     ClusterSummaryList list;
     ClusterInfo cluster;
     QString name;
@@ -24,7 +24,7 @@ ClusterSummaryList BuildClusterSummaryList(const Grid& CGrid2) {
                 open = true;
             }
             ++statements;
-            if (const auto number = ParseInteger(CGrid2.Cells(0, r)))
+            if (const auto number = ParseInteger(CGrid2.Cells(AdjustedColumn::kNumber, r)))
                 cluster.Members.push_back(*number);
             continue;
         }

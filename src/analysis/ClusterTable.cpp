@@ -10,26 +10,27 @@ namespace {
 
 // The rating variables the table was built with: its mean columns lie between "Énoncés" and "Spécificité".
 int tableVariables(const Study& study) {
-    return std::max(study.ClusterColumn - 3, 0);
+    return std::max(ClusterTableColumn::Variables(study.ClusterColumn), 0);
 }
 
 } // namespace
 
 void FillClusterTable(Study& study, const std::vector<std::int32_t>& LeafOrder, int n) {
-    const int variables = std::max(study.ZGrid.ColCount() - 2, 1);
-    Grid table(variables + 4, n + 1);
-    table.SetCell(0, 0, QStringLiteral("No."));
-    table.SetCell(1, 0, QStringLiteral("Énoncés"));
-    for (int v = 1; v <= variables; ++v)
-        table.SetCell(v + 1, 0, study.ZGrid.Cells(v + 1, 0));
-    table.SetCell(variables + 2, 0, QStringLiteral("Spécificité"));
+    const int variables = std::max(study.ZGrid.ColCount() - RatingColumn::kFirstRating, 1);
+    Grid table(ClusterTableColumn::kFixedCount + variables, n + 1);
+    table.SetCell(ClusterTableColumn::kNumber, 0, QStringLiteral("No."));
+    table.SetCell(ClusterTableColumn::kText, 0, QStringLiteral("Énoncés"));
+    for (int v = 0; v < variables; ++v)
+        table.SetCell(ClusterTableColumn::kFirstMean + v, 0,
+                      study.ZGrid.Cells(RatingColumn::kFirstRating + v, 0));
+    table.SetCell(ClusterTableColumn::Specificity(variables), 0, QStringLiteral("Spécificité"));
     for (int r = 1; r <= n; ++r) {
         const int statement = LeafOrder[r - 1] + 1;
-        table.SetCell(0, r, QString::number(statement));
-        table.SetCell(1, r, study.SGrid.Cells(1, statement));
+        table.SetCell(ClusterTableColumn::kNumber, r, QString::number(statement));
+        table.SetCell(ClusterTableColumn::kText, r, study.SGrid.Cells(StatementColumn::kText, statement));
     }
     study.CGrid = std::move(table);
-    study.ClusterColumn = variables + 3;
+    study.ClusterColumn = ClusterTableColumn::ClusterNumber(variables);
 }
 
 int DefaultClusterCount(int n) {
@@ -48,7 +49,7 @@ bool CutClusterTable(Study& study, const AnalysisState& analysis, int clusters) 
     std::vector<QStringList> rows;
     rows.reserve(n);
     for (int r = 1; r < table.RowCount(); ++r)
-        if (!table.Cells(0, r).isEmpty())
+        if (!table.Cells(ClusterTableColumn::kNumber, r).isEmpty())
             rows.push_back(table.Row(r));
     if (static_cast<int>(rows.size()) != n || clusterColumn >= table.ColCount() ||
         static_cast<int>(tree.LeafOrder.size()) < n) {

@@ -126,7 +126,7 @@ void ComputeSimilarityMatrices(const Study& study, SimilarityTables& tables, Use
     tables.CooccurrenceMatrix = SquareTable<std::int32_t>(n);
     QStringList badPiles;
     for (int row = 1; row < study.PGrid.RowCount(); ++row)
-        CountPiles(study.PGrid.Cells(2, row), tables.CooccurrenceMatrix, badPiles);
+        CountPiles(study.PGrid.Cells(SortColumn::kPiles, row), tables.CooccurrenceMatrix, badPiles);
     if (!badPiles.isEmpty())
         dialogs.Message(badPiles.join(u'\n'));
     tables.SimilarityTable = JaccardSimilarities(tables.CooccurrenceMatrix);

@@ -13,14 +13,14 @@ StatementRatings::StatementRatings(const Grid& ZGrid, int variables) : variables
     for (int row = 1; row < ZGrid.RowCount(); ++row) {
         Sums* sums = nullptr;
         for (int v = 1; v <= variables_; ++v) {
-            const QString& cell = ZGrid.Cells(v + 1, row);
+            const QString& cell = ZGrid.Cells(RatingColumn::kFirstRating + v - 1, row);
             if (cell.isEmpty())
                 continue;
             const std::optional<int> rating = ParseInteger(cell);
             if (!rating)
                 continue;
             if (!sums) {
-                sums = &byText_[ZGrid.Cells(1, row)];
+                sums = &byText_[ZGrid.Cells(RatingColumn::kStatement, row)];
                 if (sums->count.empty()) {
                     sums->total.assign(variables_, 0);
                     sums->count.assign(variables_, 0);
@@ -114,7 +114,7 @@ int UnreadableRatingCount(Study& study) {
 
 QString DescribeRatingFault(const Study& study, const RatingFault& fault) {
     return QStringLiteral("%1, énoncé %2, %3 : « %4 »")
-        .arg(study.UGrid.Cells(1, fault.participant))
+        .arg(study.UGrid.Cells(ParticipantColumn::kName, fault.participant))
         .arg(fault.statement)
         .arg(FieldView(study.RatingList.value(0), fault.variable + 1).toString(), fault.value);
 }

@@ -21,12 +21,12 @@ void passLabelsOn(Grid& CGrid2, int row) {
         CGrid2.SetCell(column, next, CGrid2.Cells(column, row));
 }
 
-// Renumbers the statement rows of a cluster table and removes the deleted statement's row. A mean row left
-// without statements goes with it. True when a row was removed.
+// Renumbers the statement rows of either cluster table (their "No." columns are one) and removes the deleted
+// statement's row. A mean row left without statements goes with it. True when a row was removed.
 bool removeStatementRow(Grid& table, int statement, bool adjusted) {
     bool removed = false;
     for (int r = table.RowCount() - 1; r >= 1; --r) {
-        const auto number = ParseInteger(table.Cells(0, r));
+        const auto number = ParseInteger(table.Cells(ClusterTableColumn::kNumber, r));
         if (!number)
             continue;
         if (*number == statement) {
@@ -34,12 +34,14 @@ bool removeStatementRow(Grid& table, int statement, bool adjusted) {
                 passLabelsOn(table, r);
             table.RemoveRow(r);
             removed = true;
-            const bool meanFollows = r < table.RowCount() && table.Cells(0, r).isEmpty();
-            const bool clusterStartsHere = r == 1 || table.Cells(0, r - 1).isEmpty();
+            const bool meanFollows =
+                r < table.RowCount() && table.Cells(ClusterTableColumn::kNumber, r).isEmpty();
+            const bool clusterStartsHere =
+                r == 1 || table.Cells(ClusterTableColumn::kNumber, r - 1).isEmpty();
             if (meanFollows && clusterStartsHere)
                 table.RemoveRow(r);
         } else if (*number > statement) {
-            table.SetCell(0, r, QString::number(*number - 1));
+            table.SetCell(ClusterTableColumn::kNumber, r, QString::number(*number - 1));
         }
     }
     return removed;

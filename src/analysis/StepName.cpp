@@ -83,8 +83,9 @@ QString participantStep(const Study& before, const Study& after) {
 QString sortStep(const Grid& before, const Grid& after) {
     const RowChange change = rowChange(before, after);
     if (change.kind == EntryChange::Removed)
-        return QStringLiteral("la suppression du tri de %1").arg(before.Cells(1, change.row));
-    return QStringLiteral("le tri de %1").arg(after.Cells(1, change.row));
+        return QStringLiteral("la suppression du tri de %1")
+            .arg(before.Cells(SortColumn::kParticipant, change.row));
+    return QStringLiteral("le tri de %1").arg(after.Cells(SortColumn::kParticipant, change.row));
 }
 
 bool ratingVariablesChanged(const Study& before, const Study& after) {
@@ -97,7 +98,7 @@ QStringList statementOrder(const Grid& table) {
     QStringList order;
     for (int r = 1; r < table.RowCount(); ++r)
         if (!IsMeanRow(table, r))
-            order.append(table.Cells(0, r));
+            order.append(table.Cells(AdjustedColumn::kNumber, r));
     return order;
 }
 

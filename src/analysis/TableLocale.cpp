@@ -59,8 +59,10 @@ QString InLocale(QStringView cell, const QLocale& locale) {
 }
 
 void LocaliseClusterTable(Study& study, const QLocale& locale) {
-    // "No.", "Énoncés", the means and "Spécificité", then the hidden cluster numbers.
-    localiseColumns(study.CGrid, 2, study.ClusterColumn - 1, locale);
+    // The means and "Spécificité", not the hidden cluster numbers.
+    const int variables = ClusterTableColumn::Variables(study.ClusterColumn);
+    localiseColumns(study.CGrid, ClusterTableColumn::kFirstMean, ClusterTableColumn::Specificity(variables),
+                    locale);
 }
 
 void LocaliseAdjustedTable(Study& study, const QLocale& locale) {

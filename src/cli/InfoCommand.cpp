@@ -7,6 +7,7 @@
 #include "Ratings.h"
 #include "StatementRatings.h"
 #include "StudyOverview.h"
+#include "TableColumns.h"
 #include "TextRoutines.h"
 
 QString InfoHelp() {
@@ -27,10 +28,11 @@ constexpr std::size_t kRatingFaultsListed = 100;
 void printRatingFaults(Console& console, const Study& study, const QString& what, const RatingFaults::Kind& kind) {
     console.PrintLine(QStringLiteral("%1: %2").arg(what).arg(kind.count));
     for (const RatingFault& fault : kind.first)
-        console.PrintLine(QStringLiteral("  %1, statement %2, %3: %4")
-                              .arg(study.UGrid.Cells(1, fault.participant))
-                              .arg(fault.statement)
-                              .arg(FieldView(study.RatingList.value(0), fault.variable + 1).toString(), fault.value));
+        console.PrintLine(
+            QStringLiteral("  %1, statement %2, %3: %4")
+                .arg(study.UGrid.Cells(ParticipantColumn::kName, fault.participant))
+                .arg(fault.statement)
+                .arg(FieldView(study.RatingList.value(0), fault.variable + 1).toString(), fault.value));
     if (kind.count > static_cast<int>(kind.first.size()))
         console.PrintLine(QStringLiteral("  ... and %1 more").arg(kind.count - static_cast<int>(kind.first.size())));
 }

@@ -1,5 +1,7 @@
 #include "EntryButtons.h"
 
+#include "TableColumns.h"
+
 namespace {
 
 // A selected data row whose given cell is filled.
@@ -12,11 +14,11 @@ bool filledRowSelected(const Grid& grid, int row, int col) {
 EntryButtons RefreshButtons(const Study& study, const EntryBoxes& boxes) {
     EntryButtons b;
     b.addStatement = !IsBlank(boxes.sMemo);
-    b.deleteStatement = filledRowSelected(study.SGrid, boxes.sGridRow, 0);
+    b.deleteStatement = filledRowSelected(study.SGrid, boxes.sGridRow, StatementColumn::kNumber);
     b.addParticipant = !IsBlank(boxes.nameS) && !IsBlank(boxes.groupS);
-    b.deleteParticipant = filledRowSelected(study.UGrid, boxes.uGridRow, 0);
+    b.deleteParticipant = filledRowSelected(study.UGrid, boxes.uGridRow, ParticipantColumn::kNumber);
     b.addSort = boxes.nameListChosen && !IsBlank(boxes.memo2);
-    b.deleteSort = filledRowSelected(study.PGrid, boxes.pGridRow, 1);
+    b.deleteSort = filledRowSelected(study.PGrid, boxes.pGridRow, SortColumn::kParticipant);
 
     const int variables = std::clamp(study.GroupVarCount, 1, 6);
     b.groupBoxesVisible = variables;

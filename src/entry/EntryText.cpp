@@ -1,5 +1,6 @@
 #include "EntryText.h"
 
+#include "TableColumns.h"
 #include "TextRoutines.h"
 
 namespace {
@@ -31,7 +32,7 @@ QString DuplicateKey(const QString& text) {
 }
 
 int ChooseEntryRow(Grid& grid) {
-    if (grid.RowCount() == 2 && grid.Cells(1, 1).isEmpty())
+    if (grid.RowCount() == 2 && grid.Cells(EntryColumn::kFirstText, 1).isEmpty())
         return 1;
     grid.SetRowCount(grid.RowCount() + 1);
     return grid.RowCount() - 1;
@@ -50,13 +51,13 @@ void RenumberRows(Grid& grid) {
     // The blank row of an empty table is no item and has no number, as when the table is read from a file.
     if (grid.RowCount() == 2) {
         bool blank = true;
-        for (int c = 1; c < grid.ColCount() && blank; ++c)
+        for (int c = EntryColumn::kFirstText; c < grid.ColCount() && blank; ++c)
             blank = grid.Cells(c, 1).isEmpty();
         if (blank) {
-            grid.SetCell(0, 1, QString());
+            grid.SetCell(EntryColumn::kNumber, 1, QString());
             return;
         }
     }
     for (int r = 1; r < grid.RowCount(); ++r)
-        grid.SetCell(0, r, QString::number(r));
+        grid.SetCell(EntryColumn::kNumber, r, QString::number(r));
 }

@@ -3,6 +3,7 @@
 #include "EntryText.h"
 #include "Participants.h"
 #include "StudyLimits.h"
+#include "TableColumns.h"
 #include "TextRoutines.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void ParticipantList::SetVariables(const QStringList& names) {
     if (variables_.isEmpty())
         variables_.append(kDefaultVariable);
     scratch_.GroupVarCount = VariableCount();
-    scratch_.UGrid.SetColCount(VariableCount() + 2);
+    scratch_.UGrid.SetColCount(ParticipantColumn::kFirstGroup + VariableCount());
 }
 
 int ParticipantList::Find(const QString& name) const {
@@ -53,8 +54,8 @@ int ParticipantList::Add(const QString& name, const QStringList& values, int lin
     AddParticipant(scratch_, name, boxes, silent_);
     QStringList row = scratch_.UGrid.Row(1);
     const int number = static_cast<int>(rows_.size()) + 1;
-    row[0] = QString::number(number);
-    rowOfKey_.insert(nameKey(row[1]), number);
+    row[ParticipantColumn::kNumber] = QString::number(number);
+    rowOfKey_.insert(nameKey(row[ParticipantColumn::kName]), number);
     rows_.push_back(std::move(row));
     lines_.push_back(line);
     return number;
@@ -63,9 +64,9 @@ int ParticipantList::Add(const QString& name, const QStringList& values, int lin
 void ParticipantList::Store(Study& study) const {
     study.GroupVarCount = VariableCount();
     Grid& grid = study.UGrid;
-    grid.SetColCount(VariableCount() + 2);
+    grid.SetColCount(ParticipantColumn::kFirstGroup + VariableCount());
     for (int k = 0; k < VariableCount(); ++k)
-        grid.SetCell(k + 2, 0, variables_[k]);
+        grid.SetCell(ParticipantColumn::kFirstGroup + k, 0, variables_[k]);
     if (rows_.empty())
         return; // the blank row of an empty table stays
     grid.SetRowCount(static_cast<int>(rows_.size()) + 1);

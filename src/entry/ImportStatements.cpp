@@ -3,6 +3,7 @@
 #include "EntryText.h"
 #include "Statements.h"
 #include "StudyLimits.h"
+#include "TableColumns.h"
 
 // The statements file: one statement per row, its text in the first column, or in the second after a number
 // column. The first row is a header when its first cell is one of the header words below, or when every later
@@ -96,7 +97,7 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
         }
         scratch.SGrid.ClearDataRows();
         AddStatement(scratch, text, silent);
-        const QString statement = scratch.SGrid.Cells(1, 1);
+        const QString statement = scratch.SGrid.Cells(StatementColumn::kText, 1);
         lineOfKey.insert(DuplicateKey(statement), row.line);
         stored.push_back({QString::number(static_cast<int>(stored.size()) + 1), statement});
     }

@@ -2,6 +2,7 @@
 
 #include "DelimitedText.h"
 #include "SpreadsheetImport.h"
+#include "TableColumns.h"
 #include "UserDialogs.h"
 
 #include <QHash>
@@ -82,7 +83,9 @@ public:
     int Find(const QString& name) const;
     // The line of the file the participant was read from.
     int LineOf(int row) const { return lines_[static_cast<std::size_t>(row - 1)]; }
-    const QString& NameOf(int row) const { return rows_[static_cast<std::size_t>(row - 1)][1]; }
+    const QString& NameOf(int row) const {
+        return rows_[static_cast<std::size_t>(row - 1)][ParticipantColumn::kName];
+    }
     // Adds a participant (not already there) as the participants page stores it; returns its row.
     int Add(const QString& name, const QStringList& values, int line);
     // UGrid and GroupVarCount.

@@ -1,5 +1,7 @@
 #include "NotebookRules.h"
 
+#include "TableColumns.h"
+
 bool EnterClusterPage(Study& study) {
     study.NbClusterMax = std::max(Study::kNbClusterMin, study.SGrid.RowCount() - 1);
     if (study.NbCluster <= study.NbClusterMax)
@@ -10,7 +12,7 @@ bool EnterClusterPage(Study& study) {
 
 QStringList ChartVariables(const Study& study) {
     QStringList items;
-    for (int c = 3; c < study.CGrid2.VisibleColCount(); ++c)
+    for (int c = kFirstMeanColumn; c < study.CGrid2.VisibleColCount(); ++c)
         items.append(study.CGrid2.Cells(c, 0));
     items.append(QStringLiteral("Nb énoncés"));
     return items;

@@ -3,6 +3,7 @@
 #include "EntryText.h"
 #include "Numbers.h"
 #include "StudyLimits.h"
+#include "TableColumns.h"
 #include "TextRoutines.h"
 
 #include <QLocale>
@@ -16,7 +17,7 @@ const QString kDuplicateName = QStringLiteral("Duplicate name!");
 int namesakeRow(const Study& study, const QString& name, int exceptRow) {
     const QString key = DuplicateKey(name);
     for (int r = 1; r < study.UGrid.RowCount(); ++r)
-        if (r != exceptRow && DuplicateKey(study.UGrid.Cells(1, r)) == key)
+        if (r != exceptRow && DuplicateKey(study.UGrid.Cells(ParticipantColumn::kName, r)) == key)
             return r;
     return -1;
 }
@@ -42,7 +43,9 @@ bool AddParticipant(Study& study, const QString& name, const std::array<QString,
     const QString notAdded = QStringLiteral("Le participant n'a pas été ajouté");
     if (refusedTooLong(QStringList{name} + QStringList(groupValues.begin(), groupValues.end()), notAdded, dialogs))
         return false;
-    const int listed = study.UGrid.RowCount() - 1 - (study.UGrid.RowCount() == 2 && study.UGrid.Cells(1, 1).isEmpty());
+    const int listed =
+        study.UGrid.RowCount() - 1 -
+        (study.UGrid.RowCount() == 2 && study.UGrid.Cells(ParticipantColumn::kName, 1).isEmpty());
     if (listed >= kMaxParticipants) {
         dialogs.Message(QStringLiteral("%1 : une étude compte au plus %2 participants.")
                             .arg(notAdded, QLocale(QLocale::French).toString(kMaxParticipants)));
@@ -50,11 +53,11 @@ bool AddParticipant(Study& study, const QString& name, const std::array<QString,
     }
     Grid& grid = study.UGrid;
     const int row = ChooseEntryRow(grid);
-    grid.SetCell(0, row, QString::number(row));
-    grid.SetCell(1, row, NormaliseTypedLine(name.trimmed()));
-    grid.SetCell(2, row, NormaliseTypedLine(groupValues[0].trimmed()));
+    grid.SetCell(ParticipantColumn::kNumber, row, QString::number(row));
+    grid.SetCell(ParticipantColumn::kName, row, NormaliseTypedLine(name.trimmed()));
+    grid.SetCell(ParticipantColumn::kFirstGroup, row, NormaliseTypedLine(groupValues[0].trimmed()));
     for (int k = 2; k <= study.GroupVarCount && k <= 6; ++k)
-        grid.SetCell(k + 1, row, NormaliseTypedLine(groupValues[k - 1]));
+        grid.SetCell(ParticipantColumn::kFirstGroup + k - 1, row, NormaliseTypedLine(groupValues[k - 1]));
     study.Modified = true;
     return true;
 }
@@ -65,11 +68,11 @@ bool DeleteParticipant(Study& study, int row, UserDialogs& dialogs) {
         return false;
     if (!dialogs.AskYesNo(QStringLiteral("Etes-vous sur de vouloir éliminer ce participant?")))
         return false;
-    const QString name = grid.Cells(1, row);
+    const QString name = grid.Cells(ParticipantColumn::kName, row);
 
     Grid& sorts = study.PGrid;
     for (int r = 1; r < sorts.RowCount(); ++r)
-        if (sorts.Cells(1, r) == name) {
+        if (sorts.Cells(SortColumn::kParticipant, r) == name) {
             RemoveOrBlankRow(sorts, r);
             break;
         }
@@ -107,8 +110,8 @@ QString AddGroupVariable(Study& study, UserDialogs& dialogs) {
     if (refusedTooLong({name}, QStringLiteral("La variable n'a pas été ajoutée"), dialogs))
         return {};
     study.GroupVarCount += 1;
-    study.UGrid.SetColCount(study.GroupVarCount + 2);
-    study.UGrid.SetCell(study.GroupVarCount + 1, 0, name);
+    study.UGrid.SetColCount(ParticipantColumn::kFirstGroup + study.GroupVarCount);
+    study.UGrid.SetCell(ParticipantColumn::kFirstGroup + study.GroupVarCount - 1, 0, name);
     study.Modified = true;
     return name;
 }
@@ -120,7 +123,7 @@ bool RemoveGroupVariable(Study& study, UserDialogs& dialogs) {
     if (!dialogs.AskYesNo(QStringLiteral("Etes-vous sur de vouloir effacer la variable ") + last.toUpper() + u'?'))
         return false;
     study.GroupVarCount -= 1;
-    study.UGrid.SetColCount(study.GroupVarCount + 2);
+    study.UGrid.SetColCount(ParticipantColumn::kFirstGroup + study.GroupVarCount);
     study.Modified = true;
     return true;
 }
@@ -129,7 +132,7 @@ QStringList GroupValues(const Study& study, int variable) {
     QStringList values;
     QSet<QString> seen;
     for (int r = 1; r < study.UGrid.RowCount(); ++r) {
-        const QString& value = study.UGrid.Cells(variable + 1, r);
+        const QString& value = study.UGrid.Cells(ParticipantColumn::kFirstGroup + variable - 1, r);
         const QString key = value.toCaseFolded();
         if (seen.contains(key))
             continue;
@@ -141,7 +144,7 @@ QStringList GroupValues(const Study& study, int variable) {
 
 bool EditParticipantCell(Study& study, int col, int row, const QString& typed, UserDialogs& dialogs) {
     Grid& grid = study.UGrid;
-    if (col < 1 || col >= grid.ColCount() || row < 1 || row >= grid.RowCount())
+    if (col < ParticipantColumn::kName || col >= grid.ColCount() || row < 1 || row >= grid.RowCount())
         return false;
     const QString text = NormaliseTypedLine(typed);
     const QString old = grid.Cells(col, row);
@@ -149,7 +152,7 @@ bool EditParticipantCell(Study& study, int col, int row, const QString& typed, U
         return true;
     if (refusedTooLong({text}, QStringLiteral("La case n'a pas été modifiée"), dialogs))
         return false;
-    if (col == 1) {
+    if (col == ParticipantColumn::kName) {
         if (IsBlank(text))
             return false;
         if (namesakeRow(study, text, row) >= 0) {
@@ -159,12 +162,12 @@ bool EditParticipantCell(Study& study, int col, int row, const QString& typed, U
         // The sort follows its participant: it is stored under the name.
         if (!old.isEmpty() && !text.isEmpty())
             for (int r = 1; r < study.PGrid.RowCount(); ++r)
-                if (study.PGrid.Cells(1, r) == old)
-                    study.PGrid.SetCell(1, r, text);
+                if (study.PGrid.Cells(SortColumn::kParticipant, r) == old)
+                    study.PGrid.SetCell(SortColumn::kParticipant, r, text);
     }
     grid.SetCell(col, row, text);
-    if (grid.Cells(0, row).isEmpty())
-        grid.SetCell(0, row, QString::number(row));
+    if (grid.Cells(ParticipantColumn::kNumber, row).isEmpty())
+        grid.SetCell(ParticipantColumn::kNumber, row, QString::number(row));
     study.Modified = true;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "EntryText.h"
 #include "IniFile.h"
 #include "StudyLimits.h"
+#include "TableColumns.h"
 #include "TextRoutines.h"
 
 namespace {
@@ -74,7 +75,7 @@ bool BuildRatingTable(Study& study, UserDialogs& dialogs) {
     Grid& grid = study.ZGrid;
     grid.UnhideAllColumns();
     grid.ClearMerges();
-    grid.SetColCount(n + 2);
+    grid.SetColCount(RatingColumn::kFirstRating + n);
     grid.SetRowCount(P * S + 1);
     QStringList head{QStringLiteral("Participant"), QStringLiteral("Énoncé")};
     for (int j = 1; j <= n; ++j)
@@ -82,12 +83,12 @@ bool BuildRatingTable(Study& study, UserDialogs& dialogs) {
     grid.SetRow(0, head);
     int row = 0;
     for (int p = 1; p <= P; ++p) {
-        const QString& name = study.UGrid.Cells(1, p);
+        const QString& name = study.UGrid.Cells(ParticipantColumn::kName, p);
         for (int s = 1; s <= S; ++s) {
             QStringList cells;
-            cells.reserve(n + 2);
+            cells.reserve(RatingColumn::kFirstRating + n);
             cells.append(name); // shared, not copied
-            cells.append(study.SGrid.Cells(1, s));
+            cells.append(study.SGrid.Cells(StatementColumn::kText, s));
             for (int j = 1; j <= n; ++j)
                 cells.append(LookupRating(study, p, s, j));
             grid.SetRow(++row, std::move(cells));
@@ -100,13 +101,13 @@ bool RebuildRatingList(Study& study) {
     const Grid& grid = study.ZGrid;
     const int P = study.UGrid.RowCount() - 1;
     const int S = study.SGrid.RowCount() - 1;
-    if (grid.RowCount() != P * S + 1 || grid.ColCount() < 3)
+    if (grid.RowCount() != P * S + 1 || grid.ColCount() <= RatingColumn::kFirstRating)
         return false;
-    const int n = grid.ColCount() - 2;
+    const int n = grid.ColCount() - RatingColumn::kFirstRating;
     QStringList list;
     list.reserve(P * S + 1);
     QString header = QString::number(n);
-    for (int c = 2; c < grid.ColCount(); ++c)
+    for (int c = RatingColumn::kFirstRating; c < grid.ColCount(); ++c)
         header += u'\t' + grid.Cells(c, 0);
     list.append(header);
     int row = 0;
@@ -115,7 +116,7 @@ bool RebuildRatingList(Study& study) {
         for (int s = 1; s <= S; ++s) {
             const QStringList& cells = grid.Row(++row);
             QString line = prefix + QString::number(s);
-            for (int c = 2; c < grid.ColCount(); ++c) {
+            for (int c = RatingColumn::kFirstRating; c < grid.ColCount(); ++c) {
                 line += u'\t';
                 line += cells[c];
             }
@@ -148,7 +149,7 @@ QString CleanRating(const QString& typed, int minimum, int maximum, bool* outOfR
 
 void ZGridEditCellDone(Study& study, int col, int row, const QString& typed, UserDialogs& dialogs) {
     Grid& grid = study.ZGrid;
-    if (col < 2 || col >= grid.ColCount() || row < 1 || row >= grid.RowCount())
+    if (col < RatingColumn::kFirstRating || col >= grid.ColCount() || row < 1 || row >= grid.RowCount())
         return;
     bool corrected = false;
     const QString value = CleanRating(typed, study.RatingMinimum, study.RatingMaximum, &corrected);
@@ -162,7 +163,7 @@ void ZGridEditCellDone(Study& study, int col, int row, const QString& typed, Use
 
 QStringList RatingVariables(const Study& study) {
     QStringList names;
-    for (int c = 2; c < study.ZGrid.ColCount(); ++c)
+    for (int c = RatingColumn::kFirstRating; c < study.ZGrid.ColCount(); ++c)
         names.append(study.ZGrid.Cells(c, 0));
     return names;
 }
@@ -196,9 +197,9 @@ void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, i
                               .arg(old - names.size())))
         return;
     Grid& grid = study.ZGrid;
-    grid.SetColCount(static_cast<int>(names.size()) + 2);
+    grid.SetColCount(RatingColumn::kFirstRating + static_cast<int>(names.size()));
     for (int c = 0; c < names.size(); ++c)
-        grid.SetCell(c + 2, 0, NormaliseTypedLine(names[c]));
+        grid.SetCell(RatingColumn::kFirstRating + c, 0, NormaliseTypedLine(names[c]));
 }
 
 QStringList VariableNamesFromText(const QString& text) {

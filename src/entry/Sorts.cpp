@@ -1,7 +1,7 @@
 #include "Sorts.h"
 
 #include "EntryText.h"
-
+#include "TableColumns.h"
 
 #include <vector>
 
@@ -105,17 +105,17 @@ StoreSortResult StoreSort(Study& study, const QString& name, const QString& type
     Grid& grid = study.PGrid;
     int row = -1;
     for (int r = grid.RowCount() - 1; r >= 1 && row < 0; --r)
-        if (grid.Cells(1, r) == name)
+        if (grid.Cells(SortColumn::kParticipant, r) == name)
             row = r;
     if (row < 0) {
         row = ChooseEntryRow(grid);
-        grid.SetCell(0, row, QString::number(row));
+        grid.SetCell(SortColumn::kNumber, row, QString::number(row));
     } else if (!dialogs.AskYesNo(QStringLiteral(
                    "Des données de tri existent déjà pour ce participant. Voulez vous les remplacer?"))) {
         return StoreSortResult::Kept;
     }
-    grid.SetCell(1, row, name);
-    grid.SetCell(2, row, PlainPiles(piles));
+    grid.SetCell(SortColumn::kParticipant, row, name);
+    grid.SetCell(SortColumn::kPiles, row, PlainPiles(piles));
     study.Modified = true;
     return StoreSortResult::Stored;
 }
@@ -134,7 +134,7 @@ bool DeleteSort(Study& study, int row, UserDialogs& dialogs) {
 
 QString StoredSort(const Study& study, const QString& name) {
     for (int r = 1; r < study.PGrid.RowCount(); ++r)
-        if (study.PGrid.Cells(1, r) == name)
-            return TrimBlank(study.PGrid.Cells(2, r));
+        if (study.PGrid.Cells(SortColumn::kParticipant, r) == name)
+            return TrimBlank(study.PGrid.Cells(SortColumn::kPiles, r));
     return {};
 }

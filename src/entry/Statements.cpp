@@ -3,6 +3,7 @@
 #include "EntryText.h"
 #include "Numbers.h"
 #include "StudyLimits.h"
+#include "TableColumns.h"
 #include "TextRoutines.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // The statements listed: the data rows, but for the one blank row of an empty list.
 int statementCount(const Grid& grid) {
     const int rows = grid.RowCount() - 1;
-    return rows == 1 && grid.Cells(1, 1).isEmpty() ? 0 : rows;
+    return rows == 1 && grid.Cells(StatementColumn::kText, 1).isEmpty() ? 0 : rows;
 }
 
 bool isDigit(QChar c) {
@@ -81,7 +82,7 @@ bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs) {
     const QString key = DuplicateKey(boxText);
     Grid& grid = study.SGrid;
     for (int r = 1; r < grid.RowCount(); ++r)
-        if (DuplicateKey(grid.Cells(1, r)) == key) {
+        if (DuplicateKey(grid.Cells(StatementColumn::kText, r)) == key) {
             dialogs.Message(QStringLiteral("Énoncé déjà présent!"));
             return false;
         }
@@ -100,8 +101,8 @@ bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs) {
         return false;
     }
     const int row = ChooseEntryRow(grid);
-    grid.SetCell(0, row, QString::number(row));
-    grid.SetCell(1, row, text);
+    grid.SetCell(StatementColumn::kNumber, row, QString::number(row));
+    grid.SetCell(StatementColumn::kText, row, text);
     study.Modified = true;
     return true;
 }
@@ -118,8 +119,8 @@ bool DeleteStatement(Study& study, int row, UserDialogs& dialogs) {
 
     Grid& piles = study.PGrid;
     for (int r = 1; r < piles.RowCount(); ++r)
-        if (!piles.Cells(2, r).isEmpty())
-            piles.SetCell(2, r, renumberPiles(piles.Cells(2, r), row, n));
+        if (!piles.Cells(SortColumn::kPiles, r).isEmpty())
+            piles.SetCell(SortColumn::kPiles, r, renumberPiles(piles.Cells(SortColumn::kPiles, r), row, n));
 
     QStringList& ratings = study.RatingList;
     for (qsizetype i = ratings.size() - 1; i >= 1; --i) {
@@ -148,9 +149,9 @@ bool EditStatement(Study& study, int row, const QString& text, UserDialogs& dial
         dialogs.Message(QStringLiteral("L'énoncé n'a pas été modifié : %1.").arg(*problem));
         return false;
     }
-    study.SGrid.SetCell(1, row, NormaliseTypedText(text));
-    if (study.SGrid.Cells(0, row).isEmpty())
-        study.SGrid.SetCell(0, row, QString::number(row));
+    study.SGrid.SetCell(StatementColumn::kText, row, NormaliseTypedText(text));
+    if (study.SGrid.Cells(StatementColumn::kNumber, row).isEmpty())
+        study.SGrid.SetCell(StatementColumn::kNumber, row, QString::number(row));
     study.Modified = true;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "StudyOverview.h"
 
 #include "Sorts.h"
+#include "TableColumns.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@ namespace {
 
 // An empty table keeps one row whose first text column is empty.
 bool holdsOnlyBlankRow(const Grid& grid) {
-    return grid.RowCount() == 2 && grid.Cells(1, 1).isEmpty();
+    return grid.RowCount() == 2 && grid.Cells(EntryColumn::kFirstText, 1).isEmpty();
 }
 
 int dataRows(const Grid& grid) {
@@ -29,7 +30,7 @@ StudyCounts CountStudy(const Study& study) {
 QStringList GroupingVariables(const Study& study) {
     QStringList names;
     for (int i = 0; i < study.GroupVarCount; ++i)
-        names.append(study.UGrid.Cells(2 + i, 0));
+        names.append(study.UGrid.Cells(ParticipantColumn::kFirstGroup + i, 0));
     return names;
 }
 
@@ -40,7 +41,8 @@ std::vector<SortProblem> InvalidSorts(const Study& study) {
     // The statement count the page validates against.
     const int statementCount = study.SGrid.RowCount() - 1;
     for (int r = 1; r < study.PGrid.RowCount(); ++r)
-        if (const std::optional<QString> message = ValidateSort(study.PGrid.Cells(2, r), statementCount))
-            problems.push_back({study.PGrid.Cells(1, r), *message});
+        if (const std::optional<QString> message =
+                ValidateSort(study.PGrid.Cells(SortColumn::kPiles, r), statementCount))
+            problems.push_back({study.PGrid.Cells(SortColumn::kParticipant, r), *message});
     return problems;
 }

@@ -1,12 +1,14 @@
 #include "UserList.h"
 
+#include "TableColumns.h"
+
 #include <QSet>
 
 QStringList GetUserList(const Study& study) {
     QStringList names;
     QSet<QString> seen;
     for (int r = 1; r < study.UGrid.RowCount(); ++r) {
-        const QString& name = study.UGrid.Cells(1, r);
+        const QString& name = study.UGrid.Cells(ParticipantColumn::kName, r);
         if (name.isEmpty())
             continue;
         const QString key = name.toCaseFolded();

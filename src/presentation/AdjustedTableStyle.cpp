@@ -15,9 +15,9 @@ AdjustedCellLook AdjustedTableCellLook(const Study& study, int col, int row) {
         look.alignment = (mean ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     else
         look.alignment = Qt::AlignCenter;
-    if (col >= 1) {
+    if (col > AdjustedColumn::kNumber) {
         look.background = ClusterBandColor(cluster);
-        const QString& number = table.Cells(0, row);
+        const QString& number = table.Cells(AdjustedColumn::kNumber, row);
         if (!number.isEmpty() && study.SplitMarks.contains(number))
             look.top = AdjustedTopBorder::SplitMark;
         else if (row >= 2 && table.Cells(cc, row - 1) != cluster)
@@ -38,7 +38,8 @@ CellStyler AdjustedTableStyler(const Study& study) {
         style.alignment = look.alignment & Qt::AlignHorizontal_Mask;
         // A split mark is a help for adjusting on the screen; the line between clusters is part of the table.
         const int cc = ClusterNumberColumn(study.CGrid2);
-        style.lineAbove = col >= 1 && row >= 2 && study.CGrid2.Cells(cc, row - 1) != study.CGrid2.Cells(cc, row);
+        style.lineAbove = col > AdjustedColumn::kNumber && row >= 2 &&
+                          study.CGrid2.Cells(cc, row - 1) != study.CGrid2.Cells(cc, row);
         return style;
     };
 }

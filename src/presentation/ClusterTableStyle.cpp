@@ -12,14 +12,14 @@ ClusterCellLook ClusterTableCellLook(const Grid& CGrid, int clusterColumn, int c
     const QString& cluster = CGrid.Cells(clusterColumn, row);
     // Mean rows are recognised as the cut makes them, by their empty "No." cell: a statement whose text
     // happens to be "MOYENNE" is still a statement.
-    const bool mean = CGrid.Cells(0, row).isEmpty();
+    const bool mean = CGrid.Cells(ClusterTableColumn::kNumber, row).isEmpty();
     ClusterCellLook look;
     look.bold = mean;
-    if (col == 1)
+    if (col == ClusterTableColumn::kText)
         look.alignment = (mean ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     else
         look.alignment = Qt::AlignCenter;
-    if (col >= 1) {
+    if (col > ClusterTableColumn::kNumber) {
         look.background = ClusterBandColor(cluster);
         look.lineBelow = row + 1 < CGrid.RowCount() && CGrid.Cells(clusterColumn, row + 1) != cluster;
     }

@@ -6,6 +6,7 @@
 #include "ProjectSections.h"
 #include "RatingRange.h"
 #include "StudyLimits.h"
+#include "TableColumns.h"
 #include "TextRoutines.h"
 
 #include <QLocale>
@@ -221,7 +222,7 @@ private:
 
     void statements(const Lines& lines) {
         Grid& grid = result_.study.SGrid;
-        grid.SetColCount(2);
+        grid.SetColCount(StatementColumn::kCount);
         // No line, or the one empty line an empty table writes: one blank row, without a number.
         if (lines.empty() || (lines.size() == 1 && UnescapeLine(lines[0]).isEmpty())) {
             blankRow(grid);
@@ -234,9 +235,10 @@ private:
         grid.SetRowCount(static_cast<int>(lines.size()) + 1);
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const int row = static_cast<int>(k) + 1;
-            grid.SetCell(0, row, QString::number(row));
+            grid.SetCell(StatementColumn::kNumber, row, QString::number(row));
             // A TAB becomes a space, as when typed: the table holds only what the file can hold.
-            grid.SetCell(1, row, ComposeMark(NormaliseTypedText(DecodeLineBreaks(UnescapeLine(lines[k]).toString()))));
+            const QString text = NormaliseTypedText(DecodeLineBreaks(UnescapeLine(lines[k]).toString()));
+            grid.SetCell(StatementColumn::kText, row, ComposeMark(text));
         }
     }
 
@@ -252,7 +254,7 @@ private:
             return;
         }
         Study& s = result_.study;
-        s.GroupVarCount = fields - 2;
+        s.GroupVarCount = fields - ParticipantColumn::kFirstGroup;
         s.UGrid.UnhideAllColumns();
         s.UGrid.SetColCount(fields);
         s.UGrid.SetRowCount(static_cast<int>(lines.size()));
@@ -278,7 +280,7 @@ private:
         if (lines.empty())
             return;
         Grid& grid = result_.study.PGrid;
-        grid.SetColCount(3);
+        grid.SetColCount(SortColumn::kCount);
         if (lines.size() == 1 && UnescapeLine(lines[0]).count(u'\t') == UnescapeLine(lines[0]).size()) {
             blankRow(grid);
             return;
@@ -287,9 +289,9 @@ private:
         for (std::size_t k = 0; k < lines.size(); ++k) {
             const int row = static_cast<int>(k) + 1;
             const QStringView line = UnescapeLine(lines[k]);
-            grid.SetCell(0, row, QString::number(row));
-            grid.SetCell(1, row, ComposeMark(GetField(line, 1)));
-            grid.SetCell(2, row, ComposeMark(DecodeLineBreaks(GetField(line, 2))));
+            grid.SetCell(SortColumn::kNumber, row, QString::number(row));
+            grid.SetCell(SortColumn::kParticipant, row, ComposeMark(GetField(line, 1)));
+            grid.SetCell(SortColumn::kPiles, row, ComposeMark(DecodeLineBreaks(GetField(line, 2))));
         }
     }
 
@@ -387,7 +389,7 @@ private:
         if (rows.isEmpty())
             return recomputable(Section::Cluster, header_, QStringLiteral("la section est vide"));
         // "No.", "Énoncés", the means, "Spécificité" and the cluster numbers.
-        if (const auto shape = badShape(rows, 4))
+        if (const auto shape = badShape(rows, ClusterTableColumn::kFixedCount))
             return recomputable(Section::Cluster, lineNo(0), *shape);
         const QString countCell = GetField(rows[0], FieldCount(rows[0]));
         const std::optional<int> count = ParseInteger(countCell);
@@ -397,7 +399,7 @@ private:
         Grid grid;
         TextToGrid(rows, grid);
         composeGrid(grid);
-        grid.HideColumnsFrom(grid.ColCount() - 1);
+        grid.HideColumnsFrom(grid.ColCount() - ClusterTableColumn::kHiddenCount);
         Study& s = result_.study;
         s.CGrid = std::move(grid);
         s.ClusterTablePresent = true;
@@ -426,12 +428,12 @@ private:
         if (rows.isEmpty())
             return recomputable(Section::Adjustments, header_, QStringLiteral("la section est vide"));
         // "No.", the name, "Énoncés", the means, then the specificity, the suggestions and the cluster numbers.
-        if (const auto shape = badShape(rows, 6))
+        if (const auto shape = badShape(rows, AdjustedColumn::kFixedCount))
             return recomputable(Section::Adjustments, lineNo(0), *shape);
         Grid grid;
         TextToGrid(rows, grid);
         composeGrid(grid);
-        grid.HideColumnsFrom(grid.ColCount() - 3);
+        grid.HideColumnsFrom(grid.ColCount() - AdjustedColumn::kHiddenCount);
         result_.study.CGrid2 = std::move(grid);
         result_.study.AdjustedTablePresent = true;
     }

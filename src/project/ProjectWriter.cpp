@@ -2,6 +2,7 @@
 
 #include "AnsiCodec.h"
 #include "ProjectSections.h"
+#include "TableColumns.h"
 #include "TextRoutines.h"
 
 using namespace ProjectSections;
@@ -70,11 +71,13 @@ QString ProjectText(const Study& study, const std::optional<QString>& optionsTex
     out.reserve(64 * (study.RatingList.size() + study.SGrid.RowCount() + study.CGrid.RowCount()) + 4096);
 
     appendLine(out, kStatements);
-    for (int r = 1; r < study.SGrid.RowCount(); ++r)
-        appendLine(out, EscapeLine(EncodeLineBreaks(multiLineCell(study.SGrid.Cells(1, r), unicode))));
+    for (int r = 1; r < study.SGrid.RowCount(); ++r) {
+        const QString statement = multiLineCell(study.SGrid.Cells(StatementColumn::kText, r), unicode);
+        appendLine(out, EscapeLine(EncodeLineBreaks(statement)));
+    }
 
     appendLine(out, kParticipants);
-    const int participantFields = study.GroupVarCount + 2;
+    const int participantFields = ParticipantColumn::kFirstGroup + study.GroupVarCount;
     for (int r = 0; r < study.UGrid.RowCount(); ++r) {
         QString line;
         for (int c = 0; c < participantFields; ++c) {
@@ -86,9 +89,11 @@ QString ProjectText(const Study& study, const std::optional<QString>& optionsTex
     }
 
     appendLine(out, kSorting);
-    for (int r = 1; r < study.PGrid.RowCount(); ++r)
-        appendLine(out, EscapeLine(oneLineCell(study.PGrid.Cells(1, r), unicode) + u'\t' +
-                                   EncodeLineBreaks(multiLineCell(study.PGrid.Cells(2, r), unicode))));
+    for (int r = 1; r < study.PGrid.RowCount(); ++r) {
+        const QString participant = oneLineCell(study.PGrid.Cells(SortColumn::kParticipant, r), unicode);
+        const QString piles = multiLineCell(study.PGrid.Cells(SortColumn::kPiles, r), unicode);
+        appendLine(out, EscapeLine(participant + u'\t' + EncodeLineBreaks(piles)));
+    }
 
     appendLine(out, kRating);
     for (const QString& line : study.RatingList)

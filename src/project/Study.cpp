@@ -18,8 +18,8 @@ Study::Study()
                         QStringLiteral("Spécificité"), QString()})),
       CGrid2(blankTable({QStringLiteral("No."), QString(), QStringLiteral("Énoncés"), QStringLiteral("Priorite"),
                          QStringLiteral("Spécificité"), QString(), QString()})) {
-    CGrid.HideColumnsFrom(CGrid.ColCount() - 1);
-    CGrid2.HideColumnsFrom(CGrid2.ColCount() - 3);
+    CGrid.HideColumnsFrom(CGrid.ColCount() - ClusterTableColumn::kHiddenCount);
+    CGrid2.HideColumnsFrom(CGrid2.ColCount() - AdjustedColumn::kHiddenCount);
 }
 
 Study Study::FreshProject() const {

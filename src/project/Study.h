@@ -2,6 +2,7 @@
 
 #include "Grid.h"
 #include "ScheduleInfo.h"
+#include "TableColumns.h"
 
 #include <QHash>
 #include <QString>
@@ -42,6 +43,7 @@ struct Study {
     double BubbleScale2D = 0.2;
     double BubbleScale3D = 0.2;
 
+    // Their columns are named in TableColumns.h.
     Grid UGrid;  // participants: "No.", "Nom", "Groupe", further grouping variables
     Grid SGrid;  // statements: "No.", "Énoncés"
     Grid PGrid;  // sorts: "No.", "Participant", "Piles"
@@ -53,7 +55,8 @@ struct Study {
     static constexpr int kNbClusterLimit = 300;
     int NbCluster = 10;
     int NbClusterMax = kNbClusterLimit;
-    int ClusterColumn = 4; // index of the hidden cluster-number column of CGrid
+    // The hidden cluster-number column of CGrid; a fresh study has one rating variable.
+    int ClusterColumn = ClusterTableColumn::ClusterNumber(1);
 
     int RatingMinimum = 1;
     int RatingMaximum = 5;

@@ -1,5 +1,7 @@
 #include "StudyLimits.h"
 
+#include "TableColumns.h"
+
 #include <QLocale>
 #include <QStringView>
 
@@ -12,7 +14,7 @@ std::optional<QString> StudySizeProblem(qint64 statements, qint64 participants, 
         return QStringLiteral("plus de 5 000 énoncés");
     if (participants > kMaxParticipants)
         return QStringLiteral("plus de 5 000 participants");
-    if (participants * statements * (variables + 2) > kMaxTableCells)
+    if (participants * statements * (RatingColumn::kFirstRating + variables) > kMaxTableCells)
         return QStringLiteral("le tableau des scores aurait plus de 10 millions de cases ; participants : %1, "
                               "énoncés : %2, variables de score : %3")
             .arg(participants)
@@ -34,7 +36,7 @@ std::optional<QString> TextLengthProblem(const QString& text) {
 std::optional<QString> PileSizeProblem(const Grid& PGrid) {
     qint64 pairs = 0;
     for (int r = 1; r < PGrid.RowCount(); ++r)
-        for (QStringView pile : QStringView(PGrid.Cells(2, r)).split(u'\n')) {
+        for (QStringView pile : QStringView(PGrid.Cells(SortColumn::kPiles, r)).split(u'\n')) {
             const qint64 k = pile.split(u' ', Qt::SkipEmptyParts).size();
             pairs += k * k;
         }
