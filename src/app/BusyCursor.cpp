@@ -2,24 +2,32 @@
 
 #include <QApplication>
 
-BusyCursor::BusyCursor(UserDialogs& dialogs) : dialogs_(dialogs) {
+void WaitCursor::Show() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-BusyCursor::~BusyCursor() {
+void WaitCursor::Hide() {
     QApplication::restoreOverrideCursor();
 }
 
+BusyCursor::BusyCursor(UserDialogs& dialogs) : dialogs_(dialogs) {}
+
+BusyCursor::~BusyCursor() = default;
+
 template <typename F> auto BusyCursor::withNormalCursor(F&& f) {
-    QApplication::restoreOverrideCursor();
+    WaitCursor::Hide();
     struct Again {
-        ~Again() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~Again() { WaitCursor::Show(); }
     } again;
     return f();
 }
 
 bool BusyCursor::AskYesNo(const QString& text) {
     return withNormalCursor([&] { return dialogs_.AskYesNo(text); });
+}
+
+bool BusyCursor::AskRecover(const QString& text) {
+    return withNormalCursor([&] { return dialogs_.AskRecover(text); });
 }
 
 SaveChangesAnswer BusyCursor::AskSaveChanges(const QString& text) {

@@ -2,6 +2,19 @@
 
 #include "UserDialogs.h"
 
+// The program's one hourglass, shown while the object lives: for a long step that asks nothing.
+class WaitCursor {
+public:
+    WaitCursor() { Show(); }
+    ~WaitCursor() { Hide(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+    // For a computation that says itself when it begins and ends (the map engines).
+    static void Show();
+    static void Hide();
+};
+
 // The hourglass for a long computation on the window's thread, over the dialogs the computation may use:
 // while one of them asks or tells something the normal cursor comes back, so a question never shows under
 // an hourglass.
@@ -13,6 +26,7 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 
     bool AskYesNo(const QString& text) override;
+    bool AskRecover(const QString& text) override;
     SaveChangesAnswer AskSaveChanges(const QString& text) override;
     void Message(const QString& text) override;
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
@@ -25,4 +39,5 @@ private:
     template <typename F> auto withNormalCursor(F&& f);
 
     UserDialogs& dialogs_;
+    WaitCursor hourglass_;
 };

@@ -1,3 +1,4 @@
+#include "ClusteredWindowFixture.h"
 #include "PageScreens.h"
 #include "pages/AdjustPage.h"
 #include "AdjustedTable.h"
@@ -28,33 +29,12 @@ namespace {
 
 // Nine statements sorted into {1 2 3}, {4 5} and {6 7 8 9}, cut into three clusters; the table shows them
 // as {1 2 3}, {6 7 8 9}, {4 5}.
-class AdjustPageTest : public ProjectFixture {
+class AdjustPageTest : public ClusteredWindowFixture {
   protected:
-    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
-    std::unique_ptr<TForm1> window;
     AdjustPage* page = nullptr;
 
     void SetUp() override {
-        TForm1::Options options;
-        options.dialogs = &dialogs;
-        options.settings = &settings;
-        window = std::make_unique<TForm1>(options);
-        Study& s = window->study();
-        for (int k = 1; k <= 9; ++k)
-            addStatement(s, QStringLiteral("Énoncé %1").arg(k));
-        for (const char* name : {"Anne", "Bruno", "Chloé"})
-            addParticipant(s, {QString::fromUtf8(name), "G"});
-        addSort(s, "Anne", "1 2 3\r\n4 5\r\n6 7 8 9");
-        addSort(s, "Bruno", "1 2\r\n3\r\n4 5\r\n6 7 8 9");
-        addSort(s, QString::fromUtf8("Chloé"), "1 2 3\r\n4 5\r\n6 7\r\n8 9");
-        s.RatingList = {"1\tPriorite", "1\t1\t5", "2\t1\t4", "1\t4\t2", "1\t6\t3"};
-        window->show();
-        QCoreApplication::processEvents();
-        window->StudyEdited();
-        ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-        PageOf<ClusterPage>(*window)->RunClusterClick();
-        On(PageOf<ClusterPage>(*window)).NbCluster->setValue(3);
-        ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
+        openOnAdjust();
         page = PageOf<AdjustPage>(*window);
     }
 

@@ -1,3 +1,4 @@
+#include "ClusteredWindowFixture.h"
 #include "PageScreens.h"
 #include "AnalysisState.h"
 #include "ChartOutputController.h"
@@ -35,36 +36,13 @@ public:
 };
 
 // Nine statements in three clusters, adjusted; the display page on "Carte 3-D".
-class ChartOutputTest : public ProjectFixture {
+class ChartOutputTest : public ClusteredWindowFixture {
 protected:
-    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
-    std::unique_ptr<TForm1> window;
     DisplayPage* page = nullptr;
     ScriptedChooser chooser;
 
     void SetUp() override {
-        TForm1::Options options;
-        options.dialogs = &dialogs;
-        options.settings = &settings;
-        window = std::make_unique<TForm1>(options);
-        Study& s = window->study();
-        for (int k = 1; k <= 9; ++k)
-            addStatement(s, QStringLiteral("Énoncé %1").arg(k));
-        for (const char* name : {"Anne", "Bruno", "Chloé"})
-            addParticipant(s, {QString::fromUtf8(name), "G"});
-        addSort(s, "Anne", "1 2 3\r\n4 5\r\n6 7 8 9");
-        addSort(s, "Bruno", "1 2\r\n3\r\n4 5\r\n6 7 8 9");
-        addSort(s, QString::fromUtf8("Chloé"), "1 2 3\r\n4 5\r\n6 7\r\n8 9");
-        window->resize(900, 700);
-        window->show();
-        QCoreApplication::processEvents();
-        window->StudyEdited();
-        ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-        PageOf<ClusterPage>(*window)->RunClusterClick();
-        On(PageOf<ClusterPage>(*window)).NbCluster->setValue(3);
-        ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
-        On(PageOf<AdjustPage>(*window)).ImportCluster->click();
-        ASSERT_TRUE(window->ShowPage(TForm1::Display));
+        openOnDisplay({.ratings = false, .size = QSize(900, 700)});
         page = PageOf<DisplayPage>(*window);
         On(page).Notebook2->setCurrentIndex(DisplayPage::kMap3D);
         On(page).chartOutput->setFileChooser(&chooser);

@@ -1,3 +1,4 @@
+#include "ClusteredWindowFixture.h"
 #include "PageScreens.h"
 #include "pages/DisplayPage.h"
 #include "AnalysisState.h"
@@ -27,35 +28,12 @@
 namespace {
 
 // Nine statements in three clusters, rated so that the clusters' means differ, adjusted and shown.
-class DisplayPageTest : public ProjectFixture {
+class DisplayPageTest : public ClusteredWindowFixture {
 protected:
-    QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
-    std::unique_ptr<TForm1> window;
     DisplayPage* page = nullptr;
 
     void SetUp() override {
-        TForm1::Options options;
-        options.dialogs = &dialogs;
-        options.settings = &settings;
-        window = std::make_unique<TForm1>(options);
-        Study& s = window->study();
-        for (int k = 1; k <= 9; ++k)
-            addStatement(s, QStringLiteral("Énoncé %1").arg(k));
-        for (const char* name : {"Anne", "Bruno", "Chloé"})
-            addParticipant(s, {QString::fromUtf8(name), "G"});
-        addSort(s, "Anne", "1 2 3\r\n4 5\r\n6 7 8 9");
-        addSort(s, "Bruno", "1 2\r\n3\r\n4 5\r\n6 7 8 9");
-        addSort(s, QString::fromUtf8("Chloé"), "1 2 3\r\n4 5\r\n6 7\r\n8 9");
-        s.RatingList = {"1\tPriorite", "1\t1\t5", "2\t1\t4", "1\t4\t2", "1\t6\t3"};
-        window->show();
-        QCoreApplication::processEvents();
-        window->StudyEdited();
-        ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
-        PageOf<ClusterPage>(*window)->RunClusterClick();
-        On(PageOf<ClusterPage>(*window)).NbCluster->setValue(3);
-        ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
-        On(PageOf<AdjustPage>(*window)).ImportCluster->click();
-        ASSERT_TRUE(window->ShowPage(TForm1::Display));
+        openOnDisplay();
         page = PageOf<DisplayPage>(*window);
     }
 

@@ -105,18 +105,24 @@ TEST_F(UndoTest, TypingInTheBoxIsTakenBackBeforeTheStudy) {
 TEST_F(UndoTest, OnlyTheStateOfTheFileIsUnmodified) {
     openSortedStudy();
     ASSERT_FALSE(window->study().Modified);
+    EXPECT_FALSE(window->isWindowModified()) << "the title shows no unsaved changes";
     EXPECT_FALSE(undoAction()->isEnabled()) << "an opened project starts a new history";
     ASSERT_TRUE(window->ShowPage(TForm1::Statements));
     On(PageOf<StatementsPage>(*window)).SMemo->setPlainText("SEPT");
     On(PageOf<StatementsPage>(*window)).AddSBtn->click();
+    EXPECT_TRUE(window->isWindowModified());
     ASSERT_TRUE(window->Save1Click());
+    EXPECT_FALSE(window->isWindowModified()) << "saved";
     On(PageOf<StatementsPage>(*window)).SMemo->setPlainText("HUIT");
     On(PageOf<StatementsPage>(*window)).AddSBtn->click();
     EXPECT_TRUE(window->study().Modified);
+    EXPECT_TRUE(window->isWindowModified());
     undoAction()->trigger();
     EXPECT_FALSE(window->study().Modified) << "the saved state, with SEPT";
+    EXPECT_FALSE(window->isWindowModified()) << "and the title says so";
     undoAction()->trigger();
     EXPECT_TRUE(window->study().Modified) << "the opened state is no longer the file's";
+    EXPECT_TRUE(window->isWindowModified());
     EXPECT_EQ(window->study().SGrid.RowCount(), 7);
     EXPECT_EQ(window->study().ProjectFileName, QFileInfo(path("étude.tsp")).absoluteFilePath());
 }

@@ -1,5 +1,6 @@
 #include "TPrintStatementsDlg.h"
 
+#include "BusyCursor.h"
 #include "CardPdf.h"
 #include "CardTexts.h"
 #include "Controls.h"
@@ -36,15 +37,6 @@ QString printerCaption(const QPrinter& printer) {
     const QString file = QFileInfo(printer.outputFileName()).fileName();
     return file.isEmpty() ? QStringLiteral("PDF") : file;
 }
-
-// Printing a large deck takes a moment during which the window does not answer.
-class WaitCursor {
-  public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -142,7 +134,7 @@ void TPrintStatementsDlg::OkBtnClick() {
         FormActivate();
     }
     try {
-        const WaitCursor wait;
+        const WaitCursor wait; // printing a large deck takes a moment during which the window does not answer
         if (printer_.outputFormat() == QPrinter::PdfFormat) {
             PrintCardsToPdf(printer_, CardTexts(study_.SGrid), CardOptions(), printer_.outputFileName());
         } else {

@@ -2,6 +2,7 @@
 
 #include "AnalysisState.h"
 #include "BarChart.h"
+#include "BusyCursor.h"
 #include "ChartOutputController.h"
 #include "ChartPictures.h"
 #include "ChartView.h"
@@ -54,8 +55,8 @@ QLabel* MakePanel(QWidget* parent, const QString& name) {
 
 // Every clustering computation shows the hourglass.
 void ShowBusyWhileRunning(TMDS& engine) {
-    engine.OnBusyBegin = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
-    engine.OnBusyEnd = [] { QApplication::restoreOverrideCursor(); };
+    engine.OnBusyBegin = &WaitCursor::Show;
+    engine.OnBusyEnd = &WaitCursor::Hide;
 }
 
 } // namespace
@@ -441,7 +442,7 @@ void DisplayPage::BaseLineClick() {
 void DisplayPage::Chart3MouseDown(QMouseEvent* event) {
     if (!rotateMode_)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor::Show(); // the hourglass while the map turns under the mouse
     const QPoint at = event->position().toPoint();
     drag_.Begin(Chart3->model.view3D, at.x(), at.y());
 }
@@ -459,7 +460,7 @@ void DisplayPage::Chart3MouseUp(QMouseEvent*) {
         return;
     sway_.Rebase(Chart3->model.view3D);
     drag_.End();
-    QApplication::restoreOverrideCursor();
+    WaitCursor::Hide();
 }
 
 // ---- the video --------------------------------------------------------------------------------------------
