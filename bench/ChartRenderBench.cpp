@@ -35,8 +35,9 @@ QFont PixelFont(int pixels, bool bold) {
 }
 
 QString ClusterName(int i) {
-    static const char* const kWords[] = {"accès aux soins", "coordination", "formation continue", "qualité",
-                                         "communication", "financement", "prévention", "suivi des patients"};
+    static const char* const kWords[] = {"accès aux soins", "coordination",      "formation continue",
+                                         "qualité",         "communication",     "financement",
+                                         "prévention",      "suivi des patients"};
     return QStringLiteral("%1 %2").arg(QString::fromUtf8(kWords[i % 8])).arg(i + 1);
 }
 
@@ -68,10 +69,12 @@ ChartModel Map3D(int n) {
     bubbles.transparency = 11;
     bubbles.marks.font = BoldFont();
     std::vector<Cluster> clusters = Clusters(n);
-    std::stable_sort(clusters.begin(), clusters.end(), [](const Cluster& a, const Cluster& b) { return a.z > b.z; });
+    std::stable_sort(clusters.begin(), clusters.end(),
+                     [](const Cluster& a, const Cluster& b) { return a.z > b.z; });
     for (std::size_t i = 0; i < clusters.size(); ++i) {
         const Cluster& c = clusters[i];
-        bubbles.points.push_back({c.x, c.y, c.z, c.radius, ClusterName(static_cast<int>(i)), QColor(), false});
+        bubbles.points.push_back(
+            {c.x, c.y, c.z, c.radius, ClusterName(static_cast<int>(i)), QColor(), false});
     }
     chart.depth.automatic = false;
     chart.depth.minimum = clusters.back().z;
@@ -98,7 +101,8 @@ ChartModel Map2D(int n) {
     double reach = 0.0;
     for (std::size_t i = 0; i < clusters.size(); ++i) {
         const Cluster& c = clusters[i];
-        bubbles.points.push_back({c.x, c.y, 0.0, c.radius, ClusterName(static_cast<int>(i)), QColor(), false});
+        bubbles.points.push_back(
+            {c.x, c.y, 0.0, c.radius, ClusterName(static_cast<int>(i)), QColor(), false});
         reach = std::max(reach, std::hypot(c.x, c.y));
     }
     for (ChartAxis* axis : {&chart.left, &chart.bottom}) {
@@ -138,7 +142,8 @@ ChartModel Bars(int n) {
         v = rating(rng);
     std::sort(values.begin(), values.end(), std::greater<>());
     for (int i = 0; i < n; ++i)
-        bars.points.push_back({values[static_cast<std::size_t>(i)], double(i), 0.0, 0.0, ClusterName(i), QColor(), i == n - 1});
+        bars.points.push_back(
+            {values[static_cast<std::size_t>(i)], double(i), 0.0, 0.0, ClusterName(i), QColor(), i == n - 1});
     chart.series = {bars};
     return chart;
 }
@@ -232,12 +237,14 @@ int WritePictures(const QString& folder) {
     framed.series[0].marks.background = QColor(0xff, 0xfb, 0xe6);
     framed.series[0].marks.frameVisible = true;
     framed.series[0].marks.gap = 3;
-    const bool ok = save(Render(framed, QSize(800, 600)), "map2d-axes.png") && save(Render(map3D, QSize(800, 600)), "map3d.png") &&
-                    save(Render(map3DTriangles, QSize(800, 600)), "map3d-triangles.png") &&
-                    save(Render(map3DPoints, QSize(800, 600)), "map3d-points.png") &&
-                    save(Render(Map3D(300)), "map3d-300.png") && save(Render(Bars(20), QSize(800, 600)), "bars.png") &&
-                    save(Render(Bars(300)), "bars-300.png") && save(Render(Map2D(12), QSize(800, 600)), "map2d.png") &&
-                    save(Render(Map2D(300)), "map2d-300.png");
+    const bool ok =
+        save(Render(framed, QSize(800, 600)), "map2d-axes.png") &&
+        save(Render(map3D, QSize(800, 600)), "map3d.png") &&
+        save(Render(map3DTriangles, QSize(800, 600)), "map3d-triangles.png") &&
+        save(Render(map3DPoints, QSize(800, 600)), "map3d-points.png") &&
+        save(Render(Map3D(300)), "map3d-300.png") && save(Render(Bars(20), QSize(800, 600)), "bars.png") &&
+        save(Render(Bars(300)), "bars-300.png") && save(Render(Map2D(12), QSize(800, 600)), "map2d.png") &&
+        save(Render(Map2D(300)), "map2d-300.png");
     return ok ? 0 : 1;
 }
 

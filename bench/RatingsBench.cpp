@@ -81,7 +81,8 @@ void BM_CommitOneRatingEdit(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         row = row % rows + 1;
-        ZGridEditCellDone(study, 2, row, study.ZGrid.Cells(2, row) == QStringLiteral("1") ? "2" : "1", dialogs);
+        ZGridEditCellDone(study, 2, row, study.ZGrid.Cells(2, row) == QStringLiteral("1") ? "2" : "1",
+                          dialogs);
         state.ResumeTiming();
         editor.Commit();
     }

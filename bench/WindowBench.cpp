@@ -3,11 +3,11 @@
 // The window is shown on the offscreen platform.
 #include "AnalysisState.h"
 #include "EditMenu.h"
-#include "UndoController.h"
 #include "GridView.h"
+#include "PageScreens.h"
 #include "ProjectFile.h"
 #include "TForm1.h"
-#include "PageScreens.h"
+#include "UndoController.h"
 #include "pages/AdjustPage.h"
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"

@@ -63,8 +63,8 @@ void FuzzChartOptions(const std::uint8_t* data, std::size_t size) {
     ensureApplication();
     static std::unique_ptr<Charted> charted = std::make_unique<Charted>();
     Charted& c = *charted;
-    const IniFile ini =
-        IniFile::FromText(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    const IniFile ini = IniFile::FromText(
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     VisualiserCharts charts = c.charts;
     Study study = c.study;
     ApplyChartOptions(charts.map2d, QStringLiteral("Chart2"), study.BubbleScale2D, ini);

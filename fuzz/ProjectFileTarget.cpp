@@ -18,7 +18,7 @@ namespace {
 
 // Says yes to "open without the damaged sections?", so that the opened project is looked at too.
 class CountingDialogs : public UserDialogs {
-public:
+  public:
     int notices = 0;
     int questions = 0;
 
@@ -35,7 +35,7 @@ public:
 
 // The window's hooks without the widgets: the participant choices, then the similarities and adjusted table.
 class Hooks : public AnalysisLoadHooks {
-public:
+  public:
     using AnalysisLoadHooks::AnalysisLoadHooks;
     void GetUserList(Study& study) override { names = ::GetUserList(study); }
     QStringList names;
@@ -45,8 +45,9 @@ public:
 // most of each input's time.
 QString scratchFolder() {
     const QString memory = QStringLiteral("/dev/shm");
-    return QFileInfo(memory).isDir() && QFileInfo(memory).isWritable() ? memory + QStringLiteral("/tessaro-fuzz-XXXXXX")
-                                                                       : QString();
+    return QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
+               ? memory + QStringLiteral("/tessaro-fuzz-XXXXXX")
+               : QString();
 }
 
 struct Folder {

@@ -12,7 +12,7 @@
 namespace {
 
 class Generator {
-public:
+  public:
     explicit Generator(std::uint32_t seed) : random_(seed) {}
 
     QByteArray Text() {
@@ -80,13 +80,14 @@ public:
         return AnsiCodec::encode(text);
     }
 
-private:
+  private:
     int below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
     bool chance(int oneIn) { return below(oneIn) == 0; }
 
     QString word() {
-        static const QStringList kWords = {"accueil", "Soins",   "équipe", "DÉLAIS",   "communication", "Zoé",
-                                           "formation", "qualité", "coût",  "[crochet", "^caret",        "ÿ"};
+        static const QStringList kWords = {"accueil",       "Soins",    "équipe",    "DÉLAIS",
+                                           "communication", "Zoé",      "formation", "qualité",
+                                           "coût",          "[crochet", "^caret",    "ÿ"};
         return kWords[below(int(kWords.size()))];
     }
 
@@ -154,7 +155,8 @@ private:
         lines << header.join(u'\t');
         int statement = 1;
         for (int c = 1; c <= clusters; ++c) {
-            const int size = c == clusters ? statements - statement + 1 : std::max(1, (statements - statement + 1) / (clusters - c + 1));
+            const int size = c == clusters ? statements - statement + 1
+                                           : std::max(1, (statements - statement + 1) / (clusters - c + 1));
             for (int k = 0; k < size && statement <= statements; ++k, ++statement) {
                 QStringList row{QString::number(statement)};
                 if (adjusted)

@@ -36,8 +36,9 @@ std::size_t MutateProjectArchive(std::uint8_t* data, std::size_t size, std::size
         if (entry.status == ZipEntry::Unpacked::Status::Ok && seed % 4 != 0) {
             QByteArray text = entry.data;
             text.resize(std::max<qsizetype>(text.size() * 2, 64));
-            text.resize(qsizetype(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(text.data()),
-                                                   std::size_t(entry.data.size()), std::size_t(text.size()))));
+            text.resize(
+                qsizetype(LLVMFuzzerMutate(reinterpret_cast<std::uint8_t*>(text.data()),
+                                           std::size_t(entry.data.size()), std::size_t(text.size()))));
             const QByteArray archive = ZipEntry::Pack(QStringLiteral("TS.Data"), text);
             if (std::size_t(archive.size()) <= maxSize)
                 return put(archive, data, maxSize);

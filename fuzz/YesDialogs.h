@@ -4,7 +4,7 @@
 
 // The fuzz targets' dialogs: every question answered yes, every notice and input let go.
 class YesDialogs : public UserDialogs {
-public:
+  public:
     bool AskYesNo(const QString&) override { return true; }
     void Message(const QString&) override {}
     std::optional<QString> InputQuery(const QString&, const QString&, const QString&) override { return {}; }

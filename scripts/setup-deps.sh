@@ -21,6 +21,7 @@ PACKAGES=(
   libreoffice-draw-nogui  # the metafile tests convert a written WMF/EMF to PNG with it
   clang libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes of clang 14 for scripts/fuzz.sh
   llvm-14                   # llvm-profdata and llvm-cov for scripts/fuzz.sh --coverage
+  clang-format              # scripts/check-format.sh: the layout of the C++ files
 )
 
 missing=()

@@ -8,7 +8,7 @@ namespace {
 // The best column of each active row: the row's highest similarity to a later position, the largest such
 // position on ties. Indexed by representative, which never changes while the cluster is active.
 class RowMaxima {
-public:
+  public:
     explicit RowMaxima(int n) : value_(n, kNone), column_(n, -1) {}
 
     double Value(int rep) const { return value_[rep]; }
@@ -39,7 +39,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr double kNone = -std::numeric_limits<double>::infinity();
     std::vector<double> value_;
     std::vector<int> column_;

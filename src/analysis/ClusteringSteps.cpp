@@ -11,8 +11,8 @@ int ClusterCountMaximum(const Study& study) {
     return std::clamp(study.SGrid.RowCount() - 1, Study::kNbClusterMin, Study::kNbClusterLimit);
 }
 
-bool RunClusteringSteps(Study& study, AnalysisState& analysis, std::optional<int> clusters, UserDialogs& dialogs,
-                        const std::function<void(ClusteringStep)>& stepDone) {
+bool RunClusteringSteps(Study& study, AnalysisState& analysis, std::optional<int> clusters,
+                        UserDialogs& dialogs, const std::function<void(ClusteringStep)>& stepDone) {
     const int maximum = ClusterCountMaximum(study);
     if (clusters && (*clusters < Study::kNbClusterMin || *clusters > maximum))
         throw std::invalid_argument(QStringLiteral("Le nombre de grappes doit être compris entre %1 et %2.")

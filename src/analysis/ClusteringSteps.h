@@ -19,5 +19,5 @@ int ClusterCountMaximum(const Study& study);
 // cut into the adjusted table. `stepDone` is called after each step. A `clusters` outside
 // 1..ClusterCountMaximum throws std::invalid_argument before anything changes. False when a step did not
 // happen (a refused question, too few statements): `dialogs` has been told why.
-bool RunClusteringSteps(Study& study, AnalysisState& analysis, std::optional<int> clusters, UserDialogs& dialogs,
-                        const std::function<void(ClusteringStep)>& stepDone = {});
+bool RunClusteringSteps(Study& study, AnalysisState& analysis, std::optional<int> clusters,
+                        UserDialogs& dialogs, const std::function<void(ClusteringStep)>& stepDone = {});

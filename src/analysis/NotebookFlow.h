@@ -16,7 +16,7 @@ class UserDialogs;
 // questions around leaving, saving and replacing the project. The window drives it and mirrors it through
 // its NotebookView; the model test drives the same flow with no view.
 class NotebookFlow {
-public:
+  public:
     enum Page { Participants, Statements, Sorts, Ratings, Clusters, Adjust, Display };
 
     NotebookFlow(Study& study, AnalysisState& analysis, UserDialogs& dialogs);
@@ -69,7 +69,7 @@ public:
     // open study left as it is.
     Study StudyAsSaved() const;
 
-private:
+  private:
     void changePage(int page);
     void enterPage(int page);
     void enterClusterPage();

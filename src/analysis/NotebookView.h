@@ -9,7 +9,7 @@ class UserDialogs;
 // What the notebook flow shows: the window mirrors each step into its widgets. Every call comes once the
 // study holds the step's result; each default does nothing, so the flow runs without any window.
 class NotebookView {
-public:
+  public:
     virtual ~NotebookView() = default;
 
     // A long step (a cut, the ratings table): the window shows the hourglass while `work` runs with the

@@ -136,16 +136,18 @@ QString faultList(const Study& study, const RatingFaults::Kind& kind, const QStr
 void ReportRatingFaults(Study& study, UserDialogs& dialogs) {
     const RatingFaults faults = FindRatingFaults(study, kRatingFaultsShown);
     if (faults.unreadable.count > 0)
-        dialogs.Message(faultList(study, faults.unreadable,
-                                  QStringLiteral("%1 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
-                                                 "comptés comme vides dans les moyennes des grappes.")
-                                      .arg(faults.unreadable.count)));
+        dialogs.Message(
+            faultList(study, faults.unreadable,
+                      QStringLiteral("%1 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
+                                     "comptés comme vides dans les moyennes des grappes.")
+                          .arg(faults.unreadable.count)));
     if (faults.outOfRange.count > 0)
-        dialogs.Message(faultList(study, faults.outOfRange,
-                                  QStringLiteral("%1 score(s) de ce projet sont hors de la plage de %2 à %3 : ils "
-                                                 "comptent tels quels dans les moyennes des grappes ; corrigez-les "
-                                                 "sur la page « Prioriser ».")
-                                      .arg(faults.outOfRange.count)
-                                      .arg(study.RatingMinimum)
-                                      .arg(study.RatingMaximum)));
+        dialogs.Message(
+            faultList(study, faults.outOfRange,
+                      QStringLiteral("%1 score(s) de ce projet sont hors de la plage de %2 à %3 : ils "
+                                     "comptent tels quels dans les moyennes des grappes ; corrigez-les "
+                                     "sur la page « Prioriser ».")
+                          .arg(faults.outOfRange.count)
+                          .arg(study.RatingMinimum)
+                          .arg(study.RatingMaximum)));
 }

@@ -16,14 +16,14 @@ class UserDialogs;
 // number; an empty cell is "not rated", and so is a cell that is not a whole number (only a damaged or
 // hand-edited file holds one), which would otherwise stop the computation half-way.
 class StatementRatings {
-public:
+  public:
     StatementRatings(const Grid& ZGrid, int variables);
 
     // The mean of variable v (from 1) over the ratings of statements with this text; nothing when nobody
     // rated it.
     std::optional<double> Mean(const QString& text, int v) const;
 
-private:
+  private:
     struct Sums {
         std::vector<long long> total;
         std::vector<int> count;

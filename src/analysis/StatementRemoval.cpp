@@ -15,7 +15,8 @@ void passLabelsOn(Grid& CGrid2, int row) {
     const int number = ClusterNumberColumn(CGrid2);
     const QString cluster = CGrid2.Cells(number, row);
     const bool first = row == 1 || CGrid2.Cells(number, row - 1) != cluster;
-    if (!first || next >= CGrid2.RowCount() || IsMeanRow(CGrid2, next) || CGrid2.Cells(number, next) != cluster)
+    if (!first || next >= CGrid2.RowCount() || IsMeanRow(CGrid2, next) ||
+        CGrid2.Cells(number, next) != cluster)
         return;
     for (const int column : {kNameColumn, SuggestionsColumn(CGrid2)})
         CGrid2.SetCell(column, next, CGrid2.Cells(column, row));

@@ -23,7 +23,7 @@ const Grid& TableOf(const Study& study, StudyTable table);
 // from them: a view told of every difference shows the study as it was at the last report, row for row.
 class StudyEditor : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit StudyEditor(Study& study, QObject* parent = nullptr);
 
     Study& study() { return study_; }
@@ -35,17 +35,16 @@ public:
     void Commit();
 
     // Runs `change` on the study, then Commit().
-    template <class F>
-    void Apply(F&& change) {
+    template <class F> void Apply(F&& change) {
         std::forward<F>(change)(study_);
         Commit();
     }
 
-signals:
+  signals:
     void tableChanged(StudyTable table, const TableChange& change);
     void studyChanged();
 
-private:
+  private:
     Study& study_;
     std::array<Grid, kStudyTables.size()> reported_;
 };

@@ -4,7 +4,7 @@
 
 // The program's one hourglass, shown while the object lives: for a long step that asks nothing.
 class WaitCursor {
-public:
+  public:
     WaitCursor() { Show(); }
     ~WaitCursor() { Hide(); }
     WaitCursor(const WaitCursor&) = delete;
@@ -19,7 +19,7 @@ public:
 // while one of them asks or tells something the normal cursor comes back, so a question never shows under
 // an hourglass.
 class BusyCursor : public UserDialogs {
-public:
+  public:
     explicit BusyCursor(UserDialogs& dialogs);
     ~BusyCursor() override;
     BusyCursor(const BusyCursor&) = delete;
@@ -35,7 +35,7 @@ public:
     std::optional<QString> PickFileToOpen(const QString& filter) override;
     std::optional<QString> PickFileToSave(const QString& filter, const QString& defaultSuffix) override;
 
-private:
+  private:
     template <typename F> auto withNormalCursor(F&& f);
 
     UserDialogs& dialogs_;

@@ -18,7 +18,7 @@ namespace {
 
 // The chart save dialog: its six filters, confirming before it replaces a file.
 class SaveChartDialog : public ChartFileChooser {
-public:
+  public:
     explicit SaveChartDialog(QWidget* parent) : parent_(parent) {}
     std::optional<ChartFileChoice> Choose() override {
         QFileDialog dialog(parent_);
@@ -32,7 +32,7 @@ public:
                                static_cast<int>(ChartFileFilters().indexOf(dialog.selectedNameFilter()))};
     }
 
-private:
+  private:
     QWidget* parent_;
 };
 
@@ -70,7 +70,8 @@ void ChartOutputController::Asmetafile1Click() {
         return;
     auto* data = new QMimeData;
     // Windows applications paste the enhanced metafile; Linux ones the same picture as SVG.
-    data->setData(QStringLiteral("image/emf"), RenderChartMetafile(chart->model, chart->size(), MetafileFormat::Emf));
+    data->setData(QStringLiteral("image/emf"),
+                  RenderChartMetafile(chart->model, chart->size(), MetafileFormat::Emf));
     data->setData(QStringLiteral("image/x-emf"), data->data(QStringLiteral("image/emf")));
     data->setData(QStringLiteral("image/svg+xml"), RenderChartSvg(chart->model, chart->size()));
     QApplication::clipboard()->setMimeData(data);

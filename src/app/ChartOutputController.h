@@ -16,7 +16,7 @@ class UserDialogs;
 // a file, printing it through the print preview.
 class ChartOutputController : public QObject {
     Q_OBJECT
-public:
+  public:
     // `currentChart` gives the chart of the sub-page shown.
     ChartOutputController(QWidget* window, UserDialogs& dialogs, std::function<ChartView*()> currentChart);
     ~ChartOutputController() override;
@@ -28,7 +28,7 @@ public:
     // Tests answer the save dialog themselves.
     void setFileChooser(ChartFileChooser* chooser) { chooser_ = chooser; }
 
-public slots:
+  public slots:
     // Opens the copy menu just right of the button, 3 pixels below its top.
     void CopyChart1Click(QPushButton* button);
     void obitmap1Click();
@@ -36,7 +36,7 @@ public slots:
     void SaveChart1Click();
     void PrintChart1Click();
 
-private:
+  private:
     QWidget* window_;
     UserDialogs& dialogs_;
     std::function<ChartView*()> currentChart_;

@@ -11,7 +11,7 @@ namespace {
 
 // The full-screen view: draws the chart it came from, which stays the one the pages change.
 class FullScreenChart : public QWidget {
-public:
+  public:
     explicit FullScreenChart(ChartView* source) : QWidget(nullptr, Qt::Window), source_(source) {
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(QStringLiteral("FullScreenChart"));
@@ -19,7 +19,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         if (source_)
@@ -33,7 +33,7 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent*) override { close(); }
 
-private:
+  private:
     QPointer<ChartView> source_;
 };
 

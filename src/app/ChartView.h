@@ -15,7 +15,7 @@ class QRubberBand;
 // double-click or F11 shows the chart alone on the whole screen; Esc (or another double-click) comes back.
 class ChartView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ChartView(QWidget* parent = nullptr);
 
     ChartModel model;
@@ -38,7 +38,7 @@ public:
 
     QSize sizeHint() const override { return {600, 450}; }
 
-signals:
+  signals:
     // The model was shown again after a change.
     void redrawn();
     void undoZoom();
@@ -48,7 +48,7 @@ signals:
     void mouseMoved(QMouseEvent* event);
     void mouseReleased(QMouseEvent* event);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -56,7 +56,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool zoomAllowed_ = false;
     int dragSeries_ = -1;
     std::optional<int> dragged_;

@@ -8,7 +8,8 @@ ClusterTableDelegate::ClusterTableDelegate(const Study& study, QObject* parent)
     : QStyledItemDelegate(parent), study_(study) {}
 
 ClusterTableDelegate::CellLook ClusterTableDelegate::Look(const QModelIndex& index) const {
-    const ClusterCellLook look = ClusterTableCellLook(study_.CGrid, study_.ClusterColumn, index.column(), index.row() + 1);
+    const ClusterCellLook look =
+        ClusterTableCellLook(study_.CGrid, study_.ClusterColumn, index.column(), index.row() + 1);
     return {look.background, look.bold, look.alignment, look.lineBelow};
 }
 

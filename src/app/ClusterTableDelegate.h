@@ -12,7 +12,7 @@ struct Study;
 // every column but the statements centred. It reads the cluster numbers from the table's hidden column.
 class ClusterTableDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     ClusterTableDelegate(const Study& study, QObject* parent = nullptr);
 
     static inline const QColor kEvenClusterColor = ::kEvenClusterColor;
@@ -29,9 +29,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
-protected:
+  protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
-private:
+  private:
     const Study& study_;
 };

@@ -9,4 +9,5 @@
 
 // Puts a cell's look into the view's style option; cells without a background (the "No." column) keep the
 // header's colour.
-void ApplyCellLook(QStyleOptionViewItem* option, bool bold, Qt::Alignment alignment, const QColor& background);
+void ApplyCellLook(QStyleOptionViewItem* option, bool bold, Qt::Alignment alignment,
+                   const QColor& background);

@@ -9,7 +9,7 @@ class QMenu;
 // "More Colors..." for any other colour.
 class ColorSelector : public QToolButton {
     Q_OBJECT
-public:
+  public:
     explicit ColorSelector(QWidget* parent = nullptr);
 
     QColor color() const { return color_; }
@@ -20,10 +20,10 @@ public:
 
     QMenu* Menu() const { return menu_; }
 
-signals:
+  signals:
     void colorSelected(const QColor& color);
 
-private:
+  private:
     void moreColors();
 
     QColor color_ = Qt::white;

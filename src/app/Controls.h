@@ -7,7 +7,8 @@
 
 // Controls carry their documented name as objectName and their caption (or hint) as accessible name, so
 // tests and assistive technology find them.
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {});
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QString& hint = {});
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption);
 QComboBox* MakeChoice(QWidget* parent, const QString& name, const QString& accessibleName, bool editable);
 void Name(QWidget* widget, const QString& name, const QString& accessibleName);

@@ -14,7 +14,8 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(parent) {
     };
     New1 = add(QStringLiteral("New1"), QStringLiteral("Nouveau..."), QKeySequence(Qt::CTRL | Qt::Key_N));
     Open1 = add(QStringLiteral("Open1"), QStringLiteral("Ouvrir..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Import1 = add(QStringLiteral("Import1"), QStringLiteral("Importer..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    Import1 =
+        add(QStringLiteral("Import1"), QStringLiteral("Importer..."), QKeySequence(Qt::CTRL | Qt::Key_I));
     RecentMenu = addMenu(QStringLiteral("Fichiers récents"));
     RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
     Save1 = add(QStringLiteral("Save1"), QStringLiteral("Sauvegarder"), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -29,8 +30,8 @@ void FileMenu::SetRecentFiles(const QStringList& paths) {
     RecentMenu->clear();
     for (int i = 0; i < paths.size(); ++i) {
         const QString path = paths[i];
-        QAction* action = RecentMenu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        QAction* action =
+            RecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(QDir::toNativeSeparators(path));
         action->setStatusTip(QDir::toNativeSeparators(path));
         connect(action, &QAction::triggered, this, [this, path] { emit recentFileChosen(path); });

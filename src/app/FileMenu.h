@@ -3,10 +3,11 @@
 #include <QMenu>
 
 // The file menu opened by the picture at the top left of the notebook (also its context menu):
-// "Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents", "Sauvegarder", "Sauvegarder sous...", "Quitter".
+// "Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents", "Sauvegarder", "Sauvegarder sous...",
+// "Quitter".
 class FileMenu : public QMenu {
     Q_OBJECT
-public:
+  public:
     explicit FileMenu(QWidget* parent);
 
     // Refills "Fichiers récents"; the submenu is disabled when there is none.
@@ -20,6 +21,6 @@ public:
     QAction* SaveAs;
     QAction* Quit1;
 
-signals:
+  signals:
     void recentFileChosen(const QString& path);
 };

@@ -29,15 +29,17 @@ void GridView::setModel(QAbstractItemModel* model) {
     if (!model)
         return;
     // Connected after the view and its headers: they know of the new rows when these are measured.
-    modelConnections_.push_back(connect(model, &QAbstractItemModel::rowsInserted, this,
-                                        [this](const QModelIndex&, int first, int last) { fitRows(first, last); }));
-    modelConnections_.push_back(connect(
-        model, &QAbstractItemModel::dataChanged, this,
-        [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
-            if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
-                fitRows(topLeft.row(), bottomRight.row());
-        }));
-    modelConnections_.push_back(connect(model, &QAbstractItemModel::modelReset, this, &GridView::modelWasReset));
+    modelConnections_.push_back(
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { fitRows(first, last); }));
+    modelConnections_.push_back(
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole))
+                        fitRows(topLeft.row(), bottomRight.row());
+                }));
+    modelConnections_.push_back(
+        connect(model, &QAbstractItemModel::modelReset, this, &GridView::modelWasReset));
 }
 
 void GridView::ShowChange(const TableChange& change) {

@@ -15,12 +15,13 @@ class GridModel;
 // again, unless its rows are not to be fitted (see FitsRows).
 class GridView : public QTableView {
     Q_OBJECT
-public:
+  public:
     GridView(const QString& name, const Grid* grid, QWidget* parent = nullptr);
 
     GridModel* gridModel() const { return model_; }
     // The grid changed as `change` says since the view was last told: the changed rows are read again, and
-    // the current cell and the scrolled position stay where their rows still are. Merged cells follow the grid.
+    // the current cell and the scrolled position stay where their rows still are. Merged cells follow the
+    // grid.
     void ShowChange(const TableChange& change);
     // The selected data row of the grid (its row in Grid terms, from 1), or -1.
     int SelectedGridRow() const;
@@ -29,19 +30,19 @@ public:
     void SetFillColumn(int col, bool fitRows);
     // Sizes the filling column (and the rows) to the view's present width.
     void ApplyFill();
-    // Whether the rows are fitted to their texts (as they come, change, or on any reset); on unless switched off
-    // here or by SetFillColumn. Rows of fixed height (QHeaderView::Fixed, as the 90,000 one-line rows of the
-    // ratings table) are never fitted: measuring them one by one takes seconds.
+    // Whether the rows are fitted to their texts (as they come, change, or on any reset); on unless switched
+    // off here or by SetFillColumn. Rows of fixed height (QHeaderView::Fixed, as the 90,000 one-line rows of
+    // the ratings table) are never fitted: measuring them one by one takes seconds.
     void SetRowFitting(bool fit) { fitRows_ = fit; }
     bool FitsRows() const;
 
     // Also shown through a proxy (the ratings page's filter), the view fits the rows it shows.
     void setModel(QAbstractItemModel* model) override;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     bool applyFillWidth();
     void fitRows(int first, int last);
     void modelWasReset();

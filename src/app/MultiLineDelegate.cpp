@@ -2,7 +2,8 @@
 
 #include <QPlainTextEdit>
 
-QWidget* MultiLineDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+QWidget* MultiLineDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                         const QModelIndex&) const {
     auto* editor = new QPlainTextEdit(parent);
     editor->setTabChangesFocus(true);
     editor->setFrameShape(QFrame::NoFrame);
@@ -15,7 +16,8 @@ void MultiLineDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
     static_cast<QPlainTextEdit*>(editor)->setPlainText(text);
 }
 
-void MultiLineDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void MultiLineDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
     QString text = static_cast<QPlainTextEdit*>(editor)->toPlainText();
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     model->setData(index, text, Qt::EditRole);

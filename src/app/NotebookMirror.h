@@ -8,7 +8,7 @@ class TForm1;
 // selected, the tables read again, the participant choices, the cluster count box, the cluster and ratings
 // tables, the charts), and the hourglass over its long steps.
 class NotebookMirror : public NotebookView {
-public:
+  public:
     explicit NotebookMirror(TForm1& window) : window_(window) {}
 
     void Busy(UserDialogs& dialogs, const std::function<void(UserDialogs&)>& work) override;
@@ -23,6 +23,6 @@ public:
     void StudyChanged() override;
     void ProjectReplaced() override;
 
-private:
+  private:
     TForm1& window_;
 };

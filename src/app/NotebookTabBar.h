@@ -7,13 +7,13 @@
 // because leaving the ratings page writes its table back even when the change is refused.
 class NotebookTabBar : public QTabBar {
     Q_OBJECT
-public:
+  public:
     using QTabBar::QTabBar;
 
-signals:
+  signals:
     void refusedTabClicked(int index);
 
-protected:
+  protected:
     QSize tabSizeHint(int index) const override;
     void mousePressEvent(QMouseEvent* event) override;
 };
@@ -21,7 +21,7 @@ protected:
 // The page control: a tab widget with that tab row.
 class NotebookWidget : public QTabWidget {
     Q_OBJECT
-public:
+  public:
     explicit NotebookWidget(QWidget* parent = nullptr);
     NotebookTabBar* notebookTabBar() const { return static_cast<NotebookTabBar*>(tabBar()); }
 };

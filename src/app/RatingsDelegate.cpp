@@ -4,7 +4,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
-void RatingsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void RatingsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
     const QAbstractItemModel* model = index.model();
     const int next = index.row() + 1;
@@ -12,12 +13,14 @@ void RatingsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         return;
     if (model->index(index.row(), 0).data().toString() != model->index(next, 0).data().toString()) {
         painter->save();
-        painter->fillRect(QRect(option.rect.left(), option.rect.bottom() - 1, option.rect.width(), 2), Qt::black);
+        painter->fillRect(QRect(option.rect.left(), option.rect.bottom() - 1, option.rect.width(), 2),
+                          Qt::black);
         painter->restore();
     }
 }
 
-QWidget* RatingsDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+QWidget* RatingsDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                       const QModelIndex&) const {
     auto* editor = new QLineEdit(parent);
     editor->setAlignment(Qt::AlignCenter);
     editor->setFrame(false);

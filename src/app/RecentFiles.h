@@ -6,7 +6,7 @@ class QSettings;
 
 // The last projects opened or saved, most recent first, kept in the user's settings.
 class RecentFiles {
-public:
+  public:
     static constexpr int kMaximum = 8;
 
     explicit RecentFiles(QSettings& settings) : settings_(settings) {}
@@ -15,7 +15,7 @@ public:
     void Add(const QString& path);
     void Remove(const QString& path);
 
-private:
+  private:
     void store(const QStringList& list);
     QSettings& settings_;
 };

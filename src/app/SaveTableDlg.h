@@ -7,11 +7,11 @@ class QWidget;
 // The export dialog shared by every table: a save dialog with the seven formats, confirming before it
 // replaces a file.
 class SaveTableDlg : public ExportFileChooser {
-public:
+  public:
     explicit SaveTableDlg(QWidget* parent) : parent_(parent) {}
     std::optional<ExportChoice> Choose(ExportFormat current) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

@@ -14,13 +14,14 @@
 #include "ProjectCommands.h"
 #include "ProjectFile.h"
 #include "QtUserDialogs.h"
-#include "RecentFiles.h"
 #include "Ratings.h"
+#include "RecentFiles.h"
 #include "RecoveryCopy.h"
 #include "StatementRatings.h"
 #include "StudyEditor.h"
 #include "TableOutputController.h"
 #include "UndoController.h"
+#include "VideoRecording.h"
 #include "dialogs/TClusterNamesDlg.h"
 #include "dialogs/TImportDlg.h"
 #include "dialogs/TOpChartDlg.h"
@@ -29,7 +30,6 @@
 #include "pages/AdjustPage.h"
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"
-#include "VideoRecording.h"
 #include "pages/NotebookPage.h"
 #include "pages/PageContext.h"
 #include "pages/ParticipantsPage.h"
@@ -38,9 +38,9 @@
 #include "pages/StatementsPage.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
@@ -62,14 +62,14 @@ bool isProjectPath(const QString& path) {
 
 // What opening a project asks of the window once the file is read.
 class WindowLoadHooks : public NotebookLoadHooks {
-public:
+  public:
     WindowLoadHooks(TForm1& window, AnalysisState& analysis, UserDialogs& dialogs)
         : NotebookLoadHooks(*window.flow_, analysis, dialogs), window_(window) {}
     // The views see the new tables at once (a message of the reader may repaint them); fitting their rows
     // to the texts waits until the project is in place, so that it is done once.
     void FitTables(Study&) override { window_.editor_->Commit(); }
 
-private:
+  private:
     TForm1& window_;
 };
 
@@ -102,7 +102,8 @@ TForm1::TForm1(Options options, QWidget* parent)
     setAcceptDrops(true);
     buildDialogs();
     // Every change a page reports is a step that can be undone.
-    context_.reset(new PageContext{study_, *dialogs_, [this] { StudyEdited(); }, *flow_, *pageDialogs_, *editor_});
+    context_.reset(
+        new PageContext{study_, *dialogs_, [this] { StudyEdited(); }, *flow_, *pageDialogs_, *editor_});
     buildNotebook();
     mirror_ = std::make_unique<NotebookMirror>(*this);
     flow_->SetView(mirror_.get());
@@ -148,7 +149,8 @@ void TForm1::buildDialogs() {
     OpChartDlg->FindChart = [this](const QString& name) { return displayPage_->OptionsTarget(name); };
     PrintStatementsDlg = new TPrintStatementsDlg(study_, *dialogs_, this);
     ImportDlg = new TImportDlg(this);
-    pageDialogs_.reset(new PageDialogs{*VarDlg, *ClusterNamesDlg, *OpChartDlg, *PrintStatementsDlg, *tableOutput_});
+    pageDialogs_.reset(
+        new PageDialogs{*VarDlg, *ClusterNamesDlg, *OpChartDlg, *PrintStatementsDlg, *tableOutput_});
 }
 
 void TForm1::buildNotebook() {
@@ -165,8 +167,10 @@ void TForm1::buildNotebook() {
     clusterPage_ = new ClusterPage(*context_, *analysis_, Notebook);
     adjustPage_ = new AdjustPage(*context_, Notebook);
     displayPage_ = new DisplayPage(*context_, *analysis_, Notebook);
-    pages_ = {participantsPage_, new StatementsPage(*context_, Notebook), sortsPage_, ratingsPage_,
-              clusterPage_,      adjustPage_,                             displayPage_};
+    pages_ = {participantsPage_, new StatementsPage(*context_, Notebook),
+              sortsPage_,        ratingsPage_,
+              clusterPage_,      adjustPage_,
+              displayPage_};
     const QString captions[] = {QStringLiteral("Participants"), QStringLiteral("Énoncer"),
                                 QStringLiteral("Trier"),        QStringLiteral("Prioriser"),
                                 QStringLiteral("Grouper"),      QStringLiteral("Ajuster"),
@@ -211,8 +215,8 @@ void TForm1::connectHandlers() {
         const UndoController::Bookkeeping pageChange(*undo_);
         flow_->PageChosen(index);
     });
-    connect(static_cast<NotebookWidget*>(Notebook)->notebookTabBar(), &NotebookTabBar::refusedTabClicked, this,
-            [this] {
+    connect(static_cast<NotebookWidget*>(Notebook)->notebookTabBar(), &NotebookTabBar::refusedTabClicked,
+            this, [this] {
                 const UndoController::Bookkeeping pageChange(*undo_);
                 flow_->LeavePage();
             });
@@ -273,12 +277,14 @@ bool TForm1::offerRecovery() {
     if (recoveryFolder_.isEmpty())
         return false;
     for (const RecoveryCopy::Orphan& orphan : RecoveryCopy::FindOrphans(recoveryFolder_)) {
-        const QString project = orphan.originalPath.isEmpty()
-                                    ? QStringLiteral("(nouveau projet)")
-                                    : QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(orphan.originalPath));
+        const QString project =
+            orphan.originalPath.isEmpty()
+                ? QStringLiteral("(nouveau projet)")
+                : QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(orphan.originalPath));
         const QString question =
-            QStringLiteral("Tessaro s'est arrêté sans que le projet %1 soit enregistré. Une copie de secours en "
-                           "a été faite le %2.\n\nRécupérer cette copie ?")
+            QStringLiteral(
+                "Tessaro s'est arrêté sans que le projet %1 soit enregistré. Une copie de secours en "
+                "a été faite le %2.\n\nRécupérer cette copie ?")
                 .arg(project, orphan.writtenAt.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")));
         if (!dialogs_->AskRecover(question)) {
             RecoveryCopy::Discard(orphan);

@@ -51,7 +51,7 @@ struct TForm1Options {
 // program; the rules live in the core, the window reads its widgets, calls them and shows the result.
 class TForm1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum Page { Participants, Statements, Sorts, Ratings, Clusters, Adjust, Display };
 
     using Options = TForm1Options;
@@ -94,7 +94,7 @@ public:
     // Every two minutes: the recovery copy of a project with unsaved changes.
     QTimer* RecoveryTimer = nullptr;
 
-public slots:
+  public slots:
     void Image1Click();
     void New1Click();
     void Open1Click();
@@ -110,13 +110,13 @@ public slots:
     // Writes the recovery copy while the project has unsaved changes, removes it when it has none.
     void RecoveryTimerTimer();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     friend class WindowLoadHooks;
     friend class NotebookMirror;
 

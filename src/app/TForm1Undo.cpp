@@ -18,20 +18,21 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-
 // ---- undo and redo -------------------------------------------------------------------------------------
 
 void TForm1::buildEditMenu() {
     EditMenu1 = new EditMenu(this);
     addActions(EditMenu1->actions()); // the shortcuts work without opening the menu
     new TypingUndoFirst(this);
-    undo_ = new UndoController(study_, *analysis_, *EditMenu1, [this] { return flow_->CurrentPage() == Ratings; }, this);
+    undo_ = new UndoController(
+        study_, *analysis_, *EditMenu1, [this] { return flow_->CurrentPage() == Ratings; }, this);
     connect(undo_, &UndoController::studyRestored, this, &TForm1::showRestoredStudy);
     EditButton = new QToolButton(this);
     EditButton->setObjectName(QStringLiteral("EditButton"));
     EditButton->setAccessibleName(QStringLiteral("Édition"));
     EditButton->setToolTip(QStringLiteral("Édition"));
-    EditButton->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
+    EditButton->setIcon(
+        QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     EditButton->setAutoRaise(true);
     EditButton->setGeometry(33, 4, 27, 23);
     EditButton->setMenu(EditMenu1);

@@ -33,8 +33,8 @@ void TKnob::paintEvent(QPaintEvent*) {
     const QPointF centre = face.center();
     const double r = side / 2 - 4;
     const QPointF tip(centre.x() + r * std::cos(angle), centre.y() - r * std::sin(angle));
-    painter.setPen(QPen(isEnabled() ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid), 3,
-                        Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(centre.x() + 0.35 * (tip.x() - centre.x()), centre.y() + 0.35 * (tip.y() - centre.y())),
-                     tip);
+    painter.setPen(QPen(isEnabled() ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid),
+                        3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(
+        QPointF(centre.x() + 0.35 * (tip.x() - centre.x()), centre.y() + 0.35 * (tip.y() - centre.y())), tip);
 }

@@ -6,7 +6,7 @@
 // a change of position whether the user or the program made it.
 class TKnob : public QDial {
     Q_OBJECT
-public:
+  public:
     explicit TKnob(QWidget* parent = nullptr);
 
     static constexpr int kMinimum = 0;
@@ -14,6 +14,6 @@ public:
 
     QSize sizeHint() const override { return {36, 36}; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };

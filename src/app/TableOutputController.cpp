@@ -9,7 +9,8 @@ TableOutputController::TableOutputController(QWidget* window, UserDialogs& dialo
     : window_(window), dialogs_(dialogs), saveTableDlg_(window) {}
 
 QString TableOutputController::Export(const Grid& grid, CellStyler style) {
-    return SaveTableToDisk(true, TableContent::FromGrid(grid, std::move(style)), saveTableDlg_, dialogs_, format_,
+    return SaveTableToDisk(true, TableContent::FromGrid(grid, std::move(style)), saveTableDlg_, dialogs_,
+                           format_,
                            [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 }
 

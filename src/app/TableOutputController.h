@@ -9,7 +9,7 @@ class UserDialogs;
 // The export and print buttons of the pages: one export dialog for every table, whose format is kept
 // from one export to the next while the program runs.
 class TableOutputController {
-public:
+  public:
     TableOutputController(QWidget* window, UserDialogs& dialogs);
 
     // SaveTableToDisk for a page's table; returns the file written, or empty.
@@ -17,7 +17,7 @@ public:
     // PrintTheGrid: asks for the title, proposed `title`, then prints through the printer dialog.
     void Print(const Grid& grid, const QString& title, CellStyler style = {});
 
-private:
+  private:
     QWidget* window_;
     UserDialogs& dialogs_;
     SaveTableDlg saveTableDlg_;

@@ -121,5 +121,6 @@ void VideoRecording::keep(const QString& destination) {
 }
 
 void VideoRecording::Timer3Timer() {
-    window_->window()->setWindowTitle(window_->window()->windowTitle().isEmpty() ? QStringLiteral("RECORDING!") : QString());
+    window_->window()->setWindowTitle(
+        window_->window()->windowTitle().isEmpty() ? QStringLiteral("RECORDING!") : QString());
 }

@@ -17,7 +17,7 @@ class UserDialogs;
 // outlives a recording.
 class VideoRecording : public QObject {
     Q_OBJECT
-public:
+  public:
     // The caption that blinks is that of `widget`'s window.
     VideoRecording(QWidget* widget, UserDialogs& dialogs, const QString& tempDir);
     // Stops a recording still under way without offering it.
@@ -37,14 +37,14 @@ public:
     // every case.
     void Stop(bool offerSave);
 
-signals:
+  signals:
     // The recording ended by itself: the file could not take more frames.
     void failed();
 
-public slots:
+  public slots:
     void Timer3Timer();
 
-private:
+  private:
     void keep(const QString& destination);
 
     QWidget* window_;

@@ -18,19 +18,25 @@ QString AnalyzeHelp() {
     return QStringLiteral(
         "usage: tessaro-cli analyze FILE.tsp [--clusters K] [--save OUT.tsp] [--json OUT|-] [--locale NAME]\n"
         "\n"
-        "Does what a user does in the window: \"Exécuter\" on \"Grouper\" (similarities, clustering, the cluster\n"
-        "table), the cut into K clusters (the default count for the number of statements without --clusters),\n"
-        "\" Initialiser\" on \"Ajuster\", then enters \"Visualiser\" (the bar chart on its first variable orders\n"
-        "the clusters) and computes the 2-D and 3-D maps. The analysis always runs again: a cluster table or\n"
+        "Does what a user does in the window: \"Exécuter\" on \"Grouper\" (similarities, clustering, the "
+        "cluster\n"
+        "table), the cut into K clusters (the default count for the number of statements without "
+        "--clusters),\n"
+        "\" Initialiser\" on \"Ajuster\", then enters \"Visualiser\" (the bar chart on its first variable "
+        "orders\n"
+        "the clusters) and computes the 2-D and 3-D maps. The analysis always runs again: a cluster table "
+        "or\n"
         "adjustments the file holds are replaced (the window's question is answered yes).\n"
         "\n"
         "  --clusters K    the number of clusters, 1 to the number of statements (at most 300)\n"
         "  --save OUT.tsp  the project as the window saves it after these steps\n"
         "  --json OUT|-    the results as one JSON object, to a file or to standard output (-)\n"
-        "  --locale NAME   the locale of the numbers in the tables (\"fr_FR\"); the environment's by default\n"
+        "  --locale NAME   the locale of the numbers in the tables (\"fr_FR\"); the environment's by "
+        "default\n"
         "\n"
         "The JSON object has the keys statements, participants, cooccurrence (n x n), similarity (n x n,\n"
-        "17 significant digits), merge_schedule (the pairs of [ORDER]), merge_levels (the n - 1 similarities\n"
+        "17 significant digits), merge_schedule (the pairs of [ORDER]), merge_levels (the n - 1 "
+        "similarities\n"
         "of the merges), leaf_order (statement numbers in table order), cluster_table and adjusted_table\n"
         "(every cell, hidden columns included), clusters (name, values with null for a mean without value,\n"
         "members), map_clusters (the clusters in the order of the map rows), map2d and map3d\n"
@@ -42,9 +48,12 @@ namespace {
 
 QString stepName(ClusteringStep step) {
     switch (step) {
-    case ClusteringStep::Run: return QStringLiteral("run");
-    case ClusteringStep::Cut: return QStringLiteral("cut");
-    case ClusteringStep::Initialise: return QStringLiteral("initialise");
+    case ClusteringStep::Run:
+        return QStringLiteral("run");
+    case ClusteringStep::Cut:
+        return QStringLiteral("cut");
+    case ClusteringStep::Initialise:
+        return QStringLiteral("initialise");
     }
     return {};
 }
@@ -64,7 +73,8 @@ void printSummary(Console& console, const QString& path, const Study& study, con
         QStringList members;
         for (const std::int32_t member : info.Members)
             members.append(QString::number(member));
-        console.PrintLine(QStringLiteral("  %1 (%2): %3").arg(name).arg(info.Members.size()).arg(members.join(u' ')));
+        console.PrintLine(
+            QStringLiteral("  %1 (%2): %3").arg(name).arg(info.Members.size()).arg(members.join(u' ')));
     }
     console.PrintLine(mapLine(QStringLiteral("map 2-D"), analysis.maps.Map2DEngine));
     console.PrintLine(mapLine(QStringLiteral("map 3-D"), analysis.maps.Map3DEngine));
@@ -73,9 +83,12 @@ void printSummary(Console& console, const QString& path, const Study& study, con
 } // namespace
 
 int AnalyzeCommand(const QStringList& args, Console& console) {
-    const CliArguments arguments = CliArguments::Parse(
-        args, {{QStringLiteral("clusters")}, {QStringLiteral("save")}, {QStringLiteral("json")}, {QStringLiteral("locale")}},
-        1, 1);
+    const CliArguments arguments = CliArguments::Parse(args,
+                                                       {{QStringLiteral("clusters")},
+                                                        {QStringLiteral("save")},
+                                                        {QStringLiteral("json")},
+                                                        {QStringLiteral("locale")}},
+                                                       1, 1);
     if (arguments.HelpRequested()) {
         console.Print(AnalyzeHelp());
         return kExitSuccess;
@@ -101,11 +114,13 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
 
     std::optional<int> clusters;
     if (const std::optional<QString> value = arguments.Value(QStringLiteral("clusters")))
-        clusters = ParseIntegerOption(QStringLiteral("clusters"), *value, Study::kNbClusterMin, ClusterCountMaximum(study));
+        clusters = ParseIntegerOption(QStringLiteral("clusters"), *value, Study::kNbClusterMin,
+                                      ClusterCountMaximum(study));
     clock.restart();
     {
         CliDialogs::Holding holding(dialogs);
-        if (!RunClusteringSteps(study, analysis, clusters, dialogs, [&lap](ClusteringStep step) { lap(stepName(step)); }))
+        if (!RunClusteringSteps(study, analysis, clusters, dialogs,
+                                [&lap](ClusteringStep step) { lap(stepName(step)); }))
             throw InputError(QStringLiteral("%1: %2").arg(path, holding.TakeLast()));
     }
     VisualiserCharts charts;

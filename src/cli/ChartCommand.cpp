@@ -21,7 +21,8 @@ QString ChartHelp() {
         "  bar    \"Fréquences\", one bar per cluster, the largest value at the top\n"
         "  map2d  \"Carte 2-D\", the clusters placed by the 2-D map\n"
         "  map3d  \"Carte 3-D\", the clusters placed by the 3-D map\n"
-        "The clusters are those of the project's adjusted table; a project without one is analysed first with\n"
+        "The clusters are those of the project's adjusted table; a project without one is analysed first "
+        "with\n"
         "the default number of clusters, as analyze does (the file is not changed).\n"
         "\n"
         "The extension of OUT chooses the format: .bmp .png .jpg .jpeg .wmf .emf.\n"
@@ -54,8 +55,9 @@ ChartFileFormat formatOfName(const QString& path) {
         if (QFileInfo(ChartFilePath(QStringLiteral("chart"), format)).suffix() == suffix)
             return format;
     }
-    throw InputError(QStringLiteral("--output: %1 has no picture extension; one of .bmp .png .jpg .jpeg .wmf .emf")
-                         .arg(path));
+    throw InputError(
+        QStringLiteral("--output: %1 has no picture extension; one of .bmp .png .jpg .jpeg .wmf .emf")
+            .arg(path));
 }
 
 QSize parseSize(const QString& text) {
@@ -74,8 +76,10 @@ int variableIndex(const QStringList& variables, const QString& text) {
     bool isNumber = false;
     text.toInt(&isNumber);
     if (isNumber)
-        return ParseIntegerOption(QStringLiteral("variable"), text, 1, static_cast<int>(variables.size())) - 1;
-    throw InputError(QStringLiteral("--variable: no variable \"%1\"; one of %2").arg(text, variables.join(QStringLiteral(", "))));
+        return ParseIntegerOption(QStringLiteral("variable"), text, 1, static_cast<int>(variables.size())) -
+               1;
+    throw InputError(QStringLiteral("--variable: no variable \"%1\"; one of %2")
+                         .arg(text, variables.join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -114,7 +118,8 @@ int ChartCommand(const QStringList& args, Console& console) {
     const std::optional<QString> variableOption = arguments.Value(QStringLiteral("variable"));
     const int item = variableOption ? variableIndex(ChartVariables(study), *variableOption) : 0;
 
-    // Entering "Visualiser": the bar chart on the first variable orders the clusters the maps are computed in.
+    // Entering "Visualiser": the bar chart on the first variable orders the clusters the maps are computed
+    // in.
     ShowClusterBarchart(study, analysis, charts.bar, 0);
     const ChartModel* model = &charts.bar;
     switch (chart) {

@@ -24,7 +24,7 @@ CliArguments CliArguments::Parse(const QStringList& args, const std::vector<Opti
         const qsizetype equals = arg.indexOf(u'=');
         const QString name = arg.mid(2, equals < 0 ? -1 : equals - 2);
         const auto option = std::find_if(options.begin(), options.end(),
-                                       [&name](const OptionRule& o) { return o.name == name; });
+                                         [&name](const OptionRule& o) { return o.name == name; });
         if (option == options.end())
             throw UsageError(QStringLiteral("unknown option --%1").arg(name));
         if (parsed.values_.contains(name))
@@ -66,6 +66,7 @@ int ParseIntegerOption(const QString& name, const QString& value, int minimum, i
     if (!number)
         throw InputError(QStringLiteral("--%1: \"%2\" is not a whole number").arg(name, value));
     if (*number < minimum || *number > maximum)
-        throw InputError(QStringLiteral("--%1: %2 is outside %3..%4").arg(name).arg(*number).arg(minimum).arg(maximum));
+        throw InputError(
+            QStringLiteral("--%1: %2 is outside %3..%4").arg(name).arg(*number).arg(minimum).arg(maximum));
     return *number;
 }

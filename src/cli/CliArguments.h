@@ -11,16 +11,16 @@
 // positional arguments. Anything else is a usage error.
 
 struct OptionRule {
-    QString name;   // without the dashes
+    QString name; // without the dashes
     bool takesValue = true;
 };
 
 class CliArguments {
-public:
+  public:
     // Throws UsageError for an unknown option, an option without its value, an option given twice, or a
     // positional count outside minPositional..maxPositional. "--help" is seen before any of that.
-    static CliArguments Parse(const QStringList& args, const std::vector<OptionRule>& options, int minPositional,
-                              int maxPositional);
+    static CliArguments Parse(const QStringList& args, const std::vector<OptionRule>& options,
+                              int minPositional, int maxPositional);
 
     bool HelpRequested() const { return help_; }
     const QStringList& Positional() const { return positional_; }
@@ -29,7 +29,7 @@ public:
     // The value of an option that must be given; throws UsageError naming it otherwise.
     QString Required(const QString& name) const;
 
-private:
+  private:
     bool help_ = false;
     QStringList positional_;
     QHash<QString, QString> values_; // a flag holds an empty text

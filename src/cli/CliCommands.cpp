@@ -19,7 +19,8 @@ QString toolHelp() {
     text += QStringLiteral(
         "\n"
         "tessaro-cli COMMAND --help describes a command. The exit status is 0 on success, 1 when the input\n"
-        "cannot be used (a project that cannot be read, a bad value, a file that cannot be written: one line\n"
+        "cannot be used (a project that cannot be read, a bad value, a file that cannot be written: one "
+        "line\n"
         "on the error stream says which and where) and 2 when the command line is wrong. Nothing is written\n"
         "when a command fails. Notices of the program appear as warnings on the error stream; questions it\n"
         "would ask in the window are answered yes.\n");
@@ -32,13 +33,15 @@ const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands{
         {QStringLiteral("info"), QStringLiteral("what a project holds, and the sorts that do not validate"),
          InfoHelp, InfoCommand},
-        {QStringLiteral("analyze"), QStringLiteral("cluster, cut, initialise and map a project; JSON results"),
-         AnalyzeHelp, AnalyzeCommand},
+        {QStringLiteral("analyze"),
+         QStringLiteral("cluster, cut, initialise and map a project; JSON results"), AnalyzeHelp,
+         AnalyzeCommand},
         {QStringLiteral("export"), QStringLiteral("one table to a file, in the format its extension names"),
          ExportHelp, ExportCommand},
         {QStringLiteral("chart"), QStringLiteral("the bar chart or a cluster map as a picture"), ChartHelp,
          ChartCommand},
-        {QStringLiteral("cards"), QStringLiteral("the statement cards as a PDF file"), CardsHelp, CardsCommand},
+        {QStringLiteral("cards"), QStringLiteral("the statement cards as a PDF file"), CardsHelp,
+         CardsCommand},
         {QStringLiteral("import"), QStringLiteral("a new project from CSV files"), ImportHelp, ImportCommand},
     };
     return commands;
@@ -55,11 +58,12 @@ int RunCli(const QStringList& args, Console& console) {
         return kExitSuccess;
     }
     const auto& commands = CliCommands();
-    const auto command =
-        std::find_if(commands.begin(), commands.end(), [&name](const CliCommand& c) { return c.name == name; });
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&name](const CliCommand& c) { return c.name == name; });
     if (command == commands.end()) {
-        console.err.write(
-            QStringLiteral("tessaro-cli: unknown command \"%1\"; see tessaro-cli --help\n").arg(name).toUtf8());
+        console.err.write(QStringLiteral("tessaro-cli: unknown command \"%1\"; see tessaro-cli --help\n")
+                              .arg(name)
+                              .toUtf8());
         return kExitUsageError;
     }
     try {

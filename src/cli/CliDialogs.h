@@ -9,12 +9,13 @@
 // run discards adjustments, a damaged project opens without the sections that can be computed again), and
 // every notice is a warning on the error stream. The file pickers are cancelled.
 class CliDialogs : public UserDialogs {
-public:
+  public:
     explicit CliDialogs(Console& console) : console_(console) {}
 
     bool AskYesNo(const QString& text) override;
     void Message(const QString& text) override;
-    std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString& value) override;
+    std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                      const QString& value) override;
     void Beep() override {}
     std::optional<QString> PickFileToOpen(const QString&) override { return std::nullopt; }
     std::optional<QString> PickFileToSave(const QString&, const QString&) override { return std::nullopt; }
@@ -22,7 +23,7 @@ public:
     // While held, notices are kept back: the caller either makes the last one its error or lets the others
     // through as warnings.
     class Holding {
-    public:
+      public:
         explicit Holding(CliDialogs& dialogs);
         ~Holding();
         Holding(const Holding&) = delete;
@@ -30,14 +31,14 @@ public:
         // The last notice kept back, taken out; empty when there was none.
         QString TakeLast();
 
-    private:
+      private:
         CliDialogs& dialogs_;
     };
 
     // Every text shown so far, questions included.
     const QStringList& Shown() const { return shown_; }
 
-private:
+  private:
     void show(const QString& text);
 
     Console& console_;

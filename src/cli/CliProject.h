@@ -14,7 +14,7 @@ class CliDialogs;
 // One project opened for a command, as the window opens it: in a study of a running program with its own
 // private folder and options file, the analysis recomputing what the cluster tables need.
 class CliProject {
-public:
+  public:
     // Throws InputError with the reader's message (it names the file and the place) when the project cannot
     // be opened; what it told on the way in comes out as warnings.
     CliProject(const QString& path, CliDialogs& dialogs);
@@ -22,7 +22,7 @@ public:
     Study study;
     std::unique_ptr<AnalysisState> analysis = std::make_unique<AnalysisState>();
 
-private:
+  private:
     TempFolder temp_;
 };
 

@@ -17,7 +17,8 @@ QString ExportHelp() {
         "\n"
         "Writes one table of the project, as the window's export does:\n"
         "  statements, participants, sorts, ratings  the tables of the data-entry pages\n"
-        "  clusters   the cluster table of \"Grouper\" (bands and bold mean rows where the format shows them)\n"
+        "  clusters   the cluster table of \"Grouper\" (bands and bold mean rows where the format shows "
+        "them)\n"
         "  adjusted   the adjusted cluster table of \"Ajuster\"\n"
         "\n"
         "The extension of OUT chooses the format: .txt (aligned text), .tab, .csv, .xls (Excel 97-2003),\n"
@@ -36,8 +37,9 @@ enum class Table { Statements, Participants, Sorts, Ratings, Clusters, Adjusted 
 
 Table tableNamed(const QString& name) {
     static const std::pair<const char*, Table> tables[] = {
-        {"statements", Table::Statements}, {"participants", Table::Participants}, {"sorts", Table::Sorts},
-        {"ratings", Table::Ratings},       {"clusters", Table::Clusters},         {"adjusted", Table::Adjusted}};
+        {"statements", Table::Statements}, {"participants", Table::Participants},
+        {"sorts", Table::Sorts},           {"ratings", Table::Ratings},
+        {"clusters", Table::Clusters},     {"adjusted", Table::Adjusted}};
     for (const auto& [text, table] : tables)
         if (name == QLatin1String(text))
             return table;
@@ -51,7 +53,8 @@ void prepareClusterTables(CliProject& project, Table table, const std::optional<
                           const QString& path, CliDialogs& dialogs) {
     Study& study = project.study;
     if (!clusterOption) {
-        const bool present = table == Table::Clusters ? study.ClusterTablePresent : study.AdjustedTablePresent;
+        const bool present =
+            table == Table::Clusters ? study.ClusterTablePresent : study.AdjustedTablePresent;
         if (!present)
             throw InputError(QStringLiteral("%1 holds no %2 table; give --clusters K to compute one")
                                  .arg(path, table == Table::Clusters ? QStringLiteral("cluster")
@@ -68,9 +71,12 @@ void prepareClusterTables(CliProject& project, Table table, const std::optional<
 } // namespace
 
 int ExportCommand(const QStringList& args, Console& console) {
-    const CliArguments arguments = CliArguments::Parse(
-        args, {{QStringLiteral("table")}, {QStringLiteral("output")}, {QStringLiteral("clusters")}, {QStringLiteral("locale")}},
-        1, 1);
+    const CliArguments arguments = CliArguments::Parse(args,
+                                                       {{QStringLiteral("table")},
+                                                        {QStringLiteral("output")},
+                                                        {QStringLiteral("clusters")},
+                                                        {QStringLiteral("locale")}},
+                                                       1, 1);
     if (arguments.HelpRequested()) {
         console.Print(ExportHelp());
         return kExitSuccess;
@@ -84,9 +90,10 @@ int ExportCommand(const QStringList& args, Console& console) {
         throw UsageError(QStringLiteral("--clusters applies to the clusters and adjusted tables only"));
     const std::optional<ExportFormat> format = TypedExportFormat(output);
     if (!format)
-        throw InputError(QStringLiteral("--output: %1 has no table extension; one of .txt .tab .csv .xls .xlsx "
-                                        ".doc .htm .xml")
-                             .arg(output));
+        throw InputError(
+            QStringLiteral("--output: %1 has no table extension; one of .txt .tab .csv .xls .xlsx "
+                           ".doc .htm .xml")
+                .arg(output));
     UseLocale(arguments.Value(QStringLiteral("locale")));
 
     CliDialogs dialogs(console);
@@ -94,9 +101,15 @@ int ExportCommand(const QStringList& args, Console& console) {
     Study& study = project.study;
     TableContent content;
     switch (table) {
-    case Table::Statements: content = TableContent::FromGrid(study.SGrid); break;
-    case Table::Participants: content = TableContent::FromGrid(study.UGrid); break;
-    case Table::Sorts: content = TableContent::FromGrid(study.PGrid); break;
+    case Table::Statements:
+        content = TableContent::FromGrid(study.SGrid);
+        break;
+    case Table::Participants:
+        content = TableContent::FromGrid(study.UGrid);
+        break;
+    case Table::Sorts:
+        content = TableContent::FromGrid(study.PGrid);
+        break;
     case Table::Ratings:
         // The ratings page builds its table from the store when it is entered.
         {

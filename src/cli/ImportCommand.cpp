@@ -11,14 +11,18 @@
 
 QString ImportHelp() {
     return QStringLiteral(
-        "usage: tessaro-cli import --statements S.csv [--participants P.csv] [--sorts X.csv]\n"
-        "                          [--ratings R.csv] --output OUT.tsp\n"
-        "\n"
-        "Builds a new project from the files online forms and spreadsheets save (CSV or TAB-separated text),\n"
-        "every row going through the rules of the data-entry pages, and saves it. Without a participants file\n"
-        "the participants are those of the sorts file. The ratings are checked against the range 1 to 5.\n"
-        "When a file has problems, the first %1 are listed on the error stream, one a line, and nothing is\n"
-        "written.\n")
+               "usage: tessaro-cli import --statements S.csv [--participants P.csv] [--sorts X.csv]\n"
+               "                          [--ratings R.csv] --output OUT.tsp\n"
+               "\n"
+               "Builds a new project from the files online forms and spreadsheets save (CSV or TAB-separated "
+               "text),\n"
+               "every row going through the rules of the data-entry pages, and saves it. Without a "
+               "participants file\n"
+               "the participants are those of the sorts file. The ratings are checked against the range 1 to "
+               "5.\n"
+               "When a file has problems, the first %1 are listed on the error stream, one a line, and "
+               "nothing is\n"
+               "written.\n")
         .arg(kMaxImportProblems);
 }
 
@@ -64,11 +68,12 @@ int ImportCommand(const QStringList& args, Console& console) {
             throw InputError(holding.TakeLast());
     }
     const StudyCounts counts = CountStudy(*result.study);
-    console.PrintLine(QStringLiteral("written: %1 (%2 statements, %3 participants, %4 sorts, %5 rating lines)")
-                          .arg(QDir::toNativeSeparators(output))
-                          .arg(counts.statements)
-                          .arg(counts.participants)
-                          .arg(counts.sorts)
-                          .arg(counts.ratingLines));
+    console.PrintLine(
+        QStringLiteral("written: %1 (%2 statements, %3 participants, %4 sorts, %5 rating lines)")
+            .arg(QDir::toNativeSeparators(output))
+            .arg(counts.statements)
+            .arg(counts.participants)
+            .arg(counts.sorts)
+            .arg(counts.ratingLines));
     return kExitSuccess;
 }

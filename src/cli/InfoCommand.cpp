@@ -15,9 +15,12 @@ QString InfoHelp() {
         "usage: tessaro-cli info FILE.tsp\n"
         "\n"
         "Describes a project: which sections the file holds, the number of statements, participants, sorts\n"
-        "and rating lines, the grouping and rating variables, the rating range, and every sort that the page\n"
-        "\"Trier\" would refuse, with its participant and the page's message. Ratings that are not whole numbers\n"
-        "and whole numbers outside the rating range are listed with their participant, statement and variable.\n");
+        "and rating lines, the grouping and rating variables, the rating range, and every sort that the "
+        "page\n"
+        "\"Trier\" would refuse, with its participant and the page's message. Ratings that are not whole "
+        "numbers\n"
+        "and whole numbers outside the rating range are listed with their participant, statement and "
+        "variable.\n");
 }
 
 namespace {
@@ -25,7 +28,8 @@ namespace {
 // More would only scroll past: a file that has so many has one fault repeated.
 constexpr std::size_t kRatingFaultsListed = 100;
 
-void printRatingFaults(Console& console, const Study& study, const QString& what, const RatingFaults::Kind& kind) {
+void printRatingFaults(Console& console, const Study& study, const QString& what,
+                       const RatingFaults::Kind& kind) {
     console.PrintLine(QStringLiteral("%1: %2").arg(what).arg(kind.count));
     for (const RatingFault& fault : kind.first)
         console.PrintLine(
@@ -34,7 +38,8 @@ void printRatingFaults(Console& console, const Study& study, const QString& what
                 .arg(fault.statement)
                 .arg(FieldView(study.RatingList.value(0), fault.variable + 1).toString(), fault.value));
     if (kind.count > static_cast<int>(kind.first.size()))
-        console.PrintLine(QStringLiteral("  ... and %1 more").arg(kind.count - static_cast<int>(kind.first.size())));
+        console.PrintLine(
+            QStringLiteral("  ... and %1 more").arg(kind.count - static_cast<int>(kind.first.size())));
 }
 
 } // namespace
@@ -55,14 +60,18 @@ int InfoCommand(const QStringList& args, Console& console) {
 
     const StudyCounts counts = CountStudy(study);
     console.PrintLine(QStringLiteral("file: %1").arg(path));
-    console.PrintLine(QStringLiteral("sections: %1").arg(text ? ProjectReader::SectionHeaders(*text).join(u' ') : QString()));
+    console.PrintLine(QStringLiteral("sections: %1")
+                          .arg(text ? ProjectReader::SectionHeaders(*text).join(u' ') : QString()));
     console.PrintLine(QStringLiteral("statements: %1").arg(counts.statements));
     console.PrintLine(QStringLiteral("participants: %1").arg(counts.participants));
     console.PrintLine(QStringLiteral("sorts: %1").arg(counts.sorts));
     console.PrintLine(QStringLiteral("rating lines: %1").arg(counts.ratingLines));
-    console.PrintLine(QStringLiteral("grouping variables: %1").arg(GroupingVariables(study).join(QStringLiteral(", "))));
-    console.PrintLine(QStringLiteral("rating variables: %1").arg(RatingVariables(study).join(QStringLiteral(", "))));
-    console.PrintLine(QStringLiteral("rating range: %1..%2").arg(study.RatingMinimum).arg(study.RatingMaximum));
+    console.PrintLine(
+        QStringLiteral("grouping variables: %1").arg(GroupingVariables(study).join(QStringLiteral(", "))));
+    console.PrintLine(
+        QStringLiteral("rating variables: %1").arg(RatingVariables(study).join(QStringLiteral(", "))));
+    console.PrintLine(
+        QStringLiteral("rating range: %1..%2").arg(study.RatingMinimum).arg(study.RatingMaximum));
     const RatingFaults faults = FindRatingFaults(study, kRatingFaultsListed);
     printRatingFaults(console, study, QStringLiteral("ratings not whole numbers"), faults.unreadable);
     printRatingFaults(console, study, QStringLiteral("ratings out of range"), faults.outOfRange);

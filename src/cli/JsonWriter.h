@@ -10,7 +10,7 @@
 // integers, and doubles with 17 significant digits, so that each reads back to the same double. Not a
 // number is written null. The members of the outer object each start a line.
 class JsonWriter {
-public:
+  public:
     void BeginObject();
     void EndObject();
     void BeginArray();
@@ -25,7 +25,7 @@ public:
     // The text so far, with a final line break once everything is closed.
     QByteArray Text() const;
 
-private:
+  private:
     void beforeValue();
     void open(char bracket);
     void close(char bracket);

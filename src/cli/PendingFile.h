@@ -11,12 +11,12 @@
 // fails before then leaves no file behind, and an existing file is replaced only by a complete one that
 // reached the disk.
 class PendingFile {
-public:
+  public:
     // Throws InputError naming the file when it cannot be written.
     PendingFile(const QString& path, const QByteArray& bytes);
     void Commit();
 
-private:
+  private:
     QString path_;
     std::unique_ptr<AtomicFile> file_;
 };

@@ -7,12 +7,12 @@
 
 // What the entry boxes and table selections of the first three pages hold at a moment.
 struct EntryBoxes {
-    QString nameS;          // participant name box
-    QString groupS;         // first grouping box
-    QString sMemo;          // statement box
-    QString memo2;          // pile box
+    QString nameS;               // participant name box
+    QString groupS;              // first grouping box
+    QString sMemo;               // statement box
+    QString memo2;               // pile box
     bool nameListChosen = false; // a participant is chosen on "Trier"
-    int uGridRow = -1;      // selected table rows, -1 for none
+    int uGridRow = -1;           // selected table rows, -1 for none
     int sGridRow = -1;
     int pGridRow = -1;
 };

@@ -15,7 +15,8 @@
 
 namespace {
 
-const QStringList kNameWords = {"nom", "name", "participant", "participants", "prenom", "identifiant", "id", "code"};
+const QStringList kNameWords = {"nom",    "name",        "participant", "participants",
+                                "prenom", "identifiant", "id",          "code"};
 const QString kDefaultVariable = QStringLiteral("Groupe");
 
 // Names are compared as the participants page compares them, in the form it stores them.
@@ -80,9 +81,10 @@ bool ImportParticipants(const ImportTable& file, ParticipantList& participants, 
     const std::vector<DelimitedRow>& rows = file.text.rows;
     const std::size_t first = FirstFilledRow(file.text);
     if (first == rows.size() || !IsHeaderWord(CellAt(rows[first], 0), kNameWords)) {
-        problems.Add(file, first == rows.size() ? 0 : rows[first].line,
-                     QStringLiteral("la première ligne doit être l'en-tête : « Nom » (ou « Name », « Participant »), "
-                                    "puis le nom de chaque variable de groupe"));
+        problems.Add(
+            file, first == rows.size() ? 0 : rows[first].line,
+            QStringLiteral("la première ligne doit être l'en-tête : « Nom » (ou « Name », « Participant »), "
+                           "puis le nom de chaque variable de groupe"));
         return false;
     }
     const DelimitedRow& header = rows[first];
@@ -114,15 +116,17 @@ bool ImportParticipants(const ImportTable& file, ParticipantList& participants, 
         }
         if (!CheckWidth(file, row, width, problems))
             continue;
-        const auto tooLong = std::find_if(row.cells.begin(), row.cells.end(),
-                                          [](const QString& cell) { return TextLengthProblem(cell).has_value(); });
+        const auto tooLong = std::find_if(row.cells.begin(), row.cells.end(), [](const QString& cell) {
+            return TextLengthProblem(cell).has_value();
+        });
         if (tooLong != row.cells.end()) {
             problems.Add(file, row.line, *TextLengthProblem(*tooLong));
             continue;
         }
         if (const int namesake = participants.Find(name)) {
-            problems.Add(file, row.line,
-                         QStringLiteral("nom déjà présent (voir la ligne %1)").arg(participants.LineOf(namesake)));
+            problems.Add(
+                file, row.line,
+                QStringLiteral("nom déjà présent (voir la ligne %1)").arg(participants.LineOf(namesake)));
             continue;
         }
         participants.Add(name, row.cells.mid(1), row.line);

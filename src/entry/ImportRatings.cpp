@@ -36,7 +36,8 @@ QStringList ImportRatings(const ImportTable& file, int statementCount, const Par
         const QString name = NormaliseTypedLine(header.cells[c].trimmed());
         unnamed = unnamed || name.isEmpty();
         if (name.isEmpty())
-            problems.Add(file, header.line, QStringLiteral("nom de variable manquant en colonne %1").arg(c + 1));
+            problems.Add(file, header.line,
+                         QStringLiteral("nom de variable manquant en colonne %1").arg(c + 1));
         else if (const std::optional<QString> problem = TextLengthProblem(name)) {
             problems.Add(file, header.line, *problem);
             unnamed = true;
@@ -57,8 +58,10 @@ QStringList ImportRatings(const ImportTable& file, int statementCount, const Par
         const QString name = CellAt(row, 0);
         const int p = participants.Find(name);
         if (!p) {
-            problems.Add(file, row.line, IsBlank(name) ? QStringLiteral("participant manquant")
-                                                       : QStringLiteral("participant %1 inconnu").arg(Quoted(name.trimmed())));
+            problems.Add(file, row.line,
+                         IsBlank(name)
+                             ? QStringLiteral("participant manquant")
+                             : QStringLiteral("participant %1 inconnu").arg(Quoted(name.trimmed())));
             continue;
         }
         if (const std::optional<QString> problem = StatementNumberProblem(CellAt(row, 1), statementCount)) {
@@ -67,8 +70,9 @@ QStringList ImportRatings(const ImportTable& file, int statementCount, const Par
         }
         const int s = *WholeNumber(CellAt(row, 1));
         if (const auto seen = lineOfPair.constFind(pairKey(p, s)); seen != lineOfPair.constEnd()) {
-            problems.Add(file, row.line,
-                         QStringLiteral("ce participant a déjà noté cet énoncé (voir la ligne %1)").arg(*seen));
+            problems.Add(
+                file, row.line,
+                QStringLiteral("ce participant a déjà noté cet énoncé (voir la ligne %1)").arg(*seen));
             continue;
         }
         lineOfPair.insert(pairKey(p, s), row.line);

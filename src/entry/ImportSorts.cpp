@@ -6,8 +6,8 @@
 
 // The sorts file, in the long form sorting tools export: one row per placed statement, with the participant,
 // the statement's number and the label of its pile. The first row is a header when its second cell is not a
-// whole number. A participant's piles are told apart by their labels (trimmed, case kept) and come in the order
-// their labels first appear; participants come in the order they first appear.
+// whole number. A participant's piles are told apart by their labels (trimmed, case kept) and come in the
+// order their labels first appear; participants come in the order they first appear.
 
 namespace {
 
@@ -21,8 +21,8 @@ struct SortRows {
 
 } // namespace
 
-bool ImportSorts(const ImportTable& file, int statementCount, ParticipantList& participants, bool createParticipants,
-                 Study& study, ImportProblems& problems) {
+bool ImportSorts(const ImportTable& file, int statementCount, ParticipantList& participants,
+                 bool createParticipants, Study& study, ImportProblems& problems) {
     if (!CheckReadable(file, problems))
         return false;
     const std::vector<DelimitedRow>& rows = file.text.rows;
@@ -101,8 +101,8 @@ bool ImportSorts(const ImportTable& file, int statementCount, ParticipantList& p
             problems.Add(file, sort.firstLine, problem->simplified()); // the page's dialog text, on one line
             continue;
         }
-        stored.push_back({QString::number(static_cast<int>(stored.size()) + 1), participants.NameOf(sort.participant),
-                          PlainPiles(piles)});
+        stored.push_back({QString::number(static_cast<int>(stored.size()) + 1),
+                          participants.NameOf(sort.participant), PlainPiles(piles)});
     }
     if (!stored.empty()) {
         Grid& grid = study.PGrid;

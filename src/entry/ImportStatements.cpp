@@ -48,8 +48,8 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
     const QString firstCell = CellAt(rows[first], 0);
     const bool numberWord = IsHeaderWord(firstCell, kNumberWords);
     const bool restNumbered = allNumbered(rows, first + 1);
-    const bool header = numberWord || IsHeaderWord(firstCell, kTextWords) ||
-                        (restNumbered && !isNumberedRow(rows[first]));
+    const bool header =
+        numberWord || IsHeaderWord(firstCell, kTextWords) || (restNumbered && !isNumberedRow(rows[first]));
     const bool numbered = header ? numberWord || restNumbered : allNumbered(rows, first);
     const int width = header ? std::max(UsedWidth(rows[first].cells), numbered ? 2 : 1) : (numbered ? 2 : 1);
     if (header)
@@ -74,10 +74,11 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
         }
         const QString text = CellAt(row, textCol);
         if (numbered && WholeNumber(CellAt(row, 0)) != count) {
-            problems.Add(file, row.line, IsBlank(CellAt(row, 0)) ? QStringLiteral("numéro d'énoncé manquant")
-                                                                 : QStringLiteral("numéro %1 au lieu de %2")
-                                                                       .arg(Quoted(CellAt(row, 0).trimmed()))
-                                                                       .arg(count));
+            problems.Add(file, row.line,
+                         IsBlank(CellAt(row, 0)) ? QStringLiteral("numéro d'énoncé manquant")
+                                                 : QStringLiteral("numéro %1 au lieu de %2")
+                                                       .arg(Quoted(CellAt(row, 0).trimmed()))
+                                                       .arg(count));
             continue;
         }
         if (IsBlank(text)) {
@@ -92,7 +93,8 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
         }
         const QString key = DuplicateKey(text);
         if (const auto seen = lineOfKey.constFind(key); seen != lineOfKey.constEnd()) {
-            problems.Add(file, row.line, QStringLiteral("Énoncé déjà présent! (voir la ligne %1)").arg(*seen));
+            problems.Add(file, row.line,
+                         QStringLiteral("Énoncé déjà présent! (voir la ligne %1)").arg(*seen));
             continue;
         }
         scratch.SGrid.ClearDataRows();

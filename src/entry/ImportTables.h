@@ -21,21 +21,21 @@ struct ImportTable {
 
 // The problems found so far, in the order found; past the limit only the fact that there are more is kept.
 class ImportProblems {
-public:
+  public:
     void Add(const ImportTable& file, int line, const QString& message);
     // The limit is passed: readers stop, nothing more would be reported.
     bool Stopped() const { return more_; }
     bool Empty() const { return list_.empty(); }
     ImportResult Result() const { return {std::nullopt, list_, more_}; }
 
-private:
+  private:
     std::vector<ImportProblem> list_;
     bool more_ = false;
 };
 
 // The page rules that add an item speak to the user only to refuse it; the import checks before it adds.
 class SilentDialogs : public UserDialogs {
-public:
+  public:
     bool AskYesNo(const QString&) override { return false; }
     void Message(const QString&) override {}
     std::optional<QString> InputQuery(const QString&, const QString&, const QString&) override { return {}; }
@@ -74,7 +74,7 @@ std::optional<QString> StatementNumberProblem(QStringView cell, int statementCou
 
 // The participants of the new study: read from their file or gathered from the sorts.
 class ParticipantList {
-public:
+  public:
     ParticipantList();
     // The grouping variables (1 to 6); a blank name becomes "Groupe".
     void SetVariables(const QStringList& names);
@@ -91,7 +91,7 @@ public:
     // UGrid and GroupVarCount.
     void Store(Study& study) const;
 
-private:
+  private:
     QStringList variables_;
     std::vector<QStringList> rows_;
     std::vector<int> lines_;
@@ -106,8 +106,8 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
 bool ImportParticipants(const ImportTable& file, ParticipantList& participants, ImportProblems& problems);
 // `createParticipants`: names not in the list are added to it instead of being refused. False when the file
 // could not be read.
-bool ImportSorts(const ImportTable& file, int statementCount, ParticipantList& participants, bool createParticipants,
-                 Study& study, ImportProblems& problems);
+bool ImportSorts(const ImportTable& file, int statementCount, ParticipantList& participants,
+                 bool createParticipants, Study& study, ImportProblems& problems);
 // The rating store with the rated pairs only: its header, then "p TAB s TAB ratings" lines.
 QStringList ImportRatings(const ImportTable& file, int statementCount, const ParticipantList& participants,
                           int minimum, int maximum, ImportProblems& problems);

@@ -41,7 +41,8 @@ bool AddParticipant(Study& study, const QString& name, const std::array<QString,
         return false;
     }
     const QString notAdded = QStringLiteral("Le participant n'a pas été ajouté");
-    if (refusedTooLong(QStringList{name} + QStringList(groupValues.begin(), groupValues.end()), notAdded, dialogs))
+    if (refusedTooLong(QStringList{name} + QStringList(groupValues.begin(), groupValues.end()), notAdded,
+                       dialogs))
         return false;
     const int listed =
         study.UGrid.RowCount() - 1 -
@@ -102,8 +103,8 @@ bool DeleteParticipant(Study& study, int row, UserDialogs& dialogs) {
 QString AddGroupVariable(Study& study, UserDialogs& dialogs) {
     if (study.GroupVarCount >= 6)
         return {};
-    const std::optional<QString> answer =
-        dialogs.InputQuery(QStringLiteral("Ajouter une variable"), QStringLiteral("Nouvelle variable:"), QString());
+    const std::optional<QString> answer = dialogs.InputQuery(QStringLiteral("Ajouter une variable"),
+                                                             QStringLiteral("Nouvelle variable:"), QString());
     if (!answer || answer->trimmed().isEmpty())
         return {};
     const QString name = NormaliseTypedLine(*answer);
@@ -120,7 +121,8 @@ bool RemoveGroupVariable(Study& study, UserDialogs& dialogs) {
     if (study.GroupVarCount <= 1)
         return false;
     const QString last = study.UGrid.Cells(study.UGrid.ColCount() - 1, 0);
-    if (!dialogs.AskYesNo(QStringLiteral("Etes-vous sur de vouloir effacer la variable ") + last.toUpper() + u'?'))
+    if (!dialogs.AskYesNo(QStringLiteral("Etes-vous sur de vouloir effacer la variable ") + last.toUpper() +
+                          u'?'))
         return false;
     study.GroupVarCount -= 1;
     study.UGrid.SetColCount(ParticipantColumn::kFirstGroup + study.GroupVarCount);

@@ -61,9 +61,10 @@ std::optional<int> RatingVariableCount(const Study& study) {
 bool BuildRatingTable(Study& study, UserDialogs& dialogs) {
     const std::optional<int> variables = RatingVariableCount(study);
     if (!variables) {
-        dialogs.Message(QStringLiteral("Les scores ne peuvent pas être affichés : l'en-tête « %1 » ne donne pas "
-                                       "le nombre de variables.")
-                            .arg(study.RatingList.first()));
+        dialogs.Message(
+            QStringLiteral("Les scores ne peuvent pas être affichés : l'en-tête « %1 » ne donne pas "
+                           "le nombre de variables.")
+                .arg(study.RatingList.first()));
         return false;
     }
     RebuildRatingIndex(study);
@@ -173,9 +174,10 @@ void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, i
     // More could be neither saved nor read back.
     static_assert(kMaxRatingVariables == 1000, "the text names the limit");
     if (names.size() > kMaxRatingVariables) {
-        dialogs.Message(QStringLiteral("Un projet compte au plus 1 000 variables de score ; la liste en compte %1. "
-                                       "Rien n'a été changé.")
-                            .arg(names.size()));
+        dialogs.Message(
+            QStringLiteral("Un projet compte au plus 1 000 variables de score ; la liste en compte %1. "
+                           "Rien n'a été changé.")
+                .arg(names.size()));
         return;
     }
     for (const QString& name : names)
@@ -193,8 +195,8 @@ void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, i
 
     const int old = static_cast<int>(RatingVariables(study).size());
     if (names.size() < old &&
-        !dialogs.AskYesNo(QStringLiteral("Are you sure you want to delete the last %1 column(s)?")
-                              .arg(old - names.size())))
+        !dialogs.AskYesNo(
+            QStringLiteral("Are you sure you want to delete the last %1 column(s)?").arg(old - names.size())))
         return;
     Grid& grid = study.ZGrid;
     grid.SetColCount(RatingColumn::kFirstRating + static_cast<int>(names.size()));
@@ -204,7 +206,8 @@ void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, i
 
 QStringList VariableNamesFromText(const QString& text) {
     QStringList names;
-    for (const QString& line : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
+    for (const QString& line :
+         QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
         if (!IsBlank(line))
             names.append(line);
     if (names.isEmpty())

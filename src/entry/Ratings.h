@@ -44,7 +44,8 @@ QStringList RatingVariables(const Study& study);
 
 // The variables dialog was confirmed with `names` (blank lines already removed): the range goes to the
 // options file; the columns take the names by position, asking before dropping the last ones.
-void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, int maximum, UserDialogs& dialogs);
+void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, int maximum,
+                          UserDialogs& dialogs);
 
 // The variables dialog's list on OK: blank lines dropped; no line left gives "Priorite".
 QStringList VariableNamesFromText(const QString& text);

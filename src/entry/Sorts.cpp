@@ -18,8 +18,7 @@ std::optional<int> tokenValue(QStringView token) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-template <typename F>
-void forEachToken(const QString& text, F&& f) {
+template <typename F> void forEachToken(const QString& text, F&& f) {
     qsizetype i = 0;
     while (i < text.size()) {
         if (isSeparator(text[i])) {
@@ -124,7 +123,8 @@ bool DeleteSort(Study& study, int row, UserDialogs& dialogs) {
     Grid& grid = study.PGrid;
     if (row < 1 || row >= grid.RowCount())
         return false;
-    if (!dialogs.AskYesNo(QStringLiteral("Etes-vous certain de vouloir effacer les données pour ce participant?")))
+    if (!dialogs.AskYesNo(
+            QStringLiteral("Etes-vous certain de vouloir effacer les données pour ce participant?")))
         return false;
     RemoveOrBlankRow(grid, row);
     RenumberRows(grid);

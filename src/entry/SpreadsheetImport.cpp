@@ -45,7 +45,8 @@ ImportResult importTables(const Study& base, const ImportTables& files) {
         problems.Add(files.statements, 0, *StudySizeProblem(*statementCount, 0, 1));
         return problems.Result();
     }
-    const bool participantsRead = !files.participants || ImportParticipants(*files.participants, participants, problems);
+    const bool participantsRead =
+        !files.participants || ImportParticipants(*files.participants, participants, problems);
     // The other files refer to these two: without them they cannot be checked.
     if (!statementCount || !participantsRead)
         return problems.Result();
@@ -55,8 +56,9 @@ ImportResult importTables(const Study& base, const ImportTables& files) {
     QStringList ratings;
     if (files.ratings) {
         if (!files.participants && !files.sorts)
-            problems.Add(*files.ratings, 0,
-                         QStringLiteral("les scores demandent le fichier des participants ou celui des tris"));
+            problems.Add(
+                *files.ratings, 0,
+                QStringLiteral("les scores demandent le fichier des participants ou celui des tris"));
         else if (sortsRead)
             ratings = ImportRatings(*files.ratings, *statementCount, participants, study.RatingMinimum,
                                     study.RatingMaximum, problems);
@@ -68,7 +70,8 @@ ImportResult importTables(const Study& base, const ImportTables& files) {
     // The limits of a study read from a file: the ratings table and the similarities must fit.
     const QStringList& store = files.ratings ? ratings : study.RatingList;
     const qint64 variables = std::max(WholeNumber(FieldView(store.value(0), 1)).value_or(1), 1);
-    std::optional<QString> size = StudySizeProblem(study.SGrid.RowCount() - 1, study.UGrid.RowCount() - 1, variables);
+    std::optional<QString> size =
+        StudySizeProblem(study.SGrid.RowCount() - 1, study.UGrid.RowCount() - 1, variables);
     if (!size)
         size = PileSizeProblem(study.PGrid);
     if (size) {
@@ -96,7 +99,9 @@ ImportResult ImportStudy(const Study& base, const ImportFiles& files) {
 
 ImportResult ImportStudy(const Study& base, const ImportPaths& paths) {
     if (paths.statements.isEmpty())
-        return {std::nullopt, {{QString(), 0, QStringLiteral("le fichier des énoncés est nécessaire")}}, false};
+        return {
+            std::nullopt, {{QString(), 0, QStringLiteral("le fichier des énoncés est nécessaire")}}, false};
     ImportTable statements{QFileInfo(paths.statements).fileName(), ReadDelimitedFile(paths.statements)};
-    return importTables(base, {std::move(statements), read(paths.participants), read(paths.sorts), read(paths.ratings)});
+    return importTables(
+        base, {std::move(statements), read(paths.participants), read(paths.sorts), read(paths.ratings)});
 }

@@ -17,8 +17,8 @@
 inline constexpr int kMaxImportProblems = 20;
 
 struct ImportProblem {
-    QString file;  // the file's name as given
-    int line = 0;  // from 1; 0 when the problem concerns the whole file
+    QString file; // the file's name as given
+    int line = 0; // from 1; 0 when the problem concerns the whole file
     QString message;
 
     // "sorts.csv, ligne 14 : message", or "sorts.csv : message" without a line.
@@ -27,11 +27,11 @@ struct ImportProblem {
 };
 
 struct ImportResult {
-    std::optional<Study> study;          // only when there is no problem
-    // The first kMaxImportProblems, in the order found: file by file (statements, participants, sorts, ratings),
-    // rows in order, and last in the sorts file the sorts that miss or repeat statements.
+    std::optional<Study> study; // only when there is no problem
+    // The first kMaxImportProblems, in the order found: file by file (statements, participants, sorts,
+    // ratings), rows in order, and last in the sorts file the sorts that miss or repeat statements.
     std::vector<ImportProblem> problems;
-    bool moreProblems = false;           // there were more than those
+    bool moreProblems = false; // there were more than those
 };
 
 // One file: the name problems are reported under, and its bytes.

@@ -87,7 +87,8 @@ bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs) {
             return false;
         }
     QStringList lines;
-    for (const QString& line : QString(boxText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
+    for (const QString& line :
+         QString(boxText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
         if (!IsBlank(line))
             lines.append(line);
     const QString text = NormaliseTypedText(lines.join(QStringLiteral("\r\n")).trimmed());
@@ -97,7 +98,8 @@ bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs) {
     }
     if (statementCount(grid) >= kMaxStatements) {
         static_assert(kMaxStatements == 5000, "the text names the limit");
-        dialogs.Message(QStringLiteral("L'énoncé n'a pas été ajouté : une étude compte au plus 5 000 énoncés."));
+        dialogs.Message(
+            QStringLiteral("L'énoncé n'a pas été ajouté : une étude compte au plus 5 000 énoncés."));
         return false;
     }
     const int row = ChooseEntryRow(grid);

@@ -15,8 +15,8 @@ QString ReplaceNumber(const QString& text, int number, const QString& replacemen
 
 // Adds the text of the statement box. Refused with "Énoncé déjà présent!" when the list already holds it
 // (compared trimmed and upper-cased), and with a message when it is longer than a statement may be or the
-// study already holds as many statements as a study may. Blank lines of the box are dropped, inner line breaks kept.
-// Returns false when nothing was added.
+// study already holds as many statements as a study may. Blank lines of the box are dropped, inner line
+// breaks kept. Returns false when nothing was added.
 bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs);
 
 // Deletes statement `row` after asking, renumbering the piles and the rating store. False on No.

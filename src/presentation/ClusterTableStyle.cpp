@@ -36,7 +36,8 @@ CellStyler ClusterTableStyler(const Study& study) {
         if (look.background.isValid())
             style.background = look.background;
         style.alignment = look.alignment & Qt::AlignHorizontal_Mask;
-        style.lineAbove = row >= 2 && ClusterTableCellLook(study.CGrid, study.ClusterColumn, col, row - 1).lineBelow;
+        style.lineAbove =
+            row >= 2 && ClusterTableCellLook(study.CGrid, study.ClusterColumn, col, row - 1).lineBelow;
         return style;
     };
 }

@@ -11,7 +11,8 @@ int dataRows(const Grid* grid) {
 } // namespace
 
 GridModel::GridModel(const Grid* grid, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid), rows_(dataRows(grid)), cols_(grid ? grid->VisibleColCount() : 0) {}
+    : QAbstractTableModel(parent), grid_(grid), rows_(dataRows(grid)),
+      cols_(grid ? grid->VisibleColCount() : 0) {}
 
 void GridModel::Reset() {
     beginResetModel();

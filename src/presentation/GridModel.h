@@ -17,7 +17,7 @@
 // of, reading the grid's present texts: a view may paint in between, and cells beyond the grid read empty.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit GridModel(const Grid* grid, QObject* parent = nullptr);
 
     const Grid* grid() const { return grid_; }
@@ -38,7 +38,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-private:
+  private:
     // Shows the grid again whole, whatever changed: the model's own fallback for a change it cannot follow
     // row by row. The views read, and may measure, every row again, which a long table makes slow.
     void Reset();

@@ -36,8 +36,8 @@ AtomicFile::AtomicFile(const QString& path) : path_(path), file_(path) {
     if (const QString reason = UnwritablePlaceReason(path); !reason.isEmpty())
         throw FileWriteError(reason);
     failing_ = g_bytesBeforeFailure &&
-               (g_failingFolder.isEmpty() ||
-                QFileInfo(path).absoluteFilePath().startsWith(QFileInfo(g_failingFolder).absoluteFilePath() + u'/'));
+               (g_failingFolder.isEmpty() || QFileInfo(path).absoluteFilePath().startsWith(
+                                                 QFileInfo(g_failingFolder).absoluteFilePath() + u'/'));
     // Unbuffered: Qt's own buffer would be written out only inside commit(), whose errors are not all told.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileWriteError(file_.errorString());

@@ -42,7 +42,8 @@ QString GuardedSpreadsheetCell(const QString& cell) {
 }
 
 QString UnguardedSpreadsheetCell(QString cell) {
-    if (cell.startsWith(u'\'') && startsLikeAFormula(QStringView(cell).mid(1)) && !isPlainNumber(QStringView(cell).mid(1)))
+    if (cell.startsWith(u'\'') && startsLikeAFormula(QStringView(cell).mid(1)) &&
+        !isPlainNumber(QStringView(cell).mid(1)))
         cell.remove(0, 1);
     return cell;
 }
@@ -70,7 +71,7 @@ int countLineEnds(QStringView text, qsizetype from, qsizetype to) {
 }
 
 class Parser {
-public:
+  public:
     Parser(QStringView text, QChar separator) : text_(text), n_(text.size()), separator_(separator) {}
 
     // Fills `out.rows`, or sets `out.error` and leaves them empty.
@@ -104,7 +105,7 @@ public:
             out.rows.pop_back();
     }
 
-private:
+  private:
     // Spaces around a quoted field are typed by hand, not meant as text; a TAB too unless it separates.
     bool isPadding(QChar c) const { return c == u' ' || (c == u'\t' && separator_ != u'\t'); }
 

@@ -26,10 +26,10 @@ inline constexpr int kMaxDelimitedCells = 10000;
 // separate text in memory, and a file of nothing but separators would otherwise take gigabytes.
 inline constexpr qint64 kMaxDelimitedFileCells = 2000000;
 
-// A cell that a spreadsheet would take for a formula — it begins with "=", "+", "-", "@", a TAB or a CR and is
-// not a plain number such as "-1,5" — is written with an apostrophe in front, which spreadsheets show as text
-// and do not run. The reading below takes that apostrophe off again, so that an exported table imports back
-// as it was.
+// A cell that a spreadsheet would take for a formula — it begins with "=", "+", "-", "@", a TAB or a CR and
+// is not a plain number such as "-1,5" — is written with an apostrophe in front, which spreadsheets show as
+// text and do not run. The reading below takes that apostrophe off again, so that an exported table imports
+// back as it was.
 QString GuardedSpreadsheetCell(const QString& cell);
 QString UnguardedSpreadsheetCell(QString cell);
 

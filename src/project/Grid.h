@@ -12,7 +12,7 @@
 // adjusted cluster table). Nothing here knows about pixels. The rows are implicitly shared: a copy of a table
 // (an undo step) costs nothing until one of the two is changed, and compares equal at once while unchanged.
 class Grid {
-public:
+  public:
     struct MergedRange {
         int col;
         int firstRow;
@@ -51,7 +51,7 @@ public:
 
     bool operator==(const Grid&) const = default;
 
-private:
+  private:
     void checkCell(int col, int row) const;
 
     int colCount_ = 0;

@@ -1,8 +1,8 @@
 #include "IniFile.h"
 
+#include "AtomicFile.h"
 #include <QFile>
 #include <QHash>
-#include "AtomicFile.h"
 #include <QSet>
 #include <QStringConverter>
 
@@ -80,9 +80,8 @@ void IniFile::Save(const QString& path) const {
     try {
         WriteFileAtomically(path, Text().toUtf8());
     } catch (const FileWriteError& e) {
-        throw std::runtime_error(QStringLiteral("Impossible d'écrire le fichier « %1 » : %2")
-                                     .arg(path, e.Reason())
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(path, e.Reason()).toStdString());
     }
 }
 

@@ -9,7 +9,7 @@
 // without regard to case and kept exactly as first written, inner spaces included ("Mark transparent");
 // spaces around names and values are not part of them. Comment and other lines are not kept.
 class IniFile {
-public:
+  public:
     static IniFile FromText(const QString& text);
     // A missing file gives an empty INI; a file that exists but cannot be read is an error.
     static IniFile Load(const QString& path);
@@ -28,7 +28,7 @@ public:
 
     bool IsEmpty() const { return sections_.empty(); }
 
-private:
+  private:
     struct Entry {
         QString key;
         QString value;

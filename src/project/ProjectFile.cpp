@@ -44,13 +44,15 @@ struct LoadingFlag {
 QByteArray ProjectArchive(const Study& study) {
     const std::optional<QString> options = readOptionsText(study.OptionsFile);
     const bool unicode = ProjectWriter::NeedsUnicode(study, options);
-    const QByteArray text = ProjectWriter::EncodeText(ProjectWriter::ProjectText(study, options, unicode), unicode);
+    const QByteArray text =
+        ProjectWriter::EncodeText(ProjectWriter::ProjectText(study, options, unicode), unicode);
     if (text.size() > kMaxProjectTextBytes)
-        throw std::runtime_error(QStringLiteral("le projet compterait %1 Mo, alors qu'un fichier de projet en compte "
-                                                "au plus %2 ; raccourcissez les plus longs énoncés")
-                                     .arg((text.size() + 1024 * 1024 - 1) / (1024 * 1024))
-                                     .arg(kMaxProjectTextBytes / (1024 * 1024))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("le projet compterait %1 Mo, alors qu'un fichier de projet en compte "
+                           "au plus %2 ; raccourcissez les plus longs énoncés")
+                .arg((text.size() + 1024 * 1024 - 1) / (1024 * 1024))
+                .arg(kMaxProjectTextBytes / (1024 * 1024))
+                .toStdString());
     return ZipEntry::Pack(ProjectSections::kEntryName, text);
 }
 
@@ -71,18 +73,21 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        dialogs.Message(QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(shown, file.errorString()));
+        dialogs.Message(
+            QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(shown, file.errorString()));
         return std::nullopt;
     }
     // The archive of a project no larger than the limit is smaller than the limit itself. What size() says
     // is not trusted: a device or a pipe has none and may never end, so the reading stops past the limit.
     const QByteArray bytes = ReadAtMost(file, kMaxProjectTextBytes);
     if (file.error() != QFileDevice::NoError) {
-        dialogs.Message(QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(shown, file.errorString()));
+        dialogs.Message(
+            QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(shown, file.errorString()));
         return std::nullopt;
     }
     if (bytes.size() > kMaxProjectTextBytes) {
-        dialogs.Message(QStringLiteral("Le fichier « %1 » est trop volumineux pour être un projet.").arg(shown));
+        dialogs.Message(
+            QStringLiteral("Le fichier « %1 » est trop volumineux pour être un projet.").arg(shown));
         return std::nullopt;
     }
     file.close();
@@ -90,9 +95,10 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
     const ZipEntry::Unpacked entry = ZipEntry::Unpack(bytes, QStringLiteral("TS.data"), kMaxProjectTextBytes);
     switch (entry.status) {
     case ZipEntry::Unpacked::Status::TooLarge:
-        dialogs.Message(QStringLiteral("Le projet « %1 » est trop volumineux (plus de %2 Mo une fois décompressé).")
-                            .arg(shown)
-                            .arg(kMaxProjectTextBytes / (1024 * 1024)));
+        dialogs.Message(
+            QStringLiteral("Le projet « %1 » est trop volumineux (plus de %2 Mo une fois décompressé).")
+                .arg(shown)
+                .arg(kMaxProjectTextBytes / (1024 * 1024)));
         return std::nullopt;
     case ZipEntry::Unpacked::Status::Damaged:
         dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé : %2").arg(shown, entry.error));
@@ -100,8 +106,9 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
     case ZipEntry::Unpacked::Status::NoEntry:
         // Read as text, the archive's own bytes would hide the first section and open a study with parts
         // missing and no word said.
-        dialogs.Message(QStringLiteral("Le fichier « %1 » est une archive ZIP qui ne contient pas de projet Tessaro.")
-                            .arg(shown));
+        dialogs.Message(
+            QStringLiteral("Le fichier « %1 » est une archive ZIP qui ne contient pas de projet Tessaro.")
+                .arg(shown));
         return std::nullopt;
     case ZipEntry::Unpacked::Status::Ok:
     case ZipEntry::Unpacked::Status::NotZip:
@@ -129,7 +136,8 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
         return false;
     }
     if (read.tooLarge) {
-        dialogs.Message(QStringLiteral("Le projet « %1 » est trop volumineux (%2).").arg(shown, *read.tooLarge));
+        dialogs.Message(
+            QStringLiteral("Le projet « %1 » est trop volumineux (%2).").arg(shown, *read.tooLarge));
         return false;
     }
     if (read.fatal) {
@@ -141,17 +149,19 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
         QString list;
         for (const auto& damage : read.recomputable)
             list += QStringLiteral("\n- ") + describe(damage);
-        if (!dialogs.AskYesNo(QStringLiteral("Le fichier « %1 » est endommagé :%2\n\nCes sections peuvent être "
-                                             "recalculées par une nouvelle analyse. Ouvrir le projet sans elles ?")
-                                  .arg(shown, list)))
+        if (!dialogs.AskYesNo(
+                QStringLiteral("Le fichier « %1 » est endommagé :%2\n\nCes sections peuvent être "
+                               "recalculées par une nouvelle analyse. Ouvrir le projet sans elles ?")
+                    .arg(shown, list)))
             return false;
     }
     if (read.optionsText) {
         try {
             writeOptionsText(study.OptionsFile, *read.optionsText);
         } catch (const std::exception& e) {
-            dialogs.Message(QStringLiteral("Impossible d'écrire le fichier d'options « %1 » : %2")
-                                .arg(QDir::toNativeSeparators(study.OptionsFile), QString::fromStdString(e.what())));
+            dialogs.Message(
+                QStringLiteral("Impossible d'écrire le fichier d'options « %1 » : %2")
+                    .arg(QDir::toNativeSeparators(study.OptionsFile), QString::fromStdString(e.what())));
             return false;
         }
     }
@@ -177,12 +187,13 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
             lines << QString::number(read.joinedParticipantLines[k]);
         if (read.joinedParticipantLines.size() > 10)
             lines << QStringLiteral("…");
-        dialogs.Message(QStringLiteral("Le fichier « %1 » : %2 ligne(s) de la section [PARTICIPANTS] (ligne %3) "
-                                       "comptaient plus de colonnes que l'en-tête. Les colonnes en trop ont été "
-                                       "jointes à la dernière, séparées par une espace ; vérifiez ces participants.")
-                            .arg(shown)
-                            .arg(read.joinedParticipantLines.size())
-                            .arg(lines.join(QStringLiteral(", "))));
+        dialogs.Message(
+            QStringLiteral("Le fichier « %1 » : %2 ligne(s) de la section [PARTICIPANTS] (ligne %3) "
+                           "comptaient plus de colonnes que l'en-tête. Les colonnes en trop ont été "
+                           "jointes à la dernière, séparées par une espace ; vérifiez ces participants.")
+                .arg(shown)
+                .arg(read.joinedParticipantLines.size())
+                .arg(lines.join(QStringLiteral(", "))));
     }
     if (read.endMissing)
         dialogs.Message(QStringLiteral("Le fichier « %1 » semble tronqué : la fin du projet ([END]) manque. "

@@ -6,7 +6,7 @@ struct Study;
 // choice lists, fit the tables to their texts, and recompute what the cluster tables need.
 // Each default does nothing, so the file layer can be used and tested on its own.
 class ProjectLoadHooks {
-public:
+  public:
     virtual ~ProjectLoadHooks() = default;
 
     virtual void GetUserList(Study&) {}

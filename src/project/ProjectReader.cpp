@@ -19,15 +19,30 @@ using namespace ProjectSections;
 
 namespace {
 
-enum class Section { None, Statements, Participants, Sorting, Rating, Options, Cluster, Order, Adjustments, End, Unknown };
+enum class Section {
+    None,
+    Statements,
+    Participants,
+    Sorting,
+    Rating,
+    Options,
+    Cluster,
+    Order,
+    Adjustments,
+    End,
+    Unknown
+};
 
 Section sectionOf(QStringView header) {
-    static const std::pair<const QString*, Section> known[] = {
-        {&kStatements, Section::Statements}, {&kParticipants, Section::Participants},
-        {&kSorting, Section::Sorting},       {&kRating, Section::Rating},
-        {&kOptions, Section::Options},       {&kCluster, Section::Cluster},
-        {&kOrder, Section::Order},           {&kAdjustments, Section::Adjustments},
-        {&kEnd, Section::End}};
+    static const std::pair<const QString*, Section> known[] = {{&kStatements, Section::Statements},
+                                                               {&kParticipants, Section::Participants},
+                                                               {&kSorting, Section::Sorting},
+                                                               {&kRating, Section::Rating},
+                                                               {&kOptions, Section::Options},
+                                                               {&kCluster, Section::Cluster},
+                                                               {&kOrder, Section::Order},
+                                                               {&kAdjustments, Section::Adjustments},
+                                                               {&kEnd, Section::End}};
     for (const auto& [name, section] : known)
         if (header == *name)
             return section;
@@ -36,16 +51,26 @@ Section sectionOf(QStringView header) {
 
 QString headerOf(Section section) {
     switch (section) {
-    case Section::Statements: return kStatements;
-    case Section::Participants: return kParticipants;
-    case Section::Sorting: return kSorting;
-    case Section::Rating: return kRating;
-    case Section::Options: return kOptions;
-    case Section::Cluster: return kCluster;
-    case Section::Order: return kOrder;
-    case Section::Adjustments: return kAdjustments;
-    case Section::End: return kEnd;
-    default: return {};
+    case Section::Statements:
+        return kStatements;
+    case Section::Participants:
+        return kParticipants;
+    case Section::Sorting:
+        return kSorting;
+    case Section::Rating:
+        return kRating;
+    case Section::Options:
+        return kOptions;
+    case Section::Cluster:
+        return kCluster;
+    case Section::Order:
+        return kOrder;
+    case Section::Adjustments:
+        return kAdjustments;
+    case Section::End:
+        return kEnd;
+    default:
+        return {};
     }
 }
 
@@ -103,14 +128,15 @@ void blankRow(Grid& grid) {
 }
 
 class Walker {
-public:
+  public:
     explicit Walker(Study start) { result_.study = std::move(start); }
 
     ProjectReader::Result run(const QString& text) {
         const std::vector<QStringView> lines = splitLines(text, ProjectReader::kMaxLines);
         if (static_cast<qsizetype>(lines.size()) > ProjectReader::kMaxLines) {
             result_.recognised = true;
-            result_.tooLarge = QStringLiteral("plus de %1 lignes").arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLines));
+            result_.tooLarge = QStringLiteral("plus de %1 lignes")
+                                   .arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLines));
             return std::move(result_);
         }
         Section current = Section::None;
@@ -136,26 +162,44 @@ public:
         return std::move(result_);
     }
 
-private:
+  private:
     using Lines = std::vector<QStringView>;
 
     void handle(Section section, int headerLine, const Lines& all, std::size_t first, std::size_t end) {
         if (skipped_.count(section))
             return;
         header_ = headerLine;
-        Lines lines(all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(end));
+        Lines lines(all.begin() + static_cast<std::ptrdiff_t>(first),
+                    all.begin() + static_cast<std::ptrdiff_t>(end));
         if (refusedOverlongLine(section, lines))
             return;
         switch (section) {
-        case Section::Statements: statements(lines); break;
-        case Section::Participants: participants(lines); break;
-        case Section::Sorting: sorting(lines); break;
-        case Section::Rating: rating(lines); break;
-        case Section::Options: options(lines); break;
-        case Section::Cluster: cluster(lines); break;
-        case Section::Order: order(lines); break;
-        case Section::Adjustments: adjustments(lines); break;
-        default: break;
+        case Section::Statements:
+            statements(lines);
+            break;
+        case Section::Participants:
+            participants(lines);
+            break;
+        case Section::Sorting:
+            sorting(lines);
+            break;
+        case Section::Rating:
+            rating(lines);
+            break;
+        case Section::Options:
+            options(lines);
+            break;
+        case Section::Cluster:
+            cluster(lines);
+            break;
+        case Section::Order:
+            order(lines);
+            break;
+        case Section::Adjustments:
+            adjustments(lines);
+            break;
+        default:
+            break;
         }
     }
 
@@ -177,12 +221,15 @@ private:
             // An earlier [CLUSTER] of the same file may have set it: the count goes with the table.
             s.NbCluster = fresh.NbCluster;
             break;
-        case Section::Order: s.MergeSchedule.clear(); break;
+        case Section::Order:
+            s.MergeSchedule.clear();
+            break;
         case Section::Adjustments:
             s.CGrid2 = fresh.CGrid2;
             s.AdjustedTablePresent = false;
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
@@ -205,7 +252,8 @@ private:
         if (section == Section::None || section == Section::End || section == Section::Unknown)
             return false;
         const bool clusterTable = section == Section::Cluster || section == Section::Adjustments;
-        const qsizetype longest = clusterTable ? ProjectReader::kMaxClusterLineLength : ProjectReader::kMaxLineLength;
+        const qsizetype longest =
+            clusterTable ? ProjectReader::kMaxClusterLineLength : ProjectReader::kMaxLineLength;
         for (std::size_t j = 0; j < lines.size(); ++j) {
             if (lines[j].size() <= longest)
                 continue;
@@ -303,8 +351,9 @@ private:
         } else {
             const std::optional<int> count = ParseInteger(GetField(lines[0], 1));
             if (!count || *count < 0)
-                return fatal(Section::Rating, lineNo(0),
-                             QStringLiteral("« %1 » n'est pas un nombre de variables").arg(GetField(lines[0], 1)));
+                return fatal(
+                    Section::Rating, lineNo(0),
+                    QStringLiteral("« %1 » n'est pas un nombre de variables").arg(GetField(lines[0], 1)));
             ratingList.reserve(static_cast<qsizetype>(lines.size()));
             for (QStringView line : lines)
                 ratingList.append(ComposeMark(line.toString()));
@@ -344,8 +393,9 @@ private:
         ini.WriteInteger(section, QStringLiteral("Minimum"), range.minimum);
         ini.WriteInteger(section, QStringLiteral("Maximum"), range.maximum);
         result_.notices.append(
-            QStringLiteral("Les scores de ce projet vont de « %1 » à « %2 », ce que la fenêtre « Scores » ne permet "
-                           "pas (un minimum inférieur au maximum, de %3 à %4) : ils vont maintenant de %5 à %6.")
+            QStringLiteral(
+                "Les scores de ce projet vont de « %1 » à « %2 », ce que la fenêtre « Scores » ne permet "
+                "pas (un minimum inférieur au maximum, de %3 à %4) : ils vont maintenant de %5 à %6.")
                 .arg(minimumText, maximumText)
                 .arg(-kRatingBoundLimit)
                 .arg(kRatingBoundLimit)
@@ -427,7 +477,8 @@ private:
         const QStringList rows = tableLines(lines);
         if (rows.isEmpty())
             return recomputable(Section::Adjustments, header_, QStringLiteral("la section est vide"));
-        // "No.", the name, "Énoncés", the means, then the specificity, the suggestions and the cluster numbers.
+        // "No.", the name, "Énoncés", the means, then the specificity, the suggestions and the cluster
+        // numbers.
         if (const auto shape = badShape(rows, AdjustedColumn::kFixedCount))
             return recomputable(Section::Adjustments, lineNo(0), *shape);
         Grid grid;

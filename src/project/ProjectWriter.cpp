@@ -55,7 +55,8 @@ void appendClusterTable(QString& out, const Grid& grid, bool unicode) {
 namespace ProjectWriter {
 
 bool NeedsUnicode(const Study& study, const std::optional<QString>& optionsText) {
-    if (gridNeedsUnicode(study.SGrid, 1) || gridNeedsUnicode(study.UGrid, 0) || gridNeedsUnicode(study.PGrid, 1))
+    if (gridNeedsUnicode(study.SGrid, 1) || gridNeedsUnicode(study.UGrid, 0) ||
+        gridNeedsUnicode(study.PGrid, 1))
         return true;
     for (const QString& line : study.RatingList)
         if (needsUnicode(line))

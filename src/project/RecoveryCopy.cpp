@@ -56,7 +56,8 @@ bool RecoveryCopy::Write(const Study& study) {
         writeBytes(CopyPath(), ProjectArchive(study));
         IniFile info;
         info.WriteString(kSection, QStringLiteral("Project"), study.ProjectFileName);
-        info.WriteString(kSection, QStringLiteral("Written"), QDateTime::currentDateTime().toString(Qt::ISODate));
+        info.WriteString(kSection, QStringLiteral("Written"),
+                         QDateTime::currentDateTime().toString(Qt::ISODate));
         info.Save(infoPath(base_));
     } catch (const std::exception& e) {
         lastError_ = QString::fromStdString(e.what());

@@ -17,7 +17,7 @@ struct Study;
 // A copy is written through the project writer into a file of its own, never over the user's file, and
 // changes nothing in the study: `Modified`, `ProjectFileName` and the ratings table stay as they are.
 class RecoveryCopy {
-public:
+  public:
     // `folder` is created when missing.
     explicit RecoveryCopy(const QString& folder);
     ~RecoveryCopy();
@@ -46,7 +46,7 @@ public:
     // Deletes an orphan's copy and what goes with it.
     static void Discard(const Orphan& orphan);
 
-private:
+  private:
     QString base_; // folder + "/recovery-<pid>-<start>", without extension
     std::unique_ptr<QLockFile> lock_;
     QString lastError_;

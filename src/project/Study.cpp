@@ -13,11 +13,12 @@ Study::Study()
       UGrid(blankTable({QStringLiteral("No."), QStringLiteral("Nom"), QStringLiteral("Groupe")})),
       SGrid(blankTable({QStringLiteral("No."), QStringLiteral("Énoncés")})),
       PGrid(blankTable({QStringLiteral("No."), QStringLiteral("Participant"), QStringLiteral("Piles")})),
-      ZGrid(blankTable({QStringLiteral("Participant"), QStringLiteral("Énoncé"), QStringLiteral("Priorite")})),
+      ZGrid(
+          blankTable({QStringLiteral("Participant"), QStringLiteral("Énoncé"), QStringLiteral("Priorite")})),
       CGrid(blankTable({QStringLiteral("No."), QStringLiteral("Énoncés"), QStringLiteral("Priorite"),
                         QStringLiteral("Spécificité"), QString()})),
-      CGrid2(blankTable({QStringLiteral("No."), QString(), QStringLiteral("Énoncés"), QStringLiteral("Priorite"),
-                         QStringLiteral("Spécificité"), QString(), QString()})) {
+      CGrid2(blankTable({QStringLiteral("No."), QString(), QStringLiteral("Énoncés"),
+                         QStringLiteral("Priorite"), QStringLiteral("Spécificité"), QString(), QString()})) {
     CGrid.HideColumnsFrom(CGrid.ColCount() - ClusterTableColumn::kHiddenCount);
     CGrid2.HideColumnsFrom(CGrid2.ColCount() - AdjustedColumn::kHiddenCount);
 }

@@ -27,8 +27,8 @@ struct Study {
     QString TempDir;     // ends with a separator
     QString OptionsFile; // TempDir + "TS.INI"
 
-    int GroupVarCount = 1;      // grouping variables in use, 1 to 6
-    QStringList RatingList;     // header "n TAB names...", then "p TAB s TAB ratings..."
+    int GroupVarCount = 1;           // grouping variables in use, 1 to 6
+    QStringList RatingList;          // header "n TAB names...", then "p TAB s TAB ratings..."
     QHash<quint64, int> RatingIndex; // (p, s) -> line of RatingList; the first line of a pair wins
 
     bool Modified = false;

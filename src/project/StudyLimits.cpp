@@ -15,8 +15,9 @@ std::optional<QString> StudySizeProblem(qint64 statements, qint64 participants, 
     if (participants > kMaxParticipants)
         return QStringLiteral("plus de 5 000 participants");
     if (participants * statements * (RatingColumn::kFirstRating + variables) > kMaxTableCells)
-        return QStringLiteral("le tableau des scores aurait plus de 10 millions de cases ; participants : %1, "
-                              "énoncés : %2, variables de score : %3")
+        return QStringLiteral(
+                   "le tableau des scores aurait plus de 10 millions de cases ; participants : %1, "
+                   "énoncés : %2, variables de score : %3")
             .arg(participants)
             .arg(statements)
             .arg(variables);

@@ -8,9 +8,10 @@
 
 // The largest study the program takes from a file, a project or an import: far beyond real studies (600
 // statements, 150 participants, 90,000 ratings) and within what it can hold and compute in seconds. The
-// similarity tables of n statements take 20 n² bytes, half a gigabyte at the limit; the ratings table has a row
-// of v + 2 cells per participant and statement, and no table may have more cells than that one; counting the
-// similarities takes k² steps for a pile of k numbers, at every run and every opening of a clustered project.
+// similarity tables of n statements take 20 n² bytes, half a gigabyte at the limit; the ratings table has a
+// row of v + 2 cells per participant and statement, and no table may have more cells than that one; counting
+// the similarities takes k² steps for a pile of k numbers, at every run and every opening of a clustered
+// project.
 inline constexpr int kMaxStatements = 5000;
 inline constexpr int kMaxParticipants = 5000;
 inline constexpr qint64 kMaxTableCells = 10000000;
@@ -31,9 +32,9 @@ inline constexpr int kMaxGroupVariables = 6;
 // statements, the participants and their header, the sorts, the two cluster tables with their headers and
 // blank lines, the merge order, a generous options section and the section headers.
 inline constexpr qsizetype kMaxOptionsLines = 100000;
-inline constexpr qsizetype kMaxProjectLines = (kMaxTableCells / 3 + 1) + kMaxStatements + (kMaxParticipants + 1) +
-                                              kMaxParticipants + 2 * (kMaxClusterTableRows + 2) + kMaxStatements +
-                                              kMaxOptionsLines + 16;
+inline constexpr qsizetype kMaxProjectLines =
+    (kMaxTableCells / 3 + 1) + kMaxStatements + (kMaxParticipants + 1) + kMaxParticipants +
+    2 * (kMaxClusterTableRows + 2) + kMaxStatements + kMaxOptionsLines + 16;
 // The longest line: the ratings' header, a name per variable (a participant's line of seven texts, a sort's
 // line of at most every statement's number, and a cluster table's row are all shorter).
 inline constexpr qsizetype kMaxProjectLineLength = 16 + qsizetype(kMaxRatingVariables) * (kMaxTextLength + 1);

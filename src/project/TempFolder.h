@@ -7,7 +7,7 @@
 // file "TS.INI" and the recording in progress, and is removed with everything in it at exit, so two running
 // copies never share a file.
 class TempFolder {
-public:
+  public:
     TempFolder();
 
     bool IsValid() const { return dir_.isValid(); }
@@ -15,6 +15,6 @@ public:
     QString Path() const;
     QString OptionsFile() const { return Path() + QStringLiteral("TS.INI"); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };

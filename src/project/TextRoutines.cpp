@@ -35,8 +35,8 @@ QString ReplaceAll(QString text, QStringView oldPart, QStringView newPart) {
     if (newPart.contains(oldPart))
         return text.replace(pos, oldPart.size(), newPart.toString());
     // One pass instead of a replacement in place per occurrence, which moved the rest of the text each time.
-    // `out` holds no occurrence: a character that completes one ends it there, so that occurrence is the first
-    // of the whole text; it is taken back and the new part read next, where it may complete another.
+    // `out` holds no occurrence: a character that completes one ends it there, so that occurrence is the
+    // first of the whole text; it is taken back and the new part read next, where it may complete another.
     QString out;
     out.reserve(text.size());
     out += QStringView(text).left(pos);
@@ -140,4 +140,3 @@ QString NormaliseTypedLine(QString text) {
             c = u' ';
     return text;
 }
-

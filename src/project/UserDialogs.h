@@ -10,7 +10,7 @@ enum class SaveChangesAnswer { Save, Discard, Cancel };
 // Every question and notice a rule may raise. The window answers with message boxes and file dialogs,
 // the command-line tool on the terminal, tests with scripted answers.
 class UserDialogs {
-public:
+  public:
     virtual ~UserDialogs() = default;
 
     // A warning with Yes and No; true on Yes.

@@ -78,8 +78,8 @@ Unpacked Unpack(const QByteArray& archiveBytes, const QString& name, qint64 limi
         return result;
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(archiveBytes.constData(),
-                                                    static_cast<zip_uint64_t>(archiveBytes.size()), 0, &error);
+    zip_source_t* source = zip_source_buffer_create(
+        archiveBytes.constData(), static_cast<zip_uint64_t>(archiveBytes.size()), 0, &error);
     if (!source) {
         result.status = Unpacked::Status::Damaged;
         result.error = zipErrorText(&error);
@@ -92,7 +92,8 @@ Unpacked Unpack(const QByteArray& archiveBytes, const QString& name, qint64 limi
         // overwritten, not a text.
         const bool archiveStart = archiveBytes.startsWith(QByteArrayView("PK\x03\x04"));
         result.status = archiveStart ? Unpacked::Status::Damaged : Unpacked::Status::NotZip;
-        result.error = archiveStart ? QStringLiteral("l'archive est incomplète ou illisible") : zipErrorText(&error);
+        result.error =
+            archiveStart ? QStringLiteral("l'archive est incomplète ou illisible") : zipErrorText(&error);
         zip_error_fini(&error);
         return result;
     }

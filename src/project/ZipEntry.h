@@ -13,11 +13,11 @@ QByteArray Pack(const QString& name, const QByteArray& data);
 
 struct Unpacked {
     enum class Status {
-        Ok,         // `data` holds the entry
-        NotZip,     // the bytes are no ZIP archive and do not begin like one
-        NoEntry,    // a ZIP archive without that entry
-        TooLarge,   // the entry unpacks to more than the limit
-        Damaged     // an archive cut short, or an entry that could not be read: bad CRC, unknown method...
+        Ok,       // `data` holds the entry
+        NotZip,   // the bytes are no ZIP archive and do not begin like one
+        NoEntry,  // a ZIP archive without that entry
+        TooLarge, // the entry unpacks to more than the limit
+        Damaged   // an archive cut short, or an entry that could not be read: bad CRC, unknown method...
     };
     Status status = Status::NotZip;
     QByteArray data;

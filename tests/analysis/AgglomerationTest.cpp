@@ -136,12 +136,13 @@ TEST(AgglomerationTest, GivesTheStoredMatrixMethodsMergesBitForBitAtStudySizes) 
         std::vector<double> levels; // values drawn from these
     };
     const Case cases[] = {
-        {200, 1, {}},  {200, 3, {}},  {500, 1, {}},          {500, 2, {}},
-        {500, 4, {}},  {500, 15, {}}, {500, 0, {0.0, 1.0}}, {500, 0, {0.0, 0.5, 1.0}},
+        {200, 1, {}}, {200, 3, {}},  {500, 1, {}},         {500, 2, {}},
+        {500, 4, {}}, {500, 15, {}}, {500, 0, {0.0, 1.0}}, {500, 0, {0.0, 0.5, 1.0}},
     };
     for (const Case& c : cases) {
-        const SquareTable<double> input = c.participants > 0 ? SortedStudySimilarities(c.n, c.participants, rng)
-                                                             : CoarseSimilarities(c.n, c.levels, rng);
+        const SquareTable<double> input = c.participants > 0
+                                              ? SortedStudySimilarities(c.n, c.participants, rng)
+                                              : CoarseSimilarities(c.n, c.levels, rng);
         Clustering expected;
         StoredMatrixAgglomerate(input, expected.schedule, expected.history);
         const Clustering actual = agglomerate(input);
@@ -207,7 +208,7 @@ TEST(AgglomerationTest, MergeLevelsAgreeWithPlainGroupAverageClusteringWithoutTi
 
 // The clusters as the history builds them, with the sums of the original similarities between every two.
 class ClusterReplay {
-public:
+  public:
     explicit ClusterReplay(const SquareTable<double>& s) : n_(s.Size()), sum_(n_, std::vector<double>(n_)) {
         for (int a = 0; a < n_; ++a) {
             members_.push_back({a});
@@ -236,7 +237,7 @@ public:
         members_[absorbed].clear();
     }
 
-private:
+  private:
     int n_;
     std::vector<std::vector<double>> sum_;
     std::vector<std::vector<int>> members_;

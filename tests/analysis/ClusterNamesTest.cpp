@@ -73,7 +73,8 @@ TEST_F(ClusterNamesTest, EverySaveCountsAsAnAdjustmentAndMarksTheMaps) {
     EXPECT_EQ(study.AdjustmentCount, 1) << "nothing typed";
     EXPECT_TRUE(study.Modified);
     EXPECT_FALSE(study.Map2DCurrent || study.Map3DCurrent);
-    sheet.suggestions = QStringLiteral("Mobilité\r\nDéplacements"); // the worksheet writes line breaks as CR LF
+    sheet.suggestions =
+        QStringLiteral("Mobilité\r\nDéplacements"); // the worksheet writes line breaks as CR LF
     sheet.name = QStringLiteral("Transport");
     SaveNames(study, sheet);
     EXPECT_EQ(study.AdjustmentCount, 2);

@@ -10,7 +10,7 @@
 namespace {
 
 class ClusterRunTest : public ::testing::Test {
-protected:
+  protected:
     Study study = ClusterStudy({"A", "B", "C", "D", "E"}, {"1 2 3\r\n4 5", "1 2\r\n3 4 5", "1 2 3\r\n4 5"},
                                {"1\tPriorite", "1\t1\t5", "2\t4\t3"});
     AnalysisState analysis;
@@ -149,20 +149,22 @@ TEST_F(ClusterRunTest, RatingsThatAreNotWholeNumbersCountAsNotRatedAndOpeningSay
 }
 
 TEST_F(ClusterRunTest, RatingsOutsideTheRangeAreToldWithTheFirstOnesAndCountAsTheyAre) {
-    study.RatingList = {"2\tPriorite\tCoût", "1\t1\t-2147483648\t3", "2\t1\t4\t6", "3\t1\tx\t5",
-                        "1\t2\t0\t0",           "2\t2\t7\t",         "3\t2\t9\t2",  "1\t3\t5\t1"};
+    study.RatingList = {"2\tPriorite\tCoût", "1\t1\t-2147483648\t3", "2\t1\t4\t6", "3\t1\tx\t5", "1\t2\t0\t0",
+                        "2\t2\t7\t",         "3\t2\t9\t2",           "1\t3\t5\t1"};
     ReportRatingFaults(study, dialogs);
-    EXPECT_EQ(dialogs.messages,
-              QStringList({"1 score(s) de ce projet ne sont pas des nombres entiers : ils sont comptés comme vides "
-                           "dans les moyennes des grappes.\n- P3, énoncé 1, Priorite : « x »",
-                           "6 score(s) de ce projet sont hors de la plage de 1 à 5 : ils comptent tels quels dans les "
-                           "moyennes des grappes ; corrigez-les sur la page « Prioriser ».\n"
-                           "- P1, énoncé 1, Priorite : « -2147483648 »\n"
-                           "- P2, énoncé 1, Coût : « 6 »\n"
-                           "- P1, énoncé 2, Priorite : « 0 »\n"
-                           "- P1, énoncé 2, Coût : « 0 »\n"
-                           "- P2, énoncé 2, Priorite : « 7 »\n"
-                           "- …"}));
+    EXPECT_EQ(
+        dialogs.messages,
+        QStringList(
+            {"1 score(s) de ce projet ne sont pas des nombres entiers : ils sont comptés comme vides "
+             "dans les moyennes des grappes.\n- P3, énoncé 1, Priorite : « x »",
+             "6 score(s) de ce projet sont hors de la plage de 1 à 5 : ils comptent tels quels dans les "
+             "moyennes des grappes ; corrigez-les sur la page « Prioriser ».\n"
+             "- P1, énoncé 1, Priorite : « -2147483648 »\n"
+             "- P2, énoncé 1, Coût : « 6 »\n"
+             "- P1, énoncé 2, Priorite : « 0 »\n"
+             "- P1, énoncé 2, Coût : « 0 »\n"
+             "- P2, énoncé 2, Priorite : « 7 »\n"
+             "- …"}));
 
     // Inside the range, or after the range was widened to take them, nothing is said.
     dialogs.messages.clear();
@@ -189,7 +191,9 @@ TEST_F(ClusterRunTest, UnreadableRatingsAreCountedInTheLinesTheTableShows) {
         {"its unreadable cell counts once", {"1\tPriorite", "1\t1\tx", "1\t1\t4", "1\t1\ty"}, 1},
         {"absent participants and statements", {"1\tPriorite", "4\t1\tx", "1\t6\tx", "0\t1\tx"}, 0},
         {"pairs not written as plain numbers", {"1\tPriorite", "01\t1\tx", "1\t+2\tx", " 1\t3\tx"}, 0},
-        {"every variable, empty cells not rated", {"2\tPriorite\tCoût", "1\t1\tx\t", "2\t2\t3\ty", "3\t3\t\t"}, 2},
+        {"every variable, empty cells not rated",
+         {"2\tPriorite\tCoût", "1\t1\tx\t", "2\t2\t3\ty", "3\t3\t\t"},
+         2},
         {"a cell beyond the variables", {"1\tPriorite", "1\t1\t4\tx"}, 0},
         {"the header is no rating line", {"1\t1\tx", "2\t2\t5"}, 0},
         {"an unreadable header", {"deux\tPriorite", "1\t1\tx"}, 0},

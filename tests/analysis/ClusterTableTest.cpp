@@ -5,8 +5,8 @@
 #include "ClusterRun.h"
 #include "ClusterStudy.h"
 #include "Numbers.h"
-#include "RandomStudies.h"
 #include "ProjectFile.h"
+#include "RandomStudies.h"
 #include "ScriptedDialogs.h"
 #include "TableLocale.h"
 
@@ -27,7 +27,7 @@ Study fiveStatementStudy() {
 }
 
 class ClusterTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
     void TearDown() override { QLocale::setDefault(saved); }
 
@@ -182,11 +182,13 @@ TEST_F(ClusterTableTest, AnOpenedProjectShowsEveryNumberWithTheSeparatorOfTheLoc
         AnalysisState openedAnalysis;
         AnalysisLoadHooks hooks(openedAnalysis, dialogs);
         ASSERT_TRUE(OpenProject(opened, file, dialogs, hooks)) << dialogs.messages.join(u'\n').toStdString();
-        const QStringList cells = numberCells(opened.CGrid, 2, opened.ClusterColumn - 1) +
-                                  numberCells(opened.CGrid2, kFirstMeanColumn, SpecificityColumn(opened.CGrid2));
+        const QStringList cells =
+            numberCells(opened.CGrid, 2, opened.ClusterColumn - 1) +
+            numberCells(opened.CGrid2, kFirstMeanColumn, SpecificityColumn(opened.CGrid2));
         ASSERT_FALSE(cells.isEmpty());
         for (const QString& cell : cells) {
-            EXPECT_EQ(cell.count(separator), 1) << cell.toStdString() << " under " << locale.name().toStdString();
+            EXPECT_EQ(cell.count(separator), 1)
+                << cell.toStdString() << " under " << locale.name().toStdString();
             EXPECT_EQ(ParseDecimal(cell), ParseDecimal(InLocale(cell, QLocale::c()))) << cell.toStdString();
         }
         EXPECT_FALSE(opened.Modified);
@@ -197,13 +199,21 @@ TEST(TableLocale, OnlyPlainNumbersTakeTheLocalesSeparatorAndSign) {
     const QLocale c = QLocale::c();
     const QLocale french(QLocale::French);
     const std::tuple<QString, QString, QString> cases[] = {
-        {"4,30", "4.30", "4,30"}, {"4.30", "4.30", "4,30"}, {"-0,50", "-0.50", "-0,50"}, {"12", "12", "12"},
-        {"MOYENNE", "MOYENNE", "MOYENNE"}, {"4,3,0", "4,3,0", "4,3,0"}, {"4,", "4,", "4,"}, {",5", ",5", ",5"},
-        {"1e5", "1e5", "1e5"}, {"", "", ""},
+        {"4,30", "4.30", "4,30"},
+        {"4.30", "4.30", "4,30"},
+        {"-0,50", "-0.50", "-0,50"},
+        {"12", "12", "12"},
+        {"MOYENNE", "MOYENNE", "MOYENNE"},
+        {"4,3,0", "4,3,0", "4,3,0"},
+        {"4,", "4,", "4,"},
+        {",5", ",5", ",5"},
+        {"1e5", "1e5", "1e5"},
+        {"", "", ""},
     };
     for (const auto& [cell, inC, inFrench] : cases) {
         EXPECT_EQ(InLocale(cell, c), inC) << cell.toStdString();
-        EXPECT_EQ(InLocale(cell, french), QString(inFrench).replace(u'-', french.negativeSign())) << cell.toStdString();
+        EXPECT_EQ(InLocale(cell, french), QString(inFrench).replace(u'-', french.negativeSign()))
+            << cell.toStdString();
     }
 }
 

@@ -200,7 +200,7 @@ TEST(Matrix, AssignOverwritesOnlyTheBlockBothMatricesHold) {
 
 // Element access is the one place a derived matrix changes; assignment must go through it.
 class TransposedView : public T2dMatrix {
-public:
+  public:
     using T2dMatrix::T2dMatrix;
     double GetValue(std::int32_t row, std::int32_t col) const override {
         return T2dMatrix::GetValue(col, row);

@@ -1,5 +1,5 @@
-#include "AnalysisState.h"
 #include "MapComputation.h"
+#include "AnalysisState.h"
 #include "ScriptedDialogs.h"
 #include "Study.h"
 
@@ -52,7 +52,8 @@ TEST(ClusterDissimilarity, MembersOutsideTheMatrixAreLeftOut) {
     // The table kept the numbers 7 and 9 of statements deleted since: the matrix has 3 rows.
     const T2dMatrix s = Similarity(3, {{1, 2, 0.5}, {1, 3, 0.25}, {2, 3, 0.75}});
     const T2dMatrix d = ClusterDissimilarities(Summary({{1, 7}, {2, 3}, {9}}), &s);
-    EXPECT_DOUBLE_EQ(d.GetValue(1, 2), 1.0 - (0.5 + 0.25) / 2) << "only statement 1 of the first cluster counts";
+    EXPECT_DOUBLE_EQ(d.GetValue(1, 2), 1.0 - (0.5 + 0.25) / 2)
+        << "only statement 1 of the first cluster counts";
     EXPECT_EQ(d.GetValue(1, 3), 1.0) << "a cluster with no member left is at 1 from every other";
     EXPECT_EQ(d.GetValue(2, 3), 1.0);
     const T2dMatrix none = ClusterDissimilarities(Summary({{1}, {2}}), nullptr);

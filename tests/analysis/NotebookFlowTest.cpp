@@ -13,7 +13,7 @@ namespace {
 
 // What the window would be told: the cuts, the box as shown, the write-backs.
 class RecordingView : public NotebookView {
-public:
+  public:
     int cuts = 0;
     int writeBacks = 0;
     int shownCount = -1;
@@ -30,7 +30,7 @@ public:
 };
 
 class NotebookFlowTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     Study study = ClusterStudy({"A", "B", "C", "D", "E"}, {"1 2 3\r\n4 5", "1 2\r\n3 4 5", "1 2 3\r\n4 5"},
                                {"1\tPriorite", "1\t1\t5"});
@@ -83,13 +83,12 @@ TEST_P(EnteringGrouper, KeepsTheCountWithinTheStatementsAndCutsAtMostOnce) {
     EXPECT_EQ(view.cuts, c.expectedCuts);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EnteringGrouper,
-    ::testing::Values(CountCase{"lowered, the box showing another value", 5, 4, 2, 1},
-                      CountCase{"lowered to the box's new maximum", 3, 2, 2, 1},
-                      CountCase{"within the statements", 3, 4, 3, 0},
-                      CountCase{"at the maximum", 4, 4, 4, 0}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, EnteringGrouper,
+                         ::testing::Values(CountCase{"lowered, the box showing another value", 5, 4, 2, 1},
+                                           CountCase{"lowered to the box's new maximum", 3, 2, 2, 1},
+                                           CountCase{"within the statements", 3, 4, 3, 0},
+                                           CountCase{"at the maximum", 4, 4, 4, 0}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(NotebookFlowTest, TheBoxCutsForANewValueOnlyAndWithinItsMaximum) {
     ASSERT_TRUE(flow.OpenPage(NotebookFlow::Clusters));

@@ -42,7 +42,9 @@ struct Listener {
 
     explicit Listener(StudyEditor& editor) {
         QObject::connect(&editor, &StudyEditor::tableChanged,
-                         [this](StudyTable table, const TableChange& change) { heard.push_back({table, change}); });
+                         [this](StudyTable table, const TableChange& change) {
+                             heard.push_back({table, change});
+                         });
         QObject::connect(&editor, &StudyEditor::studyChanged, [this] { heard.push_back(kStudyChanged); });
     }
     std::vector<Heard> take() { return std::exchange(heard, {}); }
@@ -66,7 +68,8 @@ TEST(StudyEditor, ReportsOnlyTheRowsARuleChanged) {
     EXPECT_EQ(listener.take(), (std::vector<Heard>{rowsOf(StudyTable::Statements, 2, 1, 1), kStudyChanged}));
 
     editor.Apply([&](Study& s) { ASSERT_TRUE(AddParticipant(s, QStringLiteral("P4"), {"G"}, dialogs)); });
-    EXPECT_EQ(listener.take(), (std::vector<Heard>{rowsOf(StudyTable::Participants, 4, 0, 1), kStudyChanged}));
+    EXPECT_EQ(listener.take(),
+              (std::vector<Heard>{rowsOf(StudyTable::Participants, 4, 0, 1), kStudyChanged}));
 
     // One rule, two tables: P2 and its sort go, the rows after them are numbered again.
     dialogs.yesNoAnswers = {true};
@@ -126,17 +129,19 @@ TEST(StudyEditor, AnotherStudyAssignedIsComparedTableByTable) {
     editor.Commit();
     TableChange clusterColumns = RowsChanged(1, 1, 1); // the one blank row, one cell wider
     clusterColumns.whole = clusterColumns.headerChanged = true;
-    EXPECT_EQ(listener.take(),
-              (std::vector<Heard>{rowsOf(StudyTable::Participants, 2, 2, 0), rowsOf(StudyTable::Statements, 5, 1, 1),
-                                  {StudyTable::Clusters, clusterColumns}, kStudyChanged}));
+    EXPECT_EQ(listener.take(), (std::vector<Heard>{rowsOf(StudyTable::Participants, 2, 2, 0),
+                                                   rowsOf(StudyTable::Statements, 5, 1, 1),
+                                                   {StudyTable::Clusters, clusterColumns},
+                                                   kStudyChanged}));
 
     // A new project: every table back to its blank row.
     study = study.FreshProject();
     editor.Commit();
-    EXPECT_EQ(listener.take(),
-              (std::vector<Heard>{rowsOf(StudyTable::Participants, 1, 1, 1), rowsOf(StudyTable::Statements, 1, 5, 1),
-                                  rowsOf(StudyTable::Sorts, 1, 3, 1), {StudyTable::Clusters, clusterColumns},
-                                  kStudyChanged}));
+    EXPECT_EQ(listener.take(), (std::vector<Heard>{rowsOf(StudyTable::Participants, 1, 1, 1),
+                                                   rowsOf(StudyTable::Statements, 1, 5, 1),
+                                                   rowsOf(StudyTable::Sorts, 1, 3, 1),
+                                                   {StudyTable::Clusters, clusterColumns},
+                                                   kStudyChanged}));
 }
 
 // A view that hears of one table may change the study and report again before the other tables are told:
@@ -153,8 +158,8 @@ TEST(StudyEditor, AReportWithinAReportTellsEachChangeOnce) {
     study.SGrid.SetCell(1, 3, QStringLiteral("TROIS"));
     editor.Commit();
     EXPECT_EQ(listener.take(),
-              (std::vector<Heard>{rowsOf(StudyTable::Participants, 1, 1, 1), rowsOf(StudyTable::Statements, 1, 3, 3),
-                                  kStudyChanged, kStudyChanged}));
+              (std::vector<Heard>{rowsOf(StudyTable::Participants, 1, 1, 1),
+                                  rowsOf(StudyTable::Statements, 1, 3, 3), kStudyChanged, kStudyChanged}));
 }
 
 TEST(StudyEditor, NamesEachTableOfTheStudy) {

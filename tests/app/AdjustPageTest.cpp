@@ -1,9 +1,9 @@
-#include "ClusteredWindowFixture.h"
-#include "PageScreens.h"
 #include "pages/AdjustPage.h"
 #include "AdjustedTable.h"
 #include "AdjustedTableDelegate.h"
+#include "ClusteredWindowFixture.h"
 #include "GridView.h"
+#include "PageScreens.h"
 #include "ProjectFixture.h"
 #include "TForm1.h"
 #include "dialogs/TClusterNamesDlg.h"
@@ -45,7 +45,9 @@ class AdjustPageTest : public ClusteredWindowFixture {
                 return r;
         return -1;
     }
-    void select(int gridRow) { On(page).CGrid2->setCurrentIndex(On(page).CGrid2->model()->index(gridRow - 1, 0)); }
+    void select(int gridRow) {
+        On(page).CGrid2->setCurrentIndex(On(page).CGrid2->model()->index(gridRow - 1, 0));
+    }
     // Runs `step` on the worksheet once it is shown modally.
     void withWorksheet(const std::function<void(TClusterNamesDlg*)>& step) {
         QTimer::singleShot(0, [step] {
@@ -62,7 +64,8 @@ TEST_F(AdjustPageTest, InitialiserShowsTheClustersWithMergedNames) {
     On(PageOf<DisplayPage>(*window)).Notebook2->setCurrentIndex(1);
     On(page).ImportCluster->click();
     EXPECT_TRUE(On(page).CGrid2->isVisible());
-    for (QPushButton* b : {On(page).CB1, On(page).CB2, On(page).CB3, On(page).AjusterSaveBtn, On(page).AjusterPrintBtn})
+    for (QPushButton* b :
+         {On(page).CB1, On(page).CB2, On(page).CB3, On(page).AjusterSaveBtn, On(page).AjusterPrintBtn})
         EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92[*]")) << "the progress caption is gone";
     EXPECT_EQ(On(PageOf<DisplayPage>(*window)).Notebook2->currentIndex(), DisplayPage::kFrequencies);

@@ -31,7 +31,9 @@ class WatchingDialogs : public UserDialogs {
         return note("InputQuery"), QString();
     }
     void Beep() override {}
-    std::optional<QString> PickFileToOpen(const QString&) override { return note("PickFileToOpen"), QString(); }
+    std::optional<QString> PickFileToOpen(const QString&) override {
+        return note("PickFileToOpen"), QString();
+    }
     std::optional<QString> PickFileToSave(const QString&, const QString&) override {
         return note("PickFileToSave"), QString();
     }

@@ -1,9 +1,9 @@
-#include "ClusteredWindowFixture.h"
-#include "PageScreens.h"
 #include "AnalysisState.h"
 #include "ChartOutputController.h"
 #include "ChartPictures.h"
 #include "ChartView.h"
+#include "ClusteredWindowFixture.h"
+#include "PageScreens.h"
 #include "ProjectFixture.h"
 #include "TForm1.h"
 #include "VideoRecording.h"
@@ -30,14 +30,14 @@
 namespace {
 
 class ScriptedChooser : public ChartFileChooser {
-public:
+  public:
     std::optional<ChartFileChoice> answer;
     std::optional<ChartFileChoice> Choose() override { return answer; }
 };
 
 // Nine statements in three clusters, adjusted; the display page on "Carte 3-D".
 class ChartOutputTest : public ClusteredWindowFixture {
-protected:
+  protected:
     DisplayPage* page = nullptr;
     ScriptedChooser chooser;
 
@@ -53,8 +53,9 @@ protected:
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"),
                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
-                     QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                     entries, QStringLiteral("-of"), QStringLiteral("default=nw=1"), file});
+                     QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                     QStringLiteral("-show_entries"), entries, QStringLiteral("-of"),
+                     QStringLiteral("default=nw=1"), file});
         probe.waitForFinished(30000);
         return QString::fromUtf8(probe.readAllStandardOutput());
     }
@@ -118,7 +119,8 @@ TEST_F(ChartOutputTest, ARecordingOfTheTurningMapIsOfferedAndItsTemporaryFileGoe
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92[*]"));
     EXPECT_FALSE(QFile::exists(video.TempFile()));
     const QString probe = Probe(kept, QStringLiteral("stream=width,height,nb_read_frames"));
-    EXPECT_TRUE(probe.contains(QStringLiteral("width=%1").arg(video.FrameSize().width()))) << probe.toStdString();
+    EXPECT_TRUE(probe.contains(QStringLiteral("width=%1").arg(video.FrameSize().width())))
+        << probe.toStdString();
     const int frames = probe.section(QStringLiteral("nb_read_frames="), 1).trimmed().toInt();
     EXPECT_GE(frames, 30);
     EXPECT_LE(frames, 32) << "one frame per repaint of the turning map";

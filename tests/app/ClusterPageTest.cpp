@@ -1,11 +1,11 @@
-#include "PageScreens.h"
-#include "StudyEditor.h"
 #include "pages/ClusterPage.h"
 #include "AnalysisState.h"
 #include "ClusterTableDelegate.h"
 #include "GridClipboard.h"
 #include "GridView.h"
+#include "PageScreens.h"
 #include "ProjectFixture.h"
+#include "StudyEditor.h"
 #include "TForm1.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@
 namespace {
 
 class ClusterPageTest : public ProjectFixture {
-protected:
+  protected:
     QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
     std::unique_ptr<TForm1> window;
     ClusterPage* page = nullptr;
@@ -170,7 +170,8 @@ TEST_F(ClusterPageTest, OpeningAProjectWithAClusterTableComputesTheSimilarities)
     EXPECT_EQ(dialogs.messages,
               QStringList{"1 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
                           "comptés comme vides dans les moyennes des grappes.\n"
-                          "- " + window->study().UGrid.Cells(1, 2) + ", énoncé 2, Priorite : « 4,5 »"});
+                          "- " +
+                          window->study().UGrid.Cells(1, 2) + ", énoncé 2, Priorite : « 4,5 »"});
     EXPECT_TRUE(window->study().ClusterTablePresent);
     EXPECT_FALSE(window->study().ClustersComputed) << "the tree must be computed again";
 }

@@ -1,10 +1,10 @@
-#include "ClusteredWindowFixture.h"
-#include "PageScreens.h"
 #include "pages/DisplayPage.h"
 #include "AnalysisState.h"
 #include "ChartView.h"
+#include "ClusteredWindowFixture.h"
 #include "MapCharts.h"
 #include "MapComputation.h"
+#include "PageScreens.h"
 #include "ProjectFixture.h"
 #include "TForm1.h"
 #include "TKnob.h"
@@ -29,7 +29,7 @@ namespace {
 
 // Nine statements in three clusters, rated so that the clusters' means differ, adjusted and shown.
 class DisplayPageTest : public ClusteredWindowFixture {
-protected:
+  protected:
     DisplayPage* page = nullptr;
 
     void SetUp() override {
@@ -44,7 +44,6 @@ protected:
         return out;
     }
 };
-
 
 TEST_F(DisplayPageTest, AFailedClassicalStartOfAMapIsShownInFrench) {
     dialogs.messages.clear();

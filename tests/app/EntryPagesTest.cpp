@@ -1,5 +1,5 @@
-#include "PageScreens.h"
 #include "GridView.h"
+#include "PageScreens.h"
 #include "WindowFixture.h"
 #include "pages/ParticipantsPage.h"
 #include "pages/StatementsPage.h"
@@ -15,12 +15,10 @@
 namespace {
 
 class EntryPagesTest : public WindowFixture {
-protected:
+  protected:
     std::unique_ptr<TForm1> window;
 
-    void SetUp() override {
-        window = makeWindow();
-    }
+    void SetUp() override { window = makeWindow(); }
 };
 
 TEST_F(EntryPagesTest, StatementButtonsFollowTheBoxAndTheSelection) {

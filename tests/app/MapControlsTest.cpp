@@ -1,9 +1,10 @@
-#include "ClusteredWindowFixture.h"
-#include "PageScreens.h"
+#include "AnalysisState.h"
 #include "ChartView.h"
+#include "ClusteredWindowFixture.h"
 #include "ColorSelector.h"
 #include "IniFile.h"
 #include "MapCharts.h"
+#include "PageScreens.h"
 #include "ProjectFixture.h"
 #include "TForm1.h"
 #include "TKnob.h"
@@ -12,7 +13,6 @@
 #include "pages/AdjustPage.h"
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"
-#include "AnalysisState.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +33,7 @@ namespace {
 
 // Nine statements in three clusters, adjusted, the display page shown on "Carte 3-D".
 class MapControlsTest : public ClusteredWindowFixture {
-protected:
+  protected:
     DisplayPage* page = nullptr;
 
     void SetUp() override {
@@ -47,8 +47,8 @@ protected:
 
     void drag(QPoint from, QPoint to) {
         QTest::mousePress(On(page).Chart3, Qt::LeftButton, Qt::NoModifier, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), On(page).Chart3->mapToGlobal(QPointF(to)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), On(page).Chart3->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(On(page).Chart3, &move);
         QTest::mouseRelease(On(page).Chart3, Qt::LeftButton, Qt::NoModifier, to);
     }

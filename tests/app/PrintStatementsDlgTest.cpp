@@ -1,5 +1,5 @@
-#include "PageScreens.h"
 #include "../presentation/PdfReadBack.h"
+#include "PageScreens.h"
 #include "ProjectFixture.h"
 #include "TForm1.h"
 #include "dialogs/TPrintStatementsDlg.h"

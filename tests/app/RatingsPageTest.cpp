@@ -1,9 +1,9 @@
-#include "PageScreens.h"
+#include "pages/RatingsPage.h"
 #include "GridView.h"
+#include "PageScreens.h"
 #include "StudyLimits.h"
 #include "WindowFixture.h"
 #include "dialogs/TVarDlg.h"
-#include "pages/RatingsPage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +18,7 @@
 namespace {
 
 class RatingsPageTest : public WindowFixture {
-protected:
+  protected:
     std::unique_ptr<TForm1> window;
 
     void SetUp() override {
@@ -67,9 +67,8 @@ TEST_F(RatingsPageTest, TheFilterShowsOneParticipantAndNeverMovesARating) {
     EXPECT_EQ(view->index(2, 2).data().toString(), QStringLiteral("4"));
     view->setData(view->index(0, 2), "1", Qt::EditRole);
     clickTab(TForm1::Statements);
-    EXPECT_EQ(window->study().RatingList,
-              QStringList({"1\tPriorite", "1\t1\t", "1\t2\t", "1\t3\t", "2\t1\t1", "2\t2\t", "2\t3\t4", "3\t1\t",
-                           "3\t2\t", "3\t3\t"}));
+    EXPECT_EQ(window->study().RatingList, QStringList({"1\tPriorite", "1\t1\t", "1\t2\t", "1\t3\t", "2\t1\t1",
+                                                       "2\t2\t", "2\t3\t4", "3\t1\t", "3\t2\t", "3\t3\t"}));
 }
 
 TEST_F(RatingsPageTest, TheRangeBoxesKeepMinimumBelowMaximum) {

@@ -14,7 +14,7 @@
 namespace {
 
 class RecoveryTest : public WindowFixture {
-protected:
+  protected:
     QString folder() const { return path(QStringLiteral("recovery")); }
 
     std::unique_ptr<TForm1> makeRecoveringWindow() {
@@ -28,9 +28,7 @@ protected:
         return window;
     }
 
-    QStringList copies() const {
-        return QDir(folder()).entryList({QStringLiteral("*.tsp")}, QDir::Files);
-    }
+    QStringList copies() const { return QDir(folder()).entryList({QStringLiteral("*.tsp")}, QDir::Files); }
 };
 
 TEST_F(RecoveryTest, TheCopyIsWrittenWhileThereAreUnsavedChangesAndGoesWithThem) {
@@ -63,7 +61,8 @@ TEST_F(RecoveryTest, TheCopyIsWrittenWhileThereAreUnsavedChangesAndGoesWithThem)
     Study copy = blankStudy();
     ASSERT_TRUE(OpenProject(copy, QDir(folder()).filePath(copies().first()), dialogs, hooks));
     EXPECT_EQ(copy.SGrid, study.SGrid);
-    EXPECT_TRUE(copy.RatingList.contains(QStringLiteral("1\t1\t2\t3"))) << copy.RatingList.join(u'|').toStdString();
+    EXPECT_TRUE(copy.RatingList.contains(QStringLiteral("1\t1\t2\t3")))
+        << copy.RatingList.join(u'|').toStdString();
 
     // Saved: the copy has nothing left to keep.
     ASSERT_TRUE(window->Save1Click());

@@ -1,7 +1,7 @@
-#include "PageScreens.h"
-#include "GridView.h"
-#include "WindowFixture.h"
 #include "pages/SortsPage.h"
+#include "GridView.h"
+#include "PageScreens.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,7 +15,7 @@
 namespace {
 
 class SortsPageTest : public WindowFixture {
-protected:
+  protected:
     std::unique_ptr<TForm1> window;
     SortsPage* page = nullptr;
 
@@ -50,7 +50,8 @@ TEST_F(SortsPageTest, EditingKeysWorkInThePileBoxAsAnX11KeyboardSendsThem) {
     QApplication::clipboard()->setText(QStringLiteral("9"));
     On(page).Memo2->setPlainText(QStringLiteral("12 34"));
     On(page).Memo2->setFocus();
-    const auto press = [this](Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const auto press = [this](Qt::Key key, const QString& text,
+                              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(On(page).Memo2, &event);
     };

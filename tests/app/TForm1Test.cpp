@@ -1,5 +1,5 @@
-#include "PageScreens.h"
 #include "FileMenu.h"
+#include "PageScreens.h"
 #include "ProjectCommands.h"
 #include "QtUserDialogs.h"
 #include "WindowFixture.h"
@@ -25,15 +25,14 @@
 #include "pages/ClusterPage.h"
 #include "pages/DisplayPage.h"
 #include "pages/ParticipantsPage.h"
-#include "pages/StatementsPage.h"
 #include "pages/RatingsPage.h"
 #include "pages/SortsPage.h"
+#include "pages/StatementsPage.h"
 
 namespace {
 
 class TForm1Test : public WindowFixture {
-protected:
-
+  protected:
     static std::vector<bool> enabledPages(TForm1& window) {
         std::vector<bool> pages;
         for (int i = 0; i < window.Notebook->count(); ++i)
@@ -63,7 +62,8 @@ TEST_F(TForm1Test, StartsOnTheFirstPageWithTheLaterPagesDisabledAndBlankTables) 
     auto window = makeWindow();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessaro 0.92[*]"));
     EXPECT_EQ(window->Notebook->currentIndex(), 0);
-    const QStringList captions = {"Participants", "Énoncer", "Trier", "Prioriser", "Grouper", "Ajuster", "Visualiser"};
+    const QStringList captions = {"Participants", "Énoncer", "Trier",     "Prioriser",
+                                  "Grouper",      "Ajuster", "Visualiser"};
     for (int i = 0; i < captions.size(); ++i)
         EXPECT_EQ(window->Notebook->tabText(i), captions[i]);
     EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, false, false, false, false, false}));
@@ -73,13 +73,48 @@ TEST_F(TForm1Test, StartsOnTheFirstPageWithTheLaterPagesDisabledAndBlankTables) 
         ASSERT_NE(view, nullptr) << grid;
         EXPECT_EQ(view->model()->rowCount(), 1) << grid << " shows one blank row";
     }
-    for (const char* name : {"NameS", "GroupS", "GroupS6", "GroupLabel1", "MoreBtn", "LessBtn", "AddUBtn",
-                             "DeleteUBtn", "SMemo", "AddSBtn", "DeleteSBtn", "PrintBtn", "SaveEnoncesBtn",
-                             "NameList", "Memo2", "AddPBtn", "DeletePBtn", "NameList2", "SpeedButton1",
-                             "SaveRankingBtn", "PrintRankingBtn", "ZGrid", "RunCluster", "NbCluster", "CGrid",
-                             "SaveGroupementBtn", "PrintGroupementBtn", "ImportCluster", "CB1", "CB2", "CB3",
-                             "AjusterSaveBtn", "AjusterPrintBtn", "CGrid2", "Notebook2", "VarList1", "VarList3",
-                             "Image1", "TVarDlg", "TClusterNamesDlg", "TOpChartDlg", "TPrintStatementsDlg"})
+    for (const char* name : {"NameS",
+                             "GroupS",
+                             "GroupS6",
+                             "GroupLabel1",
+                             "MoreBtn",
+                             "LessBtn",
+                             "AddUBtn",
+                             "DeleteUBtn",
+                             "SMemo",
+                             "AddSBtn",
+                             "DeleteSBtn",
+                             "PrintBtn",
+                             "SaveEnoncesBtn",
+                             "NameList",
+                             "Memo2",
+                             "AddPBtn",
+                             "DeletePBtn",
+                             "NameList2",
+                             "SpeedButton1",
+                             "SaveRankingBtn",
+                             "PrintRankingBtn",
+                             "ZGrid",
+                             "RunCluster",
+                             "NbCluster",
+                             "CGrid",
+                             "SaveGroupementBtn",
+                             "PrintGroupementBtn",
+                             "ImportCluster",
+                             "CB1",
+                             "CB2",
+                             "CB3",
+                             "AjusterSaveBtn",
+                             "AjusterPrintBtn",
+                             "CGrid2",
+                             "Notebook2",
+                             "VarList1",
+                             "VarList3",
+                             "Image1",
+                             "TVarDlg",
+                             "TClusterNamesDlg",
+                             "TOpChartDlg",
+                             "TPrintStatementsDlg"})
         EXPECT_NE(window->findChild<QObject*>(name), nullptr) << name;
     EXPECT_EQ(On(PageOf<ParticipantsPage>(*window)).GroupLabels[0]->text(), QStringLiteral("Groupe:"));
     EXPECT_FALSE(On(PageOf<RatingsPage>(*window)).PrintRankingBtn->isEnabled());
@@ -125,7 +160,8 @@ TEST_F(TForm1Test, EnteringClusteringBoundsTheClusterCountByTheStatements) {
     EXPECT_EQ(spin->maximum(), 8);
     EXPECT_EQ(spin->value(), 2);
     EXPECT_EQ(window->study().NbCluster, 2);
-    EXPECT_EQ(On(PageOf<SortsPage>(*window)).NameList->count(), 3) << "pages from Trier on refill the participant lists";
+    EXPECT_EQ(On(PageOf<SortsPage>(*window)).NameList->count(), 3)
+        << "pages from Trier on refill the participant lists";
     EXPECT_EQ(On(PageOf<RatingsPage>(*window)).NameList2->itemText(0), QStringLiteral("<tous>"));
 }
 
@@ -170,7 +206,8 @@ TEST_F(TForm1Test, OpeningAClusteredProjectShowsTheClusterTableButNotTheLaterPag
     ASSERT_TRUE(SaveProject(clustered, path("clustered.tsp"), dialogs));
 
     auto window = makeWindow(path("clustered.tsp"));
-    ASSERT_EQ(window->study().ProjectFileName, path("clustered.tsp")) << dialogs.messages.join('\n').toStdString();
+    ASSERT_EQ(window->study().ProjectFileName, path("clustered.tsp"))
+        << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(enabledPages(*window), std::vector<bool>({true, true, true, true, true, false, false}));
     EXPECT_EQ(On(PageOf<DisplayPage>(*window)).Notebook2->currentIndex(), DisplayPage::kFrequencies);
     clickTab(*window, TForm1::Clusters);
@@ -178,7 +215,8 @@ TEST_F(TForm1Test, OpeningAClusteredProjectShowsTheClusterTableButNotTheLaterPag
     EXPECT_TRUE(On(PageOf<ClusterPage>(*window)).NbClusterLabel->isVisible());
     EXPECT_TRUE(On(PageOf<ClusterPage>(*window)).CGrid->isVisible());
     EXPECT_EQ(On(PageOf<ClusterPage>(*window)).NbCluster->value(), 2);
-    EXPECT_EQ(On(PageOf<ClusterPage>(*window)).CGrid->model()->columnCount(), 4) << "the cluster-number column is hidden";
+    EXPECT_EQ(On(PageOf<ClusterPage>(*window)).CGrid->model()->columnCount(), 4)
+        << "the cluster-number column is hidden";
     EXPECT_EQ(window->PopupMenu1->RecentMenu->actions().size(), 1);
 }
 
@@ -206,7 +244,9 @@ TEST_F(TForm1Test, TheFileMenuHoldsItsItemsWithTheirShortcuts) {
 
 TEST_F(TForm1Test, ThePrintButtonsWithoutPrintingSaySo) {
     auto window = makeWindow();
-    emit On(PageOf<DisplayPage>(*window)).PrintButtons[0]->clicked(); // its page is disabled until a clustering run
+    emit On(PageOf<DisplayPage>(*window))
+        .PrintButtons[0]
+        ->clicked(); // its page is disabled until a clustering run
     EXPECT_EQ(dialogs.messages, QStringList{"Pas encore disponible"});
 }
 
@@ -228,7 +268,8 @@ TEST_F(TForm1Test, ImportingFilesReplacesTheProjectOrListsTheProblemsAndKeepsIt)
     auto window = makeWindow();
     fill(*window, 4, 3, 0);
     const QString data = QStringLiteral(TEST_DATA_DIR "/import/");
-    ImportPaths paths{data + "statements.csv", data + "participants.csv", data + "sorts.csv", data + "ratings.txt"};
+    ImportPaths paths{data + "statements.csv", data + "participants.csv", data + "sorts.csv",
+                      data + "ratings.txt"};
 
     // A file that cannot be read: the problem is told, and the open project stays as it was.
     ImportPaths broken = paths;
@@ -236,7 +277,8 @@ TEST_F(TForm1Test, ImportingFilesReplacesTheProjectOrListsTheProblemsAndKeepsIt)
     dialogs.saveAnswers = {SaveChangesAnswer::Discard}; // do not save the changes first
     EXPECT_FALSE(window->ImportProject(broken));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Les données n'ont pas été importées :\nabsent.csv")))
+    EXPECT_TRUE(
+        dialogs.messages[0].startsWith(QStringLiteral("Les données n'ont pas été importées :\nabsent.csv")))
         << dialogs.messages[0].toStdString();
     EXPECT_EQ(window->study().SGrid.Cells(1, 1), QStringLiteral("ÉNONCÉ 1"));
 
@@ -296,14 +338,17 @@ TEST_F(TForm1Test, TheSaveChangesQuestionOffersThreeAnswersAndEscapeCancels) {
         SaveChangesAnswer expected;
     };
     const Case cases[] = {
-        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, SaveChangesAnswer::Cancel},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+         SaveChangesAnswer::Cancel},
         {"the close button", [](QMessageBox& box) { box.close(); }, SaveChangesAnswer::Cancel},
         {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, SaveChangesAnswer::Save},
-        {"Ne pas enregistrer", [](QMessageBox& box) {
+        {"Ne pas enregistrer",
+         [](QMessageBox& box) {
              for (QAbstractButton* b : box.buttons())
                  if (b->text() == QStringLiteral("Ne pas enregistrer"))
                      b->click();
-         }, SaveChangesAnswer::Discard},
+         },
+         SaveChangesAnswer::Discard},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gesture);

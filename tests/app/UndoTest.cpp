@@ -1,6 +1,6 @@
-#include "PageScreens.h"
 #include "EditMenu.h"
 #include "GridView.h"
+#include "PageScreens.h"
 #include "UndoController.h"
 #include "WindowFixture.h"
 #include "pages/AdjustPage.h"
@@ -163,7 +163,8 @@ TEST_F(UndoTest, ARenamedClusterIsUndoneOnAjuster) {
     ASSERT_TRUE(window->ShowPage(TForm1::Adjust));
     On(PageOf<AdjustPage>(*window)).ImportCluster->click();
     const Study initialised = window->study();
-    On(PageOf<AdjustPage>(*window)).CGrid2->setCurrentIndex(On(PageOf<AdjustPage>(*window)).CGrid2->model()->index(0, 0));
+    On(PageOf<AdjustPage>(*window))
+        .CGrid2->setCurrentIndex(On(PageOf<AdjustPage>(*window)).CGrid2->model()->index(0, 0));
     dialogs.inputAnswers = {QStringLiteral("Accès")};
     On(PageOf<AdjustPage>(*window)).CB2->click();
     ASSERT_EQ(window->study().CGrid2.Cells(1, 1), QStringLiteral("Accès"));

@@ -8,9 +8,9 @@
 #include "CliCommands.h"
 #include "CliDialogs.h"
 #include "CliProject.h"
+#include "Console.h"
 #include "MapComputation.h"
 #include "PdfReadBack.h"
-#include "Console.h"
 #include "ProjectFile.h"
 #include "ScriptedDialogs.h"
 #include "SmallDisk.h"
@@ -72,7 +72,9 @@ QByteArray readFile(const QString& path) {
 }
 
 QJsonObject analyzeJson(const QStringList& extra) {
-    const CliRun run = runCli(QStringList{QStringLiteral("analyze"), kExample, QStringLiteral("--json"), QStringLiteral("-")} + extra);
+    const CliRun run = runCli(
+        QStringList{QStringLiteral("analyze"), kExample, QStringLiteral("--json"), QStringLiteral("-")} +
+        extra);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
@@ -110,22 +112,35 @@ TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
     const auto at = [&dir](const char* name) { return dir.filePath(QLatin1String(name)); };
     struct Case {
         QStringList args;
-        QString written;      // the file the command must write, empty for none
+        QString written;       // the file the command must write, empty for none
         QByteArray startsWith; // its first bytes, or what standard output begins with
     };
     const Case cases[] = {
         {{"info", kExample}, {}, "file: "},
         {{"analyze", kExample, "--clusters", "6", "--save", at("six.tsp")}, at("six.tsp"), "PK"},
-        {{"export", kExample, "--table", "statements", "--output", at("enonces.csv")}, at("enonces.csv"), "\xEF\xBB\xBFNo."},
-        {{"export", kExample, "--table", "adjusted", "--clusters", "5", "--output", at("ajuste.htm")}, at("ajuste.htm"), "<"},
+        {{"export", kExample, "--table", "statements", "--output", at("enonces.csv")},
+         at("enonces.csv"),
+         "\xEF\xBB\xBFNo."},
+        {{"export", kExample, "--table", "adjusted", "--clusters", "5", "--output", at("ajuste.htm")},
+         at("ajuste.htm"),
+         "<"},
         {{"chart", kExample, "--chart", "bar", "--output", at("barres.png")}, at("barres.png"), "\x89PNG"},
-        {{"chart", kExample, "--chart", "map2d", "--size", "640x480", "--output", at("carte.jpg")}, at("carte.jpg"), "\xFF\xD8"},
-        {{"chart", kExample, "--chart", "map3d", "--variable", "2", "--output", at("carte3d.emf")}, at("carte3d.emf"), QByteArray("\x01\0\0\0", 4)},
-        {{"cards", kExample, "--output", at("cartes.pdf"), "--grid", "3x4", "--copies", "2", "--no-cut-marks"}, at("cartes.pdf"), "%PDF"},
+        {{"chart", kExample, "--chart", "map2d", "--size", "640x480", "--output", at("carte.jpg")},
+         at("carte.jpg"),
+         "\xFF\xD8"},
+        {{"chart", kExample, "--chart", "map3d", "--variable", "2", "--output", at("carte3d.emf")},
+         at("carte3d.emf"),
+         QByteArray("\x01\0\0\0", 4)},
+        {{"cards", kExample, "--output", at("cartes.pdf"), "--grid", "3x4", "--copies", "2",
+          "--no-cut-marks"},
+         at("cartes.pdf"),
+         "%PDF"},
         {{"cards", kExample, "--output", at("avery.pdf"), "--avery"}, at("avery.pdf"), "%PDF"},
-        {{"import", "--statements", kImportData + "/statements.csv", "--participants", kImportData + "/participants.csv",
-          "--sorts", kImportData + "/sorts.csv", "--ratings", kImportData + "/ratings.txt", "--output", at("importe.tsp")},
-         at("importe.tsp"), "PK"},
+        {{"import", "--statements", kImportData + "/statements.csv", "--participants",
+          kImportData + "/participants.csv", "--sorts", kImportData + "/sorts.csv", "--ratings",
+          kImportData + "/ratings.txt", "--output", at("importe.tsp")},
+         at("importe.tsp"),
+         "PK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -137,7 +152,8 @@ TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
             continue;
         }
         EXPECT_TRUE(readFile(c.written).startsWith(c.startsWith));
-        EXPECT_TRUE(QString::fromUtf8(run.out).contains(QFileInfo(c.written).fileName())) << run.out.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.out).contains(QFileInfo(c.written).fileName()))
+            << run.out.toStdString();
     }
     EXPECT_EQ(QImageReader(at("carte.jpg")).size(), QSize(640, 480));
     EXPECT_EQ(QImageReader(at("barres.png")).size(), QSize(800, 600));
@@ -173,10 +189,16 @@ TEST(TessaroCli, BadUsageAndBadInputFailWithOneLineAndWriteNothing) {
         {{"analyze", kExample, "--clusters", "0", "--json", dir.filePath("a.json")}, 1, "--clusters"},
         {{"chart", kExample, "--chart", "bar", "--size", "grand", "--output", out}, 1, "grand"},
         {{"chart", kExample, "--chart", "bar", "--variable", "Coût", "--output", out}, 1, "Coût"},
-        {{"export", kExample, "--table", "clusters", "--output", dir.filePath("grappes.csv")}, 1, "--clusters"},
-        {{"export", kExample, "--table", "statements", "--output", dir.filePath("absent/enonces.csv")}, 1, "enonces.csv"},
+        {{"export", kExample, "--table", "clusters", "--output", dir.filePath("grappes.csv")},
+         1,
+         "--clusters"},
+        {{"export", kExample, "--table", "statements", "--output", dir.filePath("absent/enonces.csv")},
+         1,
+         "enonces.csv"},
         {{"cards", kExample, "--grid", "30x2", "--output", dir.filePath("c.pdf")}, 1, "--grid"},
-        {{"import", "--statements", dir.filePath("absent.csv"), "--output", dir.filePath("i.tsp")}, 1, "absent.csv"},
+        {{"import", "--statements", dir.filePath("absent.csv"), "--output", dir.filePath("i.tsp")},
+         1,
+         "absent.csv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -191,9 +213,10 @@ TEST(TessaroCli, BadUsageAndBadInputFailWithOneLineAndWriteNothing) {
 
 TEST(TessaroCli, TheJsonHoldsEveryResultInItsShape) {
     const QJsonObject json = analyzeJson({QStringLiteral("--clusters"), QStringLiteral("7")});
-    const QStringList keys = {"statements", "participants", "cooccurrence", "similarity", "merge_schedule",
-                              "merge_levels", "leaf_order", "cluster_table", "adjusted_table", "clusters",
-                              "map_clusters", "map2d", "map3d", "timings_ms"};
+    const QStringList keys = {"statements",     "participants", "cooccurrence", "similarity",
+                              "merge_schedule", "merge_levels", "leaf_order",   "cluster_table",
+                              "adjusted_table", "clusters",     "map_clusters", "map2d",
+                              "map3d",          "timings_ms"};
     QStringList sortedKeys = keys;
     sortedKeys.sort();
     EXPECT_EQ(json.keys(), sortedKeys);
@@ -257,8 +280,10 @@ TEST(TessaroCli, TablesAreInTheEnvironmentsLocaleUnlessALocaleIsNamed) {
         return QString();
     };
     EXPECT_TRUE(meanOfFirstCluster(analyzeJson({})).contains(QLocale::system().decimalPoint()));
-    EXPECT_TRUE(meanOfFirstCluster(analyzeJson({QStringLiteral("--locale"), QStringLiteral("fr_FR")})).contains(u','));
-    EXPECT_TRUE(meanOfFirstCluster(analyzeJson({QStringLiteral("--locale"), QStringLiteral("C")})).contains(u'.'));
+    EXPECT_TRUE(meanOfFirstCluster(analyzeJson({QStringLiteral("--locale"), QStringLiteral("fr_FR")}))
+                    .contains(u','));
+    EXPECT_TRUE(
+        meanOfFirstCluster(analyzeJson({QStringLiteral("--locale"), QStringLiteral("C")})).contains(u'.'));
 }
 
 // The tool itself, started as a user starts it: the environment names the locale.
@@ -298,15 +323,18 @@ TEST(TessaroCli, InfoListsTheRatingsTheMeansCannotTakeAsTyped) {
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("[STATEMENTS]\r\nA\r\nB\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tAnne\tG\r\n"
-                  "[SORTING]\r\nAnne\t1\xFF" "2\r\n[RATING]\r\n1\tPriorite\r\n1\t1\t-2147483648\r\n1\t2\t3,5\r\n"
+                  "[SORTING]\r\nAnne\t1\xFF"
+                  "2\r\n[RATING]\r\n1\tPriorite\r\n1\t1\t-2147483648\r\n1\t2\t3,5\r\n"
                   "[END]\r\n");
     }
     const CliRun run = runCli({QStringLiteral("info"), file});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QString out = QString::fromUtf8(run.out);
-    EXPECT_TRUE(out.contains(QStringLiteral("ratings not whole numbers: 1\n  Anne, statement 2, Priorite: 3,5\n")))
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("ratings not whole numbers: 1\n  Anne, statement 2, Priorite: 3,5\n")))
         << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("ratings out of range: 1\n  Anne, statement 1, Priorite: -2147483648\n")))
+    EXPECT_TRUE(
+        out.contains(QStringLiteral("ratings out of range: 1\n  Anne, statement 1, Priorite: -2147483648\n")))
         << out.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("1 score(s) de ce projet sont hors de la plage de 1 à 5")))
         << run.err.toStdString();
@@ -323,13 +351,15 @@ TEST(TessaroCli, AFailedClassicalStartOfAMapIsAWarning) {
     const qsizetype before = err.data().size();
     // Beyond what the start's work matrix can hold: the engine says "Error" and goes on.
     project.analysis->maps.Map2DEngine.Execute(T2dMatrix(50000, 0), 2, 1e-6, 10);
-    EXPECT_EQ(QString::fromUtf8(err.data().mid(before)), QStringLiteral("warning: ") + kClassicalStartError + u'\n');
+    EXPECT_EQ(QString::fromUtf8(err.data().mid(before)),
+              QStringLiteral("warning: ") + kClassicalStartError + u'\n');
 }
 
 TEST(TessaroCli, TheBusinessCardSheetIsPrintedOnLetterPaper) {
     QTemporaryDir dir;
     const QString avery = dir.filePath(QStringLiteral("avery.pdf"));
-    ASSERT_EQ(runCli({QStringLiteral("cards"), kExample, QStringLiteral("--output"), avery, QStringLiteral("--avery")})
+    ASSERT_EQ(runCli({QStringLiteral("cards"), kExample, QStringLiteral("--output"), avery,
+                      QStringLiteral("--avery")})
                   .status,
               0);
     const std::vector<PdfPage> pages = PdfWords(avery);
@@ -345,13 +375,15 @@ TEST(TessaroCli, BothClusterTablesKeepTheirLookInHtml) {
     for (const char* table : {"clusters", "adjusted"}) {
         SCOPED_TRACE(table);
         const QString html = dir.filePath(QStringLiteral("%1.htm").arg(QLatin1String(table)));
-        ASSERT_EQ(runCli({QStringLiteral("export"), kExample, QStringLiteral("--table"), QLatin1String(table),
-                          QStringLiteral("--clusters"), QStringLiteral("5"), QStringLiteral("--output"), html})
-                      .status,
-                  0);
+        ASSERT_EQ(
+            runCli({QStringLiteral("export"), kExample, QStringLiteral("--table"), QLatin1String(table),
+                    QStringLiteral("--clusters"), QStringLiteral("5"), QStringLiteral("--output"), html})
+                .status,
+            0);
         const QString text = QString::fromUtf8(readFile(html));
         // Bands, the bold right-aligned mean rows, a line between clusters.
-        EXPECT_TRUE(text.contains(QStringLiteral("background-color:#e0ebf5"))) << text.left(600).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("background-color:#e0ebf5")))
+            << text.left(600).toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("text-align:right;font-weight:bold;background-color:")));
         EXPECT_TRUE(text.contains(QStringLiteral("border-top:2px solid #000")));
     }
@@ -361,8 +393,9 @@ TEST(TessaroCli, ASavedAnalysisReopensInTheWindowsCodeToTheSameTables) {
     QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("analyse.tsp"));
     const QString json = dir.filePath(QStringLiteral("analyse.json"));
-    const CliRun run = runCli({QStringLiteral("analyze"), kExample, QStringLiteral("--clusters"), QStringLiteral("6"),
-                            QStringLiteral("--save"), saved, QStringLiteral("--json"), json});
+    const CliRun run =
+        runCli({QStringLiteral("analyze"), kExample, QStringLiteral("--clusters"), QStringLiteral("6"),
+                QStringLiteral("--save"), saved, QStringLiteral("--json"), json});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QJsonObject results = QJsonDocument::fromJson(readFile(json)).object();
 
@@ -396,8 +429,9 @@ TEST(TessaroCli, ImportRefusesASortThatMissesAStatementNamingItsLine) {
     file.close();
 
     const QString output = dir.filePath(QStringLiteral("nouveau.tsp"));
-    const CliRun run = runCli({QStringLiteral("import"), QStringLiteral("--statements"), kImportData + QStringLiteral("/statements.csv"),
-                            QStringLiteral("--sorts"), sortsFile, QStringLiteral("--output"), output});
+    const CliRun run = runCli({QStringLiteral("import"), QStringLiteral("--statements"),
+                               kImportData + QStringLiteral("/statements.csv"), QStringLiteral("--sorts"),
+                               sortsFile, QStringLiteral("--output"), output});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("tris.csv, ligne 2"))) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("3"))) << run.err.toStdString();
@@ -407,11 +441,11 @@ TEST(TessaroCli, ImportRefusesASortThatMissesAStatementNamingItsLine) {
 TEST(TessaroCli, AnImportedStudyGoesStraightIntoTheAnalysis) {
     QTemporaryDir dir;
     const QString imported = dir.filePath(QStringLiteral("importe.tsp"));
-    CliRun run = runCli({QStringLiteral("import"), QStringLiteral("--statements"), kImportData + QStringLiteral("/statements.csv"),
-                      QStringLiteral("--participants"), kImportData + QStringLiteral("/participants.csv"),
-                      QStringLiteral("--sorts"), kImportData + QStringLiteral("/sorts.csv"),
-                      QStringLiteral("--ratings"), kImportData + QStringLiteral("/ratings.txt"),
-                      QStringLiteral("--output"), imported});
+    CliRun run = runCli({QStringLiteral("import"), QStringLiteral("--statements"),
+                         kImportData + QStringLiteral("/statements.csv"), QStringLiteral("--participants"),
+                         kImportData + QStringLiteral("/participants.csv"), QStringLiteral("--sorts"),
+                         kImportData + QStringLiteral("/sorts.csv"), QStringLiteral("--ratings"),
+                         kImportData + QStringLiteral("/ratings.txt"), QStringLiteral("--output"), imported});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     run = runCli({QStringLiteral("analyze"), imported, QStringLiteral("--clusters"), QStringLiteral("2"),
                   QStringLiteral("--json"), QStringLiteral("-")});
@@ -428,8 +462,8 @@ TEST(TessaroCli, AnImportedStudyGoesStraightIntoTheAnalysis) {
 
 namespace {
 
-const char* const kEarlierFiles[] = {"six.tsp",  "six.json",  "importe.tsp", "enonces.csv",
-                                     "enonces.xlsx", "barres.png", "carte.wmf",  "cartes.pdf"};
+const char* const kEarlierFiles[] = {"six.tsp",      "six.json",   "importe.tsp", "enonces.csv",
+                                     "enonces.xlsx", "barres.png", "carte.wmf",   "cartes.pdf"};
 
 void putEarlierFiles(const std::function<QString(const QString&)>& place) {
     for (const char* name : kEarlierFiles) {
@@ -451,7 +485,8 @@ void checkWritesThatFailKeepTheOldFiles(const std::function<QString(const QStrin
     const Case cases[] = {
         {"six.tsp", {"analyze", kExample, "--clusters", "6", "--save", place("six.tsp")}},
         {"six.json", {"analyze", kExample, "--clusters", "6", "--json", place("six.json")}},
-        {"importe.tsp", {"import", "--statements", importData + "/statements.csv", "--output", place("importe.tsp")}},
+        {"importe.tsp",
+         {"import", "--statements", importData + "/statements.csv", "--output", place("importe.tsp")}},
         {"enonces.csv", {"export", kExample, "--table", "statements", "--output", place("enonces.csv")}},
         {"enonces.xlsx", {"export", kExample, "--table", "statements", "--output", place("enonces.xlsx")}},
         {"barres.png", {"chart", kExample, "--chart", "bar", "--output", place("barres.png")}},

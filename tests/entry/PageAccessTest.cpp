@@ -1,6 +1,6 @@
+#include "PageAccess.h"
 #include "EntryButtons.h"
 #include "NotebookRules.h"
-#include "PageAccess.h"
 #include "UserList.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +26,40 @@ struct AccessCase {
 TEST(PageAccess, FollowsTheCountsAndTheClusteringFlags) {
     const AccessCase cases[] = {
         {"fresh start", 0, 0, 0, false, false, false, {1, 1, 0, 0, 0, 0, 0}, false, false},
-        {"three statements and three participants", 3, 3, 0, false, false, false, {1, 1, 1, 1, 0, 0, 0}, false, false},
-        {"one short of three participants", 3, 2, 0, false, false, false, {1, 1, 0, 0, 0, 0, 0}, false, false},
+        {"three statements and three participants",
+         3,
+         3,
+         0,
+         false,
+         false,
+         false,
+         {1, 1, 1, 1, 0, 0, 0},
+         false,
+         false},
+        {"one short of three participants",
+         3,
+         2,
+         0,
+         false,
+         false,
+         false,
+         {1, 1, 0, 0, 0, 0, 0},
+         false,
+         false},
         {"three sorts on their own", 2, 0, 3, false, false, false, {1, 1, 0, 0, 1, 0, 0}, false, false},
         {"a cluster table read from a file", 5, 4, 4, true, false, false, {1, 1, 1, 1, 1, 0, 0}, true, false},
         {"clustered in this session", 5, 4, 4, true, true, false, {1, 1, 1, 1, 1, 1, 1}, true, false},
         {"adjusted, read from a file", 5, 4, 4, true, false, true, {1, 1, 1, 1, 1, 0, 0}, true, true},
-        {"computed but no table (during a run)", 5, 4, 4, false, true, false, {1, 1, 1, 1, 1, 0, 0}, false, false},
+        {"computed but no table (during a run)",
+         5,
+         4,
+         4,
+         false,
+         true,
+         false,
+         {1, 1, 1, 1, 1, 0, 0},
+         false,
+         false},
     };
     for (const auto& c : cases) {
         Study study;
@@ -116,7 +143,10 @@ struct ClusterCountCase {
 
 TEST(NotebookRules, EnteringTheClusterPageBoundsTheClusterCount) {
     const ClusterCountCase cases[] = {
-        {8, 10, 8, 2, true}, {8, 8, 8, 8, false}, {400, 10, 400, 10, false}, {1, 10, 1, 1, true},
+        {8, 10, 8, 2, true},
+        {8, 8, 8, 8, false},
+        {400, 10, 400, 10, false},
+        {1, 10, 1, 1, true},
     };
     for (const auto& c : cases) {
         Study study;

@@ -60,7 +60,8 @@ TEST(Participants, DeletingRenumbersTheRatingsAndRemovesTheFirstSort) {
     EXPECT_EQ(study.RatingList, QStringList({"1\tPriorite", "1\t1\t5", "2\t1\t2", "x\t1\t1"}));
     ASSERT_EQ(study.PGrid.RowCount(), 3);
     EXPECT_EQ(study.PGrid.Row(1), QStringList({"1", "Zoé", "1\r\n2"}));
-    EXPECT_EQ(study.PGrid.Row(2), QStringList({"2", "Paul", "2 1"})) << "only the first sort under the name goes";
+    EXPECT_EQ(study.PGrid.Row(2), QStringList({"2", "Paul", "2 1"}))
+        << "only the first sort under the name goes";
 }
 
 TEST(Participants, DeletingRenumbersARatingLineThatHoldsOnlyItsParticipant) {
@@ -82,7 +83,8 @@ TEST(Participants, DeletingTheOnlyParticipantBlanksItsRowAndItsSort) {
     dialogs.yesNoAnswers = {true};
     ASSERT_TRUE(DeleteParticipant(study, 1, dialogs));
     EXPECT_EQ(study.UGrid.RowCount(), 2);
-    EXPECT_EQ(study.UGrid.Row(1), QStringList({"", "", ""})) << "the blank row of an empty table has no number";
+    EXPECT_EQ(study.UGrid.Row(1), QStringList({"", "", ""}))
+        << "the blank row of an empty table has no number";
     EXPECT_EQ(study.PGrid.RowCount(), 2);
     EXPECT_EQ(study.PGrid.Row(1), QStringList({"", "", ""}));
     EXPECT_EQ(study.RatingList, QStringList{"1\tPriorite"});
@@ -105,7 +107,8 @@ TEST(Participants, GroupingVariablesAreAddedByNameAndRemovedWithTheirValues) {
     dialogs.yesNoAnswers = {false, true};
     EXPECT_FALSE(RemoveGroupVariable(study, dialogs));
     EXPECT_TRUE(RemoveGroupVariable(study, dialogs));
-    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Etes-vous sur de vouloir effacer la variable SITE PRINCIPAL?"));
+    EXPECT_EQ(dialogs.questions.last(),
+              QStringLiteral("Etes-vous sur de vouloir effacer la variable SITE PRINCIPAL?"));
     EXPECT_EQ(study.GroupVarCount, 2);
     EXPECT_EQ(study.UGrid.ColCount(), 4);
 

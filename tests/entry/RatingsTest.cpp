@@ -1,7 +1,7 @@
-#include "Participants.h"
 #include "Ratings.h"
-#include "ScriptedDialogs.h"
 #include "IniFile.h"
+#include "Participants.h"
+#include "ScriptedDialogs.h"
 #include "Statements.h"
 
 #include <QTemporaryDir>
@@ -90,7 +90,7 @@ struct CleanCase {
 
 TEST(CleanRating, KeepsDigitsAndClampsToTheRangeWithABeep) {
     const CleanCase cases[] = {
-        {"3", "3", false}, {"7", "5", true}, {"0", "1", true}, {"", "", false},
+        {"3", "3", false},  {"7", "5", true},   {"0", "1", true},          {"", "", false},
         {"a4", "4", false}, {"-2", "2", false}, {"1234567890", "5", true}, {"05", "5", false},
     };
     for (const auto& c : cases) {
@@ -174,8 +174,9 @@ TEST(RatingVariables, NoMoreThanAProjectCanHoldAreTaken) {
     for (int v = 1; v <= 1001; ++v)
         names.append(QStringLiteral("V%1").arg(v));
     ApplyRatingVariables(study, names, 2, 9, dialogs);
-    EXPECT_EQ(dialogs.messages, QStringList{"Un projet compte au plus 1 000 variables de score ; la liste en compte "
-                                            "1001. Rien n'a été changé."});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"Un projet compte au plus 1 000 variables de score ; la liste en compte "
+                          "1001. Rien n'a été changé."});
     EXPECT_EQ(RatingVariables(study), QStringList{"Priorite"});
     EXPECT_EQ(study.RatingMaximum, 5);
     EXPECT_FALSE(study.Modified);

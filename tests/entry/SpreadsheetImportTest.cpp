@@ -1,5 +1,5 @@
-#include "ScriptedDialogs.h"
 #include "SpreadsheetImport.h"
+#include "ScriptedDialogs.h"
 #include "Statements.h"
 
 #include <QLocale>
@@ -50,12 +50,13 @@ TEST(SpreadsheetImport, ASmallStudyFillsTheTablesAsThePagesStoreThem) {
     EXPECT_TRUE(result.problems.empty());
     const Study& study = *result.study;
 
-    EXPECT_EQ(rowsOf(study.SGrid), (std::vector<QStringList>{{"No.", "Énoncés"},
-                                                             {"1", "Améliorer la communication"},
-                                                             {"2", "Former les équipes, dès l'embauche"},
-                                                             {"3", "Réduire les délais"},
-                                                             {"4", "Partager les résultats\r\navec les patients"},
-                                                             {"5", "Écouter les patients"}}));
+    EXPECT_EQ(rowsOf(study.SGrid),
+              (std::vector<QStringList>{{"No.", "Énoncés"},
+                                        {"1", "Améliorer la communication"},
+                                        {"2", "Former les équipes, dès l'embauche"},
+                                        {"3", "Réduire les délais"},
+                                        {"4", "Partager les résultats\r\navec les patients"},
+                                        {"5", "Écouter les patients"}}));
     EXPECT_EQ(study.GroupVarCount, 2);
     EXPECT_EQ(rowsOf(study.UGrid), (std::vector<QStringList>{{"No.", "Nom", "Service", "Site"},
                                                              {"1", "Hélène", "Direction", "Montréal"},
@@ -67,10 +68,10 @@ TEST(SpreadsheetImport, ASmallStudyFillsTheTablesAsThePagesStoreThem) {
                                                              {"1", "Hélène", "1 2\r\n3 4\r\n5"},
                                                              {"2", "François", "5 4 1 3 2"},
                                                              {"3", "Zoé", "2 4\r\n1 3\r\n5"}}));
-    EXPECT_EQ(study.RatingList, QStringList({"2\tPriorité\tFaisabilité",
-                                             "1\t1\t5\t3", "1\t2\t4\t", "1\t3\t\t", "1\t4\t\t", "1\t5\t\t",
-                                             "2\t1\t\t", "2\t2\t\t", "2\t3\t1\t2", "2\t4\t\t", "2\t5\t\t",
-                                             "3\t1\t\t", "3\t2\t\t", "3\t3\t\t", "3\t4\t\t", "3\t5\t\t4"}));
+    EXPECT_EQ(study.RatingList,
+              QStringList({"2\tPriorité\tFaisabilité", "1\t1\t5\t3", "1\t2\t4\t", "1\t3\t\t", "1\t4\t\t",
+                           "1\t5\t\t", "2\t1\t\t", "2\t2\t\t", "2\t3\t1\t2", "2\t4\t\t", "2\t5\t\t",
+                           "3\t1\t\t", "3\t2\t\t", "3\t3\t\t", "3\t4\t\t", "3\t5\t\t4"}));
 
     EXPECT_TRUE(study.Modified);
     EXPECT_TRUE(study.ProjectFileName.isEmpty());
@@ -80,11 +81,13 @@ TEST(SpreadsheetImport, ASmallStudyFillsTheTablesAsThePagesStoreThem) {
 }
 
 TEST(SpreadsheetImport, AStatementIsStoredAsTheStatementsPageStoresItsBox) {
-    const QString cells[] = {"  Réduire\tles délais  ", "Première ligne\n\n  seconde ligne", "a\rb", "x\r\n\r\n"};
+    const QString cells[] = {"  Réduire\tles délais  ", "Première ligne\n\n  seconde ligne", "a\rb",
+                             "x\r\n\r\n"};
     for (const QString& cell : cells) {
         QString quoted = cell;
         quoted.replace(u'"', QStringLiteral("\"\""));
-        const ImportResult result = ImportStudy(Study(), withStatements("s.csv", ("\"" + quoted + "\"\n").toUtf8()));
+        const ImportResult result =
+            ImportStudy(Study(), withStatements("s.csv", ("\"" + quoted + "\"\n").toUtf8()));
         ASSERT_TRUE(result.study) << cell.toStdString();
 
         Study typed;
@@ -105,11 +108,15 @@ TEST(SpreadsheetImport, TheStatementsFileMayHaveAHeaderAndANumberColumn) {
         {"plain list", "Un\nDeux\n", {"Un", "Deux"}},
         {"header word", "Énoncés\nUn\nDeux\n", {"Un", "Deux"}},
         {"header word, any case, final dot", "STATEMENT.\nUn\n", {"Un"}},
-        {"a word that only begins like a header is a statement", "Texte court\nDeux\n", {"Texte court", "Deux"}},
+        {"a word that only begins like a header is a statement",
+         "Texte court\nDeux\n",
+         {"Texte court", "Deux"}},
         {"number column", "1;Un\n2;Deux\n", {"Un", "Deux"}},
         {"number column under No.", "No.;Énoncé;Thème\n1;Un;a\n2;Deux;b\n", {"Un", "Deux"}},
         {"number column under a text word", "Statement;\n1;Un\n", {"Un"}},
-        {"a header of other words above a number column", "Id énoncé;Libellé\n1;Un\n2;Deux\n", {"Un", "Deux"}},
+        {"a header of other words above a number column",
+         "Id énoncé;Libellé\n1;Un\n2;Deux\n",
+         {"Un", "Deux"}},
         {"a number alone is a statement", "1\n2\n", {"1", "2"}},
         {"blank rows skipped", "\nUn\n \t \n\nDeux\n", {"Un", "Deux"}},
         {"a number column with blank rows", "1;Un\n\n2;Deux\n", {"Un", "Deux"}},
@@ -137,11 +144,11 @@ TEST(SpreadsheetImport, WithoutParticipantsFileTheSortsNameTheParticipants) {
     EXPECT_EQ(rowsOf(study.UGrid),
               (std::vector<QStringList>{{"No.", "Nom", "Groupe"}, {"1", "Bruno", ""}, {"2", "anne", ""}}))
         << "the first spelling of a name is kept";
-    EXPECT_EQ(rowsOf(study.PGrid), (std::vector<QStringList>{{"No.", "Participant", "Piles"},
-                                                             {"1", "Bruno", "1 2\r\n3"},
-                                                             {"2", "anne", "2 3\r\n1"}}));
-    EXPECT_EQ(study.RatingList, QStringList({"1\tImportance", "1\t1\t", "1\t2\t", "1\t3\t", "2\t1\t", "2\t2\t",
-                                             "2\t3\t2"}));
+    EXPECT_EQ(rowsOf(study.PGrid),
+              (std::vector<QStringList>{
+                  {"No.", "Participant", "Piles"}, {"1", "Bruno", "1 2\r\n3"}, {"2", "anne", "2 3\r\n1"}}));
+    EXPECT_EQ(study.RatingList,
+              QStringList({"1\tImportance", "1\t1\t", "1\t2\t", "1\t3\t", "2\t1\t", "2\t2\t", "2\t3\t2"}));
 }
 
 TEST(SpreadsheetImport, NamesAndStatementsDifferingOnlyInUnicodeFormAreTheSame) {
@@ -219,65 +226,144 @@ const QByteArray kRatings = "Participant;Énoncé;Priorité;Faisabilité\nAnne;1
 
 TEST(SpreadsheetImport, EachProblemIsReportedWithItsFileAndLineAndNothingIsImported) {
     const RefusalCase cases[] = {
-        {"a sort that misses a statement: the sorts page's message, on the participant's first row", kStatements,
-         kParticipants, "Participant;Énoncé;Pile\nAnne;1;a\nBruno;1;x\nAnne;2;a\nAnne;3;b\nAnne;5;c\n", kRatings,
-         {"tris.csv, ligne 2 : Ces énoncés sont absents: 4", "tris.csv, ligne 3 : Ces énoncés sont absents: 2 3 4 5"}},
-        {"a sort that repeats a statement", kStatements, kParticipants,
-         "Anne;1;a\nAnne;2;a\nAnne;2;b\nAnne;4;b\nAnne;5;c\n", kRatings,
+        {"a sort that misses a statement: the sorts page's message, on the participant's first row",
+         kStatements,
+         kParticipants,
+         "Participant;Énoncé;Pile\nAnne;1;a\nBruno;1;x\nAnne;2;a\nAnne;3;b\nAnne;5;c\n",
+         kRatings,
+         {"tris.csv, ligne 2 : Ces énoncés sont absents: 4",
+          "tris.csv, ligne 3 : Ces énoncés sont absents: 2 3 4 5"}},
+        {"a sort that repeats a statement",
+         kStatements,
+         kParticipants,
+         "Anne;1;a\nAnne;2;a\nAnne;2;b\nAnne;4;b\nAnne;5;c\n",
+         kRatings,
          {"tris.csv, ligne 1 : Ces énoncés sont absents: 3 Ces énoncés ont été utilisés plus d'une fois: 2"}},
-        {"a statement number out of range: that row only", kStatements, kParticipants,
-         "Anne;1;a\nAnne;2;a\nAnne;3;b\nAnne;7;b\nAnne;5;c\nAnne;0;c\n", kRatings,
+        {"a statement number out of range: that row only",
+         kStatements,
+         kParticipants,
+         "Anne;1;a\nAnne;2;a\nAnne;3;b\nAnne;7;b\nAnne;5;c\nAnne;0;c\n",
+         kRatings,
          {"tris.csv, ligne 4 : Ces numéros d'énoncés n'existent pas: 7",
           "tris.csv, ligne 6 : Ces numéros d'énoncés n'existent pas: 0"}},
-        {"a statement number that is no number or is missing", kStatements, kParticipants,
-         "P;S;Pile\nAnne;1;a\nAnne;deux;a\nAnne;;b\n", kRatings,
-         {"tris.csv, ligne 3 : « deux » n'est pas un numéro d'énoncé", "tris.csv, ligne 4 : numéro d'énoncé manquant"}},
-        {"a participant of the sorts the participants file does not have, once", kStatements, kParticipants,
-         "Anne;1;a\nAnne;2;a\nAnne;3;b\nAnne;4;b\nAnne;5;c\nDavid;1;a\nDavid;2;a\n;3;a\n", kRatings,
+        {"a statement number that is no number or is missing",
+         kStatements,
+         kParticipants,
+         "P;S;Pile\nAnne;1;a\nAnne;deux;a\nAnne;;b\n",
+         kRatings,
+         {"tris.csv, ligne 3 : « deux » n'est pas un numéro d'énoncé",
+          "tris.csv, ligne 4 : numéro d'énoncé manquant"}},
+        {"a participant of the sorts the participants file does not have, once",
+         kStatements,
+         kParticipants,
+         "Anne;1;a\nAnne;2;a\nAnne;3;b\nAnne;4;b\nAnne;5;c\nDavid;1;a\nDavid;2;a\n;3;a\n",
+         kRatings,
          {"tris.csv, ligne 6 : participant « David » absent du fichier des participants",
           "tris.csv, ligne 8 : participant manquant"}},
-        {"a duplicate participant, compared trimmed and upper-cased", kStatements,
-         "Nom;Service\nAnne;Soins\nBruno;Soins\n anne ;Direction\n;Soins\n", kSorts, "",
-         {"participants.csv, ligne 4 : nom déjà présent (voir la ligne 2)", "participants.csv, ligne 5 : nom manquant"}},
-        {"a duplicate statement, compared trimmed and upper-cased", "Énoncé\nUn\nDeux\n  un \nTrois\nQuatre\n",
-         kParticipants, kSorts, kRatings, {"énoncés.csv, ligne 4 : Énoncé déjà présent! (voir la ligne 2)"}},
-        {"an unquoted comma splits a statement", "Un, deux et trois\nQuatre\n", kParticipants, "", "",
+        {"a duplicate participant, compared trimmed and upper-cased",
+         kStatements,
+         "Nom;Service\nAnne;Soins\nBruno;Soins\n anne ;Direction\n;Soins\n",
+         kSorts,
+         "",
+         {"participants.csv, ligne 4 : nom déjà présent (voir la ligne 2)",
+          "participants.csv, ligne 5 : nom manquant"}},
+        {"a duplicate statement, compared trimmed and upper-cased",
+         "Énoncé\nUn\nDeux\n  un \nTrois\nQuatre\n",
+         kParticipants,
+         kSorts,
+         kRatings,
+         {"énoncés.csv, ligne 4 : Énoncé déjà présent! (voir la ligne 2)"}},
+        {"an unquoted comma splits a statement",
+         "Un, deux et trois\nQuatre\n",
+         kParticipants,
+         "",
+         "",
          {"énoncés.csv, ligne 1 : cellule en trop en colonne 2 (un texte qui contient « , » s'écrit entre "
           "guillemets)"}},
-        {"numbers that do not run 1, 2, 3", "No.;Énoncé\n1;Un\n3;Trois\n;Vide\n", kParticipants, "", "",
-         {"énoncés.csv, ligne 3 : numéro « 3 » au lieu de 2", "énoncés.csv, ligne 4 : numéro d'énoncé manquant"}},
-        {"a numbered statement without text", "No.;Énoncé\n1;Un\n2;\n", kParticipants, "", "",
+        {"numbers that do not run 1, 2, 3",
+         "No.;Énoncé\n1;Un\n3;Trois\n;Vide\n",
+         kParticipants,
+         "",
+         "",
+         {"énoncés.csv, ligne 3 : numéro « 3 » au lieu de 2",
+          "énoncés.csv, ligne 4 : numéro d'énoncé manquant"}},
+        {"a numbered statement without text",
+         "No.;Énoncé\n1;Un\n2;\n",
+         kParticipants,
+         "",
+         "",
          {"énoncés.csv, ligne 3 : énoncé vide"}},
         {"no statement", "Énoncés\n\n", kParticipants, "", "", {"énoncés.csv : aucun énoncé"}},
-        {"participants without their header", kStatements, "Anne;Soins\nBruno;Soins\n", kSorts, kRatings,
-         {"participants.csv, ligne 1 : la première ligne doit être l'en-tête : « Nom » (ou « Name », « Participant »), "
+        {"participants without their header",
+         kStatements,
+         "Anne;Soins\nBruno;Soins\n",
+         kSorts,
+         kRatings,
+         {"participants.csv, ligne 1 : la première ligne doit être l'en-tête : « Nom » (ou « Name », « "
+          "Participant »), "
           "puis le nom de chaque variable de groupe"}},
-        {"more than six grouping variables", kStatements, "Nom;a;b;c;d;e;f;g\nAnne;1;2;3;4;5;6;7\n", kSorts, kRatings,
+        {"more than six grouping variables",
+         kStatements,
+         "Nom;a;b;c;d;e;f;g\nAnne;1;2;3;4;5;6;7\n",
+         kSorts,
+         kRatings,
          {"participants.csv, ligne 1 : 7 variables de groupe, 6 au plus"}},
-        {"a value under no grouping variable", kStatements, "Nom;Service\nAnne;Soins;x\n", "", "",
-         {"participants.csv, ligne 2 : cellule en trop en colonne 3 (un texte qui contient « ; » s'écrit entre guillemets)"}},
-        {"ratings out of range or not whole", kStatements, kParticipants, kSorts,
+        {"a value under no grouping variable",
+         kStatements,
+         "Nom;Service\nAnne;Soins;x\n",
+         "",
+         "",
+         {"participants.csv, ligne 2 : cellule en trop en colonne 3 (un texte qui contient « ; » s'écrit "
+          "entre guillemets)"}},
+        {"ratings out of range or not whole",
+         kStatements,
+         kParticipants,
+         kSorts,
          "P;S;Priorité;Faisabilité\nAnne;1;6;3\nAnne;2;3;2,5\nAnne;3;0;\nAnne;4;;x\n",
          {"scores.csv, ligne 2 : score « 6 » (Priorité) : un nombre entier de 1 à 5 est attendu",
           "scores.csv, ligne 3 : score « 2,5 » (Faisabilité) : un nombre entier de 1 à 5 est attendu",
           "scores.csv, ligne 4 : score « 0 » (Priorité) : un nombre entier de 1 à 5 est attendu",
           "scores.csv, ligne 5 : score « x » (Faisabilité) : un nombre entier de 1 à 5 est attendu"}},
-        {"ratings of an unknown participant or statement", kStatements, kParticipants, kSorts,
+        {"ratings of an unknown participant or statement",
+         kStatements,
+         kParticipants,
+         kSorts,
          "P;S;Priorité\nDavid;1;3\nAnne;6;3\nAnne;un;3\n;1;2\n",
          {"scores.csv, ligne 2 : participant « David » inconnu",
           "scores.csv, ligne 3 : Ces numéros d'énoncés n'existent pas: 6",
-          "scores.csv, ligne 4 : « un » n'est pas un numéro d'énoncé", "scores.csv, ligne 5 : participant manquant"}},
-        {"a pair rated twice", kStatements, kParticipants, kSorts, "P;S;Priorité\nAnne;1;3\nBruno;1;3\nanne;1;4\n",
+          "scores.csv, ligne 4 : « un » n'est pas un numéro d'énoncé",
+          "scores.csv, ligne 5 : participant manquant"}},
+        {"a pair rated twice",
+         kStatements,
+         kParticipants,
+         kSorts,
+         "P;S;Priorité\nAnne;1;3\nBruno;1;3\nanne;1;4\n",
          {"scores.csv, ligne 4 : ce participant a déjà noté cet énoncé (voir la ligne 2)"}},
-        {"ratings without their header", kStatements, kParticipants, kSorts, "Anne;1;3\n",
-         {"scores.csv, ligne 1 : la première ligne doit être l'en-tête : participant, énoncé, puis le nom de chaque "
+        {"ratings without their header",
+         kStatements,
+         kParticipants,
+         kSorts,
+         "Anne;1;3\n",
+         {"scores.csv, ligne 1 : la première ligne doit être l'en-tête : participant, énoncé, puis le nom de "
+          "chaque "
           "variable de score"}},
-        {"a rating variable without a name", kStatements, kParticipants, kSorts, "P;S;;Faisabilité\nAnne;1;3;3\n",
+        {"a rating variable without a name",
+         kStatements,
+         kParticipants,
+         kSorts,
+         "P;S;;Faisabilité\nAnne;1;3;3\n",
          {"scores.csv, ligne 1 : nom de variable manquant en colonne 3"}},
-        {"a quote never closed", kStatements, kParticipants, "Anne;1;a\nAnne;2;\"a\nAnne;3;b\n", "",
+        {"a quote never closed",
+         kStatements,
+         kParticipants,
+         "Anne;1;a\nAnne;2;\"a\nAnne;3;b\n",
+         "",
          {"tris.csv, ligne 2 : guillemet ouvert jamais fermé"}},
-        {"problems of several files, in the order the files are read", "Un\nun\n", "Nom\nAnne\nANNE\n",
-         "Anne;1;a\nAnne;3;a\n", "P;S;Priorité\nAnne;1;9\n",
+        {"problems of several files, in the order the files are read",
+         "Un\nun\n",
+         "Nom\nAnne\nANNE\n",
+         "Anne;1;a\nAnne;3;a\n",
+         "P;S;Priorité\nAnne;1;9\n",
          {"énoncés.csv, ligne 2 : Énoncé déjà présent! (voir la ligne 1)",
           "participants.csv, ligne 3 : nom déjà présent (voir la ligne 2)",
           "tris.csv, ligne 2 : Ces numéros d'énoncés n'existent pas: 3",
@@ -301,8 +387,9 @@ TEST(SpreadsheetImport, EachProblemIsReportedWithItsFileAndLineAndNothingIsImpor
 // the length of a statement or a name is refused at its line.
 TEST(SpreadsheetImport, TextsAndCountsBeyondTheLimitsAreRefusedWhereTheyStand) {
     const QLocale french(QLocale::French);
-    const QString tooLong = QStringLiteral("le texte compte %1 caractères, alors qu'un énoncé ou un nom en compte au plus %2")
-                                .arg(french.toString(10001), french.toString(10000));
+    const QString tooLong =
+        QStringLiteral("le texte compte %1 caractères, alors qu'un énoncé ou un nom en compte au plus %2")
+            .arg(french.toString(10001), french.toString(10000));
     const QByteArray longText(10001, 'x');
     const struct {
         const char* name;
@@ -310,13 +397,23 @@ TEST(SpreadsheetImport, TextsAndCountsBeyondTheLimitsAreRefusedWhereTheyStand) {
         QStringList problems;
     } cases[] = {
         {"a statement", {{"e.csv", "Un\n" + longText + "\n"}, {}, {}, {}}, {"e.csv, ligne 2 : " + tooLong}},
-        {"a participant's name", {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;Service\nAnne;Soins\n" + longText + ";Soins\n"}, {}, {}},
+        {"a participant's name",
+         {{"e.csv", "Un\n"},
+          ImportFile{"p.csv", "Nom;Service\nAnne;Soins\n" + longText + ";Soins\n"},
+          {},
+          {}},
          {"p.csv, ligne 3 : " + tooLong}},
-        {"a group value", {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;Service\nAnne;" + longText + "\n"}, {}, {}},
+        {"a group value",
+         {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;Service\nAnne;" + longText + "\n"}, {}, {}},
          {"p.csv, ligne 2 : " + tooLong}},
-        {"a grouping variable's name", {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;" + longText + "\nAnne;Soins\n"}, {}, {}},
+        {"a grouping variable's name",
+         {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;" + longText + "\nAnne;Soins\n"}, {}, {}},
          {"p.csv, ligne 1 : " + tooLong}},
-        {"a rating variable's name", {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom\nAnne\n"}, {}, ImportFile{"s.csv", "P;S;" + longText + "\nAnne;1;3\n"}},
+        {"a rating variable's name",
+         {{"e.csv", "Un\n"},
+          ImportFile{"p.csv", "Nom\nAnne\n"},
+          {},
+          ImportFile{"s.csv", "P;S;" + longText + "\nAnne;1;3\n"}},
          {"s.csv, ligne 1 : " + tooLong}},
     };
     for (const auto& c : cases) {
@@ -333,7 +430,8 @@ TEST(SpreadsheetImport, TheFilesOthersReferToMustBeReadable) {
     files.sorts = ImportFile{"tris.csv", "Anne;9;a\n"};
     const ImportResult unreadable = ImportStudy(Study(), files);
     EXPECT_FALSE(unreadable.study);
-    EXPECT_EQ(unreadable.problems.size(), 1u) << "the sorts are not checked against participants that are not known";
+    EXPECT_EQ(unreadable.problems.size(), 1u)
+        << "the sorts are not checked against participants that are not known";
 
     ImportFiles ratingsAlone = withStatements("énoncés.csv", kStatements);
     ratingsAlone.ratings = ImportFile{"scores.csv", kRatings};
@@ -362,13 +460,14 @@ TEST(SpreadsheetImport, AStudyBeyondWhatTheProgramCanHoldIsRefused) {
     QByteArray header = "Participant;Énoncé";
     for (int v = 1; v <= 2000; ++v)
         header += ";v" + QByteArray::number(v);
-    ImportFiles files = withStatements("énoncés.csv", "Énoncé\n" +
-                                                          statements.left(statements.indexOf("Énoncé 201")));
+    ImportFiles files =
+        withStatements("énoncés.csv", "Énoncé\n" + statements.left(statements.indexOf("Énoncé 201")));
     files.participants = ImportFile{"participants.csv", participants};
     files.ratings = ImportFile{"scores.csv", header + "\nP1;1;5\n"};
-    EXPECT_EQ(textsOf(ImportStudy(Study(), files)),
-              QStringList{"l'étude serait trop volumineuse : le tableau des scores aurait plus de 10 millions de "
-                          "cases ; participants : 30, énoncés : 200, variables de score : 2000"});
+    EXPECT_EQ(
+        textsOf(ImportStudy(Study(), files)),
+        QStringList{"l'étude serait trop volumineuse : le tableau des scores aurait plus de 10 millions de "
+                    "cases ; participants : 30, énoncés : 200, variables de score : 2000"});
 }
 
 TEST(SpreadsheetImport, OnlyTheFirstTwentyProblemsAreReported) {
@@ -382,7 +481,8 @@ TEST(SpreadsheetImport, OnlyTheFirstTwentyProblemsAreReported) {
         const ImportResult result = ImportStudy(Study(), files);
         EXPECT_FALSE(result.study);
         ASSERT_EQ(result.problems.size(), 20u) << bad;
-        EXPECT_EQ(result.problems.front().Text(), QStringLiteral("tris.csv, ligne 1 : Ces numéros d'énoncés n'existent pas: 11"));
+        EXPECT_EQ(result.problems.front().Text(),
+                  QStringLiteral("tris.csv, ligne 1 : Ces numéros d'énoncés n'existent pas: 11"));
         EXPECT_EQ(result.problems.back().line, 20);
         EXPECT_EQ(result.moreProblems, bad > 20) << bad;
     }

@@ -1,5 +1,5 @@
-#include "ScriptedDialogs.h"
 #include "Statements.h"
+#include "ScriptedDialogs.h"
 
 #include <QLocale>
 
@@ -67,12 +67,22 @@ TEST(AddStatement, AStatementDifferingOnlyInUnicodeFormIsADuplicate) {
 
 TEST(DeleteStatement, RenumbersThePilesAndTheRatings) {
     const DeletionCase cases[] = {
-        {"twelve statements, delete 2", 12, {"1 12\r\n2 3"}, {"4\t2\t5", "4\t12\t3", "4\t1\t1"}, 2,
-         {"1 11\r\n2"}, {"4\t11\t3", "4\t1\t1"}},
+        {"twelve statements, delete 2",
+         12,
+         {"1 12\r\n2 3"},
+         {"4\t2\t5", "4\t12\t3", "4\t1\t1"},
+         2,
+         {"1 11\r\n2"},
+         {"4\t11\t3", "4\t1\t1"}},
         {"seven statements, delete 5", 7, {"3 5\r\n5\r\n6 7"}, {}, 5, {"3 \r\n\r\n5 6"}, {}},
         {"the only statement", 1, {"1"}, {"1\t1\t4"}, 1, {""}, {}},
-        {"a line that is no rating is kept and the others go on", 3, {"1 2 3"},
-         {"1\t3\t2", "1\tx\t4", "2\t2\t1"}, 2, {"1 2"}, {"1\t2\t2", "1\tx\t4"}},
+        {"a line that is no rating is kept and the others go on",
+         3,
+         {"1 2 3"},
+         {"1\t3\t2", "1\tx\t4", "2\t2\t1"},
+         2,
+         {"1 2"},
+         {"1\t2\t2", "1\tx\t4"}},
         {"ratings of several variables keep every value", 3, {}, {"2\t3\t4\t\t5"}, 1, {}, {"2\t2\t4\t\t5"}},
     };
     for (const auto& c : cases) {
@@ -80,7 +90,8 @@ TEST(DeleteStatement, RenumbersThePilesAndTheRatings) {
         ScriptedDialogs dialogs;
         dialogs.yesNoAnswers = {true};
         ASSERT_TRUE(DeleteStatement(study, c.deleted, dialogs)) << c.name;
-        EXPECT_EQ(dialogs.questions, QStringList{"Etes-vous certain de vouloir effacer cet énoncé?"}) << c.name;
+        EXPECT_EQ(dialogs.questions, QStringList{"Etes-vous certain de vouloir effacer cet énoncé?"})
+            << c.name;
         for (int p = 0; p < c.expectedPiles.size(); ++p)
             EXPECT_EQ(study.PGrid.Cells(2, p + 1), c.expectedPiles[p]) << c.name;
         EXPECT_EQ(study.RatingList, QStringList{"1\tPriorite"} + c.expectedRatings) << c.name;
@@ -111,13 +122,15 @@ TEST(EditStatement, TakesAnyTextButABlankOne) {
         QString text;
         QString number;
     } cases[] = {
-        {"a text of two lines with a TAB", 3, 2, "Nouveau\ttexte\nsuite", true, "Nouveau texte\r\nsuite", "2"},
+        {"a text of two lines with a TAB", 3, 2, "Nouveau\ttexte\nsuite", true, "Nouveau texte\r\nsuite",
+         "2"},
         {"a blank text", 3, 2, " \r\n\t", false, "ÉNONCÉ 2", "2"},
-        // Emptied, the only statement would read back from the file as an empty list, whose blank row the next
-        // statement added takes over with the old one's piles and ratings.
+        // Emptied, the only statement would read back from the file as an empty list, whose blank row the
+        // next statement added takes over with the old one's piles and ratings.
         {"the only statement emptied", 1, 1, "", false, "ÉNONCÉ 1", "1"},
         {"the blank row of an empty list", 0, 1, "Premier", true, "Premier", "1"},
-        {"the longest text a statement may have", 3, 2, QString(10000, u'a'), true, QString(10000, u'a'), "2"},
+        {"the longest text a statement may have", 3, 2, QString(10000, u'a'), true, QString(10000, u'a'),
+         "2"},
         {"one character more", 3, 2, QString(10001, u'a'), false, "ÉNONCÉ 2", "2"},
     };
     ScriptedDialogs dialogs;
@@ -140,10 +153,11 @@ TEST(AddStatement, RefusesATextOrAStatementBeyondTheLimitsWithAMessage) {
     ScriptedDialogs dialogs;
     EXPECT_FALSE(AddStatement(study, QString(10001, u'x'), dialogs));
     const QLocale french(QLocale::French);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("L'énoncé n'a pas été ajouté : le texte compte %1 "
-                                                           "caractères, alors qu'un énoncé ou un nom en compte au "
-                                                           "plus %2.")
-                                                .arg(french.toString(10001), french.toString(10000))});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("L'énoncé n'a pas été ajouté : le texte compte %1 "
+                                         "caractères, alors qu'un énoncé ou un nom en compte au "
+                                         "plus %2.")
+                              .arg(french.toString(10001), french.toString(10000))});
     EXPECT_EQ(study.SGrid.RowCount(), 3);
     EXPECT_TRUE(AddStatement(study, QString(10000, u'x'), dialogs));
 
@@ -174,7 +188,9 @@ TEST(DeleteStatement, RenumbersPilesAsNumberByNumberReplacementWould) {
         for (int t = 0; t < tokens; ++t) {
             piles += QString::number(1 + rng() % (n + 3));
             const int sep = static_cast<int>(rng() % 6);
-            piles += sep == 0 ? QStringLiteral("\r\n") : sep == 1 ? QStringLiteral("  ") : QStringLiteral(" ");
+            piles += sep == 0   ? QStringLiteral("\r\n")
+                     : sep == 1 ? QStringLiteral("  ")
+                                : QStringLiteral(" ");
         }
         const int k = 1 + static_cast<int>(rng() % n);
 
@@ -205,7 +221,10 @@ TEST(AddStatement, TrimsDropsBlankLinesAndRefusesDuplicates) {
     const AddCase cases[] = {
         {"first statement fills the blank row", {}, "  Idée nouvelle \n", true, "Idée nouvelle"},
         {"duplicate without regard to case and accents' case", {"idée a "}, "Idée A", false, ""},
-        {"two lines with empty lines between and after", {}, "Première ligne\n\n   \nSeconde ligne\n\n", true,
+        {"two lines with empty lines between and after",
+         {},
+         "Première ligne\n\n   \nSeconde ligne\n\n",
+         true,
          "Première ligne\r\nSeconde ligne"},
         {"a TAB becomes a space", {}, "avec\tune tabulation", true, "avec une tabulation"},
         {"different texts are not duplicates", {"IDÉE A"}, "Idée B", true, "Idée B"},

@@ -44,15 +44,16 @@ TEST_P(FuzzReplayTest, SeedsAndOnceBrokenInputsKeepTheTargetsProperties) {
     }
 }
 
-// The projects the fuzzers' generator makes are sound enough for the reader to take most of them, and every one
-// keeps the properties of the targets that read projects.
+// The projects the fuzzers' generator makes are sound enough for the reader to take most of them, and every
+// one keeps the properties of the targets that read projects.
 TEST(ProjectGenerator, MakesProjectsTheReaderTakesAndThatReadBackTheSame) {
     int accepted = 0;
     for (std::uint32_t seed = 0; seed < 300; ++seed) {
         const QByteArray text = GeneratedProjectText(seed);
         EXPECT_EQ(GeneratedProjectText(seed), text) << "the same seed, the same text";
         try {
-            FuzzProjectText(reinterpret_cast<const std::uint8_t*>(text.constData()), std::size_t(text.size()));
+            FuzzProjectText(reinterpret_cast<const std::uint8_t*>(text.constData()),
+                            std::size_t(text.size()));
             if (seed < 20) {
                 const QByteArray archive = ZipEntry::Pack(QStringLiteral("TS.Data"), text);
                 const auto* bytes = reinterpret_cast<const std::uint8_t*>(archive.constData());

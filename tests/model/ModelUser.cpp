@@ -207,7 +207,7 @@ void ModelUser::SGridEditingDone(int row, const QString& text) {
 // ---- "Trier" --------------------------------------------------------------------------------------------
 
 void ModelUser::AddPBtnClick(int choice, const QString& piles, bool valid,
-                               const std::vector<std::vector<int>>& meant) {
+                             const std::vector<std::vector<int>>& meant) {
     if (!flow.OpenPage(NotebookFlow::Sorts))
         return;
     EntryBoxes boxes;
@@ -329,8 +329,8 @@ void ModelUser::SplitClick(int row, bool above) {
 }
 
 void ModelUser::CGrid2RowMoved(int from, int to) {
-    if (!flow.OpenPage(NotebookFlow::Adjust) || !study.AdjustedTablePresent || !CanStartRowMove(study.CGrid2, from) ||
-        !CanDropRowOn(study.CGrid2, to))
+    if (!flow.OpenPage(NotebookFlow::Adjust) || !study.AdjustedTablePresent ||
+        !CanStartRowMove(study.CGrid2, from) || !CanDropRowOn(study.CGrid2, to))
         return;
     // The rows as the user sees them: the statements by id, the mean rows as 0.
     std::vector<int> rows(std::size_t(study.CGrid2.RowCount()), 0);

@@ -187,7 +187,8 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
          [&] {
              if (!w.flow.OpenPage(NotebookFlow::Sorts))
                  return QStringLiteral("ShowPage Trier (refused)");
-             const int choice = input.Chance(0.05) ? -1 : input.Below(std::max<int>(1, w.flow.UserList().size()));
+             const int choice =
+                 input.Chance(0.05) ? -1 : input.Below(std::max<int>(1, w.flow.UserList().size()));
              const RandomInput::Piles piles = input.Sort(statements());
              w.AddPBtnClick(choice, piles.text, piles.valid, piles.piles);
              return QStringLiteral("AddPBtnClick %1 « %2 »").arg(choice).arg(piles.text);
@@ -354,7 +355,8 @@ TEST_P(StudyModel, RandomStepsKeepTheStudyWhole) {
         problems += w.problems;
 
         // A change of the project's data is always marked, so that leaving asks first.
-        if (!replaces && !saves && !study.Modified && DataOf(study, w.flow.CurrentPage() == NotebookFlow::Ratings) != before)
+        if (!replaces && !saves && !study.Modified &&
+            DataOf(study, w.flow.CurrentPage() == NotebookFlow::Ratings) != before)
             problems << QStringLiteral("the project changed and is not marked modified");
         if (name == "open" && !opened && DataOf(study, false) != DataOf(w.leavingStudy, false))
             problems << QStringLiteral("opening nothing changed the project");

@@ -79,10 +79,18 @@ QImage Quadrants(QSize size, QImage::Format format) {
 }
 
 // Frame n of a 160 × 120 video: a background of its own colour and a black square in cell n of a 5 × 3 grid.
-const QColor kBackgrounds[] = {
-    Qt::white,           Qt::red,           Qt::green,             Qt::blue,
-    Qt::yellow,          Qt::magenta,       Qt::cyan,              QColor(128, 128, 128),
-    QColor(255, 128, 0), QColor(0, 0, 128), QColor(255, 160, 200), QColor(128, 128, 0)};
+const QColor kBackgrounds[] = {Qt::white,
+                               Qt::red,
+                               Qt::green,
+                               Qt::blue,
+                               Qt::yellow,
+                               Qt::magenta,
+                               Qt::cyan,
+                               QColor(128, 128, 128),
+                               QColor(255, 128, 0),
+                               QColor(0, 0, 128),
+                               QColor(255, 160, 200),
+                               QColor(128, 128, 0)};
 constexpr int kNumbered = std::size(kBackgrounds);
 const QSize kCellGrid(5, 3);
 const QSize kSmall(160, 120);
@@ -101,14 +109,14 @@ QImage NumberedFrame(int n) {
 }
 
 class VideoFiles : public ::testing::Test {
-protected:
+  protected:
     QString File(const QString& name) const { return dir_.filePath(name); }
     QTemporaryDir dir_;
 };
 
 // Tests that read the file back with ffprobe and ffmpeg.
 class RecordedVideo : public VideoFiles {
-protected:
+  protected:
     void SetUp() override {
         if (!HaveVideoTools())
             GTEST_SKIP() << "ffprobe or ffmpeg is not installed";
@@ -234,11 +242,15 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"OddPadded", AviCodec::Mjpeg, {641, 479}, {641, 479}, kRgb32, {642, 480}},
         SizeCase{"OddPaddedMpeg4", AviCodec::Mpeg4, {641, 479}, {641, 479}, kRgb32, {642, 480}},
         SizeCase{"EvenVideoSizeAsItIs", AviCodec::Mjpeg, {641, 479}, {642, 480}, kRgb32, {642, 480}},
-        SizeCase{"SmallerScaledUp", AviCodec::Mjpeg, {640, 480}, {320, 240},
-                 QImage::Format_ARGB32_Premultiplied, {640, 480}},
+        SizeCase{"SmallerScaledUp",
+                 AviCodec::Mjpeg,
+                 {640, 480},
+                 {320, 240},
+                 QImage::Format_ARGB32_Premultiplied,
+                 {640, 480}},
         // 24-bit lines of 2997 bytes, stored 3000 apart.
-        SizeCase{"LargerScaledDown", AviCodec::Mjpeg, {641, 479}, {999, 799}, QImage::Format_RGB888,
-                 {642, 480}},
+        SizeCase{
+            "LargerScaledDown", AviCodec::Mjpeg, {641, 479}, {999, 799}, QImage::Format_RGB888, {642, 480}},
         SizeCase{"OtherShape", AviCodec::Mpeg4, {320, 240}, {200, 300}, QImage::Format_ARGB32, {320, 240}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -329,7 +341,7 @@ TEST_F(RecordedVideo, StartingAgainFinishesTheFirstFile) {
 // /dev/full opens and then fails every write, like a disk that has filled up. FFmpeg buffers what it writes:
 // the failure shows once its buffer is full, or at the end.
 class FullDisk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!QFileInfo::exists(kFull))
             GTEST_SKIP() << "no /dev/full here";

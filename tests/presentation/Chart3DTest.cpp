@@ -29,7 +29,8 @@ ChartSeries Bubbles3D(std::vector<ChartPoint> points) {
     return series;
 }
 
-// --- Drawing order ---------------------------------------------------------------------------------------------
+// --- Drawing order
+// ---------------------------------------------------------------------------------------------
 
 struct OrderCase {
     const char* what;
@@ -46,7 +47,8 @@ TEST_P(DrawingOrder3D, ThePointAddedLastCoversTheOthers) {
     model.series = {Bubbles3D(GetParam().farFirst ? std::vector{far, near} : std::vector{near, far})};
     const QImage image = RenderToImage(model);
     const ChartLayout layout(model, QRectF(0, 0, 800, 600), &image);
-    const QPointF overlap = (layout.Project(far.x, far.y, far.z) + layout.Project(near.x, near.y, near.z)) / 2;
+    const QPointF overlap =
+        (layout.Project(far.x, far.y, far.z) + layout.Project(near.x, near.y, near.z)) / 2;
     const QColor last = GetParam().farFirst ? kNear : kFar;
     EXPECT_EQ(PixelAt(image, overlap), last.rgb());
 }
@@ -55,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Insertion, DrawingOrder3D,
                          ::testing::Values(OrderCase{"far first", true}, OrderCase{"near first", false}),
                          [](const auto& info) { return info.param.farFirst ? "FarFirst" : "NearFirst"; });
 
-// --- Projection ------------------------------------------------------------------------------------------------
+// --- Projection
+// ------------------------------------------------------------------------------------------------
 
 struct PlainViewCase {
     int rotation, elevation;
@@ -81,7 +84,8 @@ TEST_P(PlainFrontView, ShowsTheFrontFaceAsThePlotRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, PlainFrontView,
-                         ::testing::Values(PlainViewCase{0, 0}, PlainViewCase{360, 360}, PlainViewCase{0, 360}));
+                         ::testing::Values(PlainViewCase{0, 0}, PlainViewCase{360, 360},
+                                           PlainViewCase{0, 360}));
 
 TEST(Projection, DeeperIsSmallerWithPerspectiveOnly) {
     for (const int perspective : {7, 30, 100}) {
@@ -139,7 +143,8 @@ TEST(Projection, OffsetsMoveTheWholeBox) {
     EXPECT_NEAR(after.y() - before.y(), 12, 1e-9);
 }
 
-// --- Bubbles and points in depth ------------------------------------------------------------------------------
+// --- Bubbles and points in depth
+// ------------------------------------------------------------------------------
 
 TEST(Bubbles3D, RadiusIsInVerticalUnitsScaledByDepth) {
     ChartModel model = Box3D(336, 343, 40);
@@ -180,7 +185,8 @@ TEST(Points3D, BaseLinesRunDownToTheFloor) {
     EXPECT_EQ(PixelAt(image, layout.Project(4, -1.5, 6)), kChartBackground.rgb());
 }
 
-// --- Walls -------------------------------------------------------------------------------------------------------
+// --- Walls
+// -------------------------------------------------------------------------------------------------------
 
 struct WallCase {
     const char* what;
@@ -204,8 +210,10 @@ TEST_P(Walls, BackLeftAndFloorShowInTheirColours) {
     EXPECT_EQ(PixelAt(image, layout.Project(5, 0, 5)), model.walls.bottom.rgb());
     // Beside the box and its walls there is nothing.
     const QRectF box = layout.BoxScreenRect();
-    EXPECT_EQ(PixelAt(image, QPointF(box.left() - 2.5 * model.walls.size - 3, box.center().y())), kChartBackground.rgb());
-    EXPECT_EQ(PixelAt(image, QPointF(box.right() + 2.5 * model.walls.size + 3, box.center().y())), kChartBackground.rgb());
+    EXPECT_EQ(PixelAt(image, QPointF(box.left() - 2.5 * model.walls.size - 3, box.center().y())),
+              kChartBackground.rgb());
+    EXPECT_EQ(PixelAt(image, QPointF(box.right() + 2.5 * model.walls.size + 3, box.center().y())),
+              kChartBackground.rgb());
 
     model.walls.clear = true;
     const QImage clear = RenderToImage(model);
@@ -226,11 +234,13 @@ TEST(Walls3D, SlabsShowTheirThicknessBelowTheFloor) {
     const QPointF edge = layout.Project(5, 0, 0);
     EXPECT_NE(PixelAt(image, edge + QPointF(0, 5)), kChartBackground.rgb());
     model.walls.size = 0;
-    EXPECT_EQ(PixelAt(RenderToImage(model), ChartLayout(model, QRectF(0, 0, 800, 600)).Project(5, 0, 0) + QPointF(0, 5)),
+    EXPECT_EQ(PixelAt(RenderToImage(model),
+                      ChartLayout(model, QRectF(0, 0, 800, 600)).Project(5, 0, 0) + QPointF(0, 5)),
               kChartBackground.rgb());
 }
 
-// --- Automatic ranges ---------------------------------------------------------------------------------------------
+// --- Automatic ranges
+// ---------------------------------------------------------------------------------------------
 
 TEST(Ranges3D, AutomaticAxesSpanTheDataWithTheBubbles) {
     ChartModel model = Box3D();
@@ -244,7 +254,8 @@ TEST(Ranges3D, AutomaticAxesSpanTheDataWithTheBubbles) {
     EXPECT_GT(layout.Bottom().maximum, 3.0);
     EXPECT_LT(layout.Depth().minimum, -1.0);
     EXPECT_GT(layout.Depth().maximum, 4.0);
-    const double across = (layout.Bottom().maximum - 3.0) * layout.BoxWidth() / (layout.Bottom().maximum - layout.Bottom().minimum);
+    const double across = (layout.Bottom().maximum - 3.0) * layout.BoxWidth() /
+                          (layout.Bottom().maximum - layout.Bottom().minimum);
     EXPECT_NEAR(across, 1.0 * layout.VerticalScale(), 1e-6);
 }
 

@@ -17,7 +17,8 @@ bool AnyPaintedIn(const QImage& image, const QRectF& area) {
     return false;
 }
 
-// --- Automatic ranges --------------------------------------------------------------------------------------------
+// --- Automatic ranges
+// --------------------------------------------------------------------------------------------
 
 struct AutoRangeCase {
     const char* name;
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         AutoRangeCase{"Pointers", SeriesKind::Point, {At(1, 1), At(2, 5), At(-3, 2)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// --- Steps and labels ---------------------------------------------------------------------------------------------
+// --- Steps and labels
+// ---------------------------------------------------------------------------------------------
 
 struct StepCase {
     int height;
@@ -83,7 +85,8 @@ TEST_P(VerticalSteps, AreTheIncrementOrAMultipleWhenLabelsWouldOverlap) {
     const double multiple = step / GetParam().increment;
     EXPECT_NEAR(multiple, std::round(multiple), 1e-9);
     ASSERT_GE(axis.ticks.size(), 2u);
-    const double apart = std::fabs(layout.ToPixel(0, axis.ticks[1].value).y() - layout.ToPixel(0, axis.ticks[0].value).y());
+    const double apart =
+        std::fabs(layout.ToPixel(0, axis.ticks[1].value).y() - layout.ToPixel(0, axis.ticks[0].value).y());
     EXPECT_GE(apart, axis.labelHeight);
     // No coarser than needed: the next smaller multiple would make them overlap.
     if (multiple > 1.5) {
@@ -92,12 +95,13 @@ TEST_P(VerticalSteps, AreTheIncrementOrAMultipleWhenLabelsWouldOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, VerticalSteps,
-                         ::testing::Values(StepCase{600, 0.5}, StepCase{300, 0.5}, StepCase{150, 0.5}, StepCase{90, 0.5},
-                                           StepCase{600, 0.1}, StepCase{600, 0.25}));
+                         ::testing::Values(StepCase{600, 0.5}, StepCase{300, 0.5}, StepCase{150, 0.5},
+                                           StepCase{90, 0.5}, StepCase{600, 0.1}, StepCase{600, 0.25}));
 
 TEST(HorizontalLabels, NeverOverlapAndKeepInsideTheChart) {
     for (const int width : {160, 250, 400, 640, 1000}) {
-        for (const auto& [minimum, maximum] : {std::pair{-1234.5, 98765.0}, std::pair{0.0, 1.0}, std::pair{-3e-5, 7e-5}}) {
+        for (const auto& [minimum, maximum] :
+             {std::pair{-1234.5, 98765.0}, std::pair{0.0, 1.0}, std::pair{-3e-5, 7e-5}}) {
             SCOPED_TRACE(testing::Message() << width << " pixels, " << minimum << ".." << maximum);
             ChartModel model = PlainChart();
             SetManual(model.bottom, minimum, maximum);
@@ -121,7 +125,8 @@ TEST(HorizontalLabels, NeverOverlapAndKeepInsideTheChart) {
     }
 }
 
-// --- The room axes and titles take ------------------------------------------------------------------------------
+// --- The room axes and titles take
+// ------------------------------------------------------------------------------
 
 TEST(AxisRoom, HiddenAxesTakeNone) {
     ChartModel model = PlainChart();
@@ -141,8 +146,9 @@ TEST(AxisRoom, HiddenAxesTakeNone) {
     const ChartLayout noLeftLayout(model, kBounds);
     const QRectF noLeft = noLeftLayout.PlotRect();
     // Only half of the first bottom label sticks out left of the plot.
-    const double halfLabel =
-        QFontMetricsF(model.bottom.labelFont).horizontalAdvance(noLeftLayout.BottomAxis().ticks.front().label) / 2;
+    const double halfLabel = QFontMetricsF(model.bottom.labelFont)
+                                 .horizontalAdvance(noLeftLayout.BottomAxis().ticks.front().label) /
+                             2;
     EXPECT_LE(noLeft.left(), margins.left() + halfLabel + 1);
     EXPECT_LT(noLeft.left(), shown.left() - 20);
     EXPECT_EQ(noLeft.bottom(), shown.bottom());
@@ -203,7 +209,8 @@ TEST(Titles, AxisTitlesShowBesideTheirAxes) {
     EXPECT_TRUE(AnyPaintedIn(image, bottomTitle));
 }
 
-// --- Grid, minor ticks and frame ----------------------------------------------------------------------------------
+// --- Grid, minor ticks and frame
+// ----------------------------------------------------------------------------------
 
 struct FurnitureCase {
     const char* name;
@@ -241,7 +248,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, Furniture,
                                            FurnitureCase{"Frame", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --- Marks --------------------------------------------------------------------------------------------------------
+// --- Marks
+// --------------------------------------------------------------------------------------------------------
 
 struct MarksCase {
     const char* name;
@@ -289,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, MarksOverTheTop,
                                            MarksCase{"Boxed", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --- Devices of other resolutions ----------------------------------------------------------------------------------
+// --- Devices of other resolutions
+// ----------------------------------------------------------------------------------
 
 // A page at 1200 dpi holds the chart as the screen does, only finer: the same shares of the area.
 TEST(Resolution, APrinterPageLaysOutLikeTheScreen) {

@@ -32,7 +32,7 @@ ChartModel BarChart() {
 }
 
 class BarChartTest : public ::testing::Test {
-protected:
+  protected:
     const ChartModel model = BarChart();
     const QImage image = RenderToImage(model);
     const ChartLayout layout{model, QRectF(0, 0, 800, 600), &image};
@@ -131,7 +131,8 @@ TEST(BarMarks, SitBeyondTheBarsEnd) {
     EXPECT_TRUE(text);
 }
 
-// --- Category labels -------------------------------------------------------------------------------------------
+// --- Category labels
+// -------------------------------------------------------------------------------------------
 
 TEST(CategoryLabels, ALongNameIsCutToPartOfTheChart) {
     ChartModel model = BarChart();
@@ -169,7 +170,8 @@ TEST(CategoryLabels, ManyRowsShowEveryNthLabelWithoutOverlap) {
         ASSERT_GE(axis.ticks.size(), 2u);
         EXPECT_EQ(axis.ticks.front().value, 0.0);
         for (std::size_t i = 1; i < axis.ticks.size(); ++i) {
-            const double apart = layout.ToPixel(0, axis.ticks[i].value).y() - layout.ToPixel(0, axis.ticks[i - 1].value).y();
+            const double apart =
+                layout.ToPixel(0, axis.ticks[i].value).y() - layout.ToPixel(0, axis.ticks[i - 1].value).y();
             EXPECT_GE(apart, axis.labelHeight);
         }
         // Not thinned more than needed: twice as many labels would overlap.

@@ -59,22 +59,30 @@ TEST(BarChart, BarsRunFromTheLargestValueAtTheTop) {
          {{"A", Cluster({3.2, 4})}, {"B", Cluster({4.5, 2})}, {"C", Cluster({2.0, 3})}},
          {0, "Priorité", true, 1.0},
          {"B", "A", "C"},
-         1.0, 5.5, 0.5},
+         1.0,
+         5.5,
+         0.5},
         {"statement counts, ties by name",
          {{"Zeta", Cluster({1.0, 7})}, {"Alpha", Cluster({1.0, 12})}, {"Beta", Cluster({1.0, 7})}},
          {1, "Nb énoncés", false, 1.0},
          {"Alpha", "Beta", "Zeta"},
-         0.0, 13.0, 1.0},
+         0.0,
+         13.0,
+         1.0},
         {"character codes: capitals first",
          {{"b", Cluster({2.0, 1})}, {"B", Cluster({2.0, 1})}},
          {0, "Priorité", true, 1.0},
          {"B", "b"},
-         1.0, 2.5, 0.5},
+         1.0,
+         2.5,
+         0.5},
         {"a rating minimum beyond the axis end is refused",
          {{"A", Cluster({1.0, 1})}},
          {0, "Priorité", true, 3.0},
          {"A"},
-         0.0, 1.5, 0.2},
+         0.0,
+         1.5,
+         0.2},
         {"an empty summary", {}, {0, "Priorité", false, 1.0}, {}, 0.0, 0.5, 0.2},
     };
     for (const Case& c : cases) {
@@ -110,8 +118,8 @@ TEST(BarChart, TitlesNameTheVariable) {
 
 TEST(BarChart, AClusterNobodyRatedHasNoBarAndDoesNotSetTheAxis) {
     ChartModel chart = InitialBarChart();
-    ClusterSummaryList summary{{"Vide", Cluster({NoValue(), 2})}, {"A", Cluster({3.0, 1})},
-                               {"B", Cluster({4.0, 3})}};
+    ClusterSummaryList summary{
+        {"Vide", Cluster({NoValue(), 2})}, {"A", Cluster({3.0, 1})}, {"B", Cluster({4.0, 3})}};
     ShowBarchart(chart, summary, {0, "Priorité", true, 1.0});
     EXPECT_EQ(Labels(chart.series[0]), (QStringList{"B", "A", "Vide"})) << "no value goes last";
     EXPECT_FALSE(chart.series[0].points[0].null);

@@ -1,5 +1,5 @@
-#include "BarChart.h"
 #include "ChartPictures.h"
+#include "BarChart.h"
 #include "ChartTestSupport.h"
 #include "MapCharts.h"
 #include "PdfReadBack.h"
@@ -18,9 +18,8 @@
 
 namespace {
 
-
 class ScriptedChooser : public ChartFileChooser {
-public:
+  public:
     std::optional<ChartFileChoice> answer;
     std::optional<ChartFileChoice> Choose() override { return answer; }
 };
@@ -55,14 +54,16 @@ TEST(SaveChartToDisk, TheFilterDecidesTheFormatAndCompletesANameWithoutExtension
     for (const Case& c : cases) {
         QTemporaryDir dir;
         ScriptedChooser chooser;
-        chooser.answer = ChartFileChoice{dir.filePath(QString::fromLatin1(c.typed)), static_cast<int>(c.filter)};
+        chooser.answer =
+            ChartFileChoice{dir.filePath(QString::fromLatin1(c.typed)), static_cast<int>(c.filter)};
         ScriptedDialogs dialogs;
         const QString written = SaveChartToDisk(chart, onScreen, chooser, dialogs);
         EXPECT_EQ(written, dir.filePath(QString::fromLatin1(c.written))) << c.typed;
         EXPECT_TRUE(dialogs.messages.isEmpty()) << c.typed;
         const QString format = QString::fromLatin1(c.format);
         if (format.contains(u' ')) {
-            EXPECT_TRUE(FileType(written).startsWith(format)) << c.typed << ": " << FileType(written).toStdString();
+            EXPECT_TRUE(FileType(written).startsWith(format))
+                << c.typed << ": " << FileType(written).toStdString();
             continue;
         }
         QImageReader reader(written);
@@ -103,11 +104,13 @@ TEST(SaveChartToDisk, AsksBeforeReplacingTheFileTheCompletedNameNames) {
     }
     ScriptedChooser chooser;
     ScriptedDialogs dialogs;
-    chooser.answer = ChartFileChoice{dir.filePath(QStringLiteral("carte")), static_cast<int>(ChartFileFormat::Png)};
+    chooser.answer =
+        ChartFileChoice{dir.filePath(QStringLiteral("carte")), static_cast<int>(ChartFileFormat::Png)};
     dialogs.yesNoAnswers = {false};
     EXPECT_TRUE(SaveChartToDisk(SampleBarChart(), {300, 200}, chooser, dialogs).isEmpty());
-    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
-                                                 .arg(QDir::toNativeSeparators(existing))});
+    EXPECT_EQ(dialogs.questions,
+              QStringList{QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
+                              .arg(QDir::toNativeSeparators(existing))});
     QFile kept(existing);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the user's earlier picture"));

@@ -16,10 +16,8 @@ struct Bubble {
 };
 
 const Bubble kBubbles[] = {
-    {0.0, 0.0, 1.0, QColor(0xd0, 0x30, 0x30)},
-    {5.0, 5.0, 1.5, QColor(0x30, 0xa0, 0x40)},
-    {-7.0, 3.0, 1.0, QColor(0x30, 0x50, 0xd0)},
-    {6.0, -8.0, 0.8, QColor(0xe0, 0x90, 0x10)},
+    {0.0, 0.0, 1.0, QColor(0xd0, 0x30, 0x30)},   {5.0, 5.0, 1.5, QColor(0x30, 0xa0, 0x40)},
+    {-7.0, 3.0, 1.0, QColor(0x30, 0x50, 0xd0)},  {6.0, -8.0, 0.8, QColor(0xe0, 0x90, 0x10)},
     {-9.5, -9.5, 1.2, QColor(0x80, 0x30, 0xa0)}, // half outside the plot
 };
 
@@ -36,7 +34,7 @@ ChartModel BubbleChart() {
 }
 
 class BubbleChartTest : public ::testing::Test {
-protected:
+  protected:
     const ChartModel model = BubbleChart();
     const QImage image = RenderToImage(model);
     const ChartLayout layout{model, QRectF(0, 0, 800, 600), &image};
@@ -109,15 +107,17 @@ TEST_P(PixelValueRoundTrip, ToValueUndoesToPixel) {
     }
     // The minimum is at the left (bottom) unless the axis is inverted.
     const QRectF plot = layout.PlotRect();
-    EXPECT_DOUBLE_EQ(layout.ToPixel(c.bottomMin, c.leftMin).x(), c.bottomInverted ? plot.right() : plot.left());
+    EXPECT_DOUBLE_EQ(layout.ToPixel(c.bottomMin, c.leftMin).x(),
+                     c.bottomInverted ? plot.right() : plot.left());
     EXPECT_DOUBLE_EQ(layout.ToPixel(c.bottomMin, c.leftMin).y(), c.leftInverted ? plot.top() : plot.bottom());
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, PixelValueRoundTrip,
-                         ::testing::Values(RoundTripCase{"plain", false, false, -10, 10, -10, 10},
-                                           RoundTripCase{"inverted both", true, true, -10, 10, -10, 10},
-                                           RoundTripCase{"left inverted, offsets", true, false, 100, 250, 0.5, 5.5},
-                                           RoundTripCase{"small values", false, true, -1e-3, 2e-3, 1e-4, 3e-4}));
+INSTANTIATE_TEST_SUITE_P(
+    Axes, PixelValueRoundTrip,
+    ::testing::Values(RoundTripCase{"plain", false, false, -10, 10, -10, 10},
+                      RoundTripCase{"inverted both", true, true, -10, 10, -10, 10},
+                      RoundTripCase{"left inverted, offsets", true, false, 100, 250, 0.5, 5.5},
+                      RoundTripCase{"small values", false, true, -1e-3, 2e-3, 1e-4, 3e-4}));
 
 // --- Pointers ----------------------------------------------------------------------------------------------
 
@@ -171,31 +171,61 @@ TEST_P(PointerStyles, DrawTheirShapeAtThePoint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, PointerStyles,
-    ::testing::Values(
-        PointerCase{PointerStyle::Rectangle, "Rectangle",
-                    {{0, 0, Expect::Fill}, {0.8, 0.8, Expect::Fill}, {-0.8, -0.8, Expect::Fill}, {1.3, 0, Expect::Background}}},
-        PointerCase{PointerStyle::Circle, "Circle",
-                    {{0, 0, Expect::Fill}, {0.8, 0, Expect::Fill}, {0, -0.8, Expect::Fill}, {0.85, 0.85, Expect::Background}}},
-        PointerCase{PointerStyle::Triangle, "Triangle",
-                    {{0, 0, Expect::Fill}, {0, -0.6, Expect::Touched}, {-0.5, 0.8, Expect::Fill},
-                     {-0.8, -0.8, Expect::Background}, {0.8, -0.8, Expect::Background}}},
-        PointerCase{PointerStyle::DownTriangle, "DownTriangle",
-                    {{0, 0, Expect::Fill}, {0, 0.6, Expect::Touched}, {-0.5, -0.8, Expect::Fill},
-                     {-0.8, 0.8, Expect::Background}, {0.8, 0.8, Expect::Background}}},
-        PointerCase{PointerStyle::Hexagon, "Hexagon",
-                    {{0, 0, Expect::Fill}, {-0.85, 0, Expect::Touched}, {0, -0.8, Expect::Fill},
-                     {-0.9, -0.9, Expect::Background}, {0.9, 0.9, Expect::Background}}},
-        PointerCase{PointerStyle::Donut, "Donut",
-                    {{0, 0, Expect::Background}, {0.2, 0, Expect::Background}, {0.72, 0, Expect::Fill},
-                     {0, -0.72, Expect::Fill}, {0.85, 0.85, Expect::Background}}},
-        PointerCase{PointerStyle::Arrow, "Arrow",
-                    {{0, 0.1, Expect::Fill}, {0, -0.8, Expect::Fill}, {0, 0.7, Expect::Touched},
-                     {-0.4, 0.2, Expect::Fill}, {-0.7, -0.6, Expect::Background}, {0.7, -0.6, Expect::Background}}},
-        PointerCase{PointerStyle::SmallDot, "SmallDot",
-                    {{0, 0, Expect::Fill}, {0.4, 0, Expect::Background}, {0, -0.4, Expect::Background}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(All, PointerStyles,
+                         ::testing::Values(PointerCase{PointerStyle::Rectangle,
+                                                       "Rectangle",
+                                                       {{0, 0, Expect::Fill},
+                                                        {0.8, 0.8, Expect::Fill},
+                                                        {-0.8, -0.8, Expect::Fill},
+                                                        {1.3, 0, Expect::Background}}},
+                                           PointerCase{PointerStyle::Circle,
+                                                       "Circle",
+                                                       {{0, 0, Expect::Fill},
+                                                        {0.8, 0, Expect::Fill},
+                                                        {0, -0.8, Expect::Fill},
+                                                        {0.85, 0.85, Expect::Background}}},
+                                           PointerCase{PointerStyle::Triangle,
+                                                       "Triangle",
+                                                       {{0, 0, Expect::Fill},
+                                                        {0, -0.6, Expect::Touched},
+                                                        {-0.5, 0.8, Expect::Fill},
+                                                        {-0.8, -0.8, Expect::Background},
+                                                        {0.8, -0.8, Expect::Background}}},
+                                           PointerCase{PointerStyle::DownTriangle,
+                                                       "DownTriangle",
+                                                       {{0, 0, Expect::Fill},
+                                                        {0, 0.6, Expect::Touched},
+                                                        {-0.5, -0.8, Expect::Fill},
+                                                        {-0.8, 0.8, Expect::Background},
+                                                        {0.8, 0.8, Expect::Background}}},
+                                           PointerCase{PointerStyle::Hexagon,
+                                                       "Hexagon",
+                                                       {{0, 0, Expect::Fill},
+                                                        {-0.85, 0, Expect::Touched},
+                                                        {0, -0.8, Expect::Fill},
+                                                        {-0.9, -0.9, Expect::Background},
+                                                        {0.9, 0.9, Expect::Background}}},
+                                           PointerCase{PointerStyle::Donut,
+                                                       "Donut",
+                                                       {{0, 0, Expect::Background},
+                                                        {0.2, 0, Expect::Background},
+                                                        {0.72, 0, Expect::Fill},
+                                                        {0, -0.72, Expect::Fill},
+                                                        {0.85, 0.85, Expect::Background}}},
+                                           PointerCase{PointerStyle::Arrow,
+                                                       "Arrow",
+                                                       {{0, 0.1, Expect::Fill},
+                                                        {0, -0.8, Expect::Fill},
+                                                        {0, 0.7, Expect::Touched},
+                                                        {-0.4, 0.2, Expect::Fill},
+                                                        {-0.7, -0.6, Expect::Background},
+                                                        {0.7, -0.6, Expect::Background}}},
+                                           PointerCase{PointerStyle::SmallDot,
+                                                       "SmallDot",
+                                                       {{0, 0, Expect::Fill},
+                                                        {0.4, 0, Expect::Background},
+                                                        {0, -0.4, Expect::Background}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pointers, AHiddenPointerDrawsNothingButItsMarkStillShows) {
     ChartModel model = PlainChart();
@@ -236,7 +266,8 @@ TEST_P(Transparency, MixesThePointerWithWhatIsBehind) {
     series.points.push_back(At(0, 0, 3.0));
     model.series.push_back(series);
     const QImage image = RenderToImage(model);
-    const QColor pixel = QColor::fromRgb(PixelAt(image, ChartLayout(model, QRectF(0, 0, 800, 600)).ToPixel(0, 0)));
+    const QColor pixel =
+        QColor::fromRgb(PixelAt(image, ChartLayout(model, QRectF(0, 0, 800, 600)).ToPixel(0, 0)));
     const double t = GetParam().towardBackground;
     EXPECT_NEAR(pixel.red(), color.red() + (255 - color.red()) * t, 2);
     EXPECT_NEAR(pixel.green(), color.green() + (255 - color.green()) * t, 2);
@@ -276,7 +307,8 @@ TEST(PointColours, ThePaletteRepeatsAndItsNeighboursDiffer) {
         EXPECT_EQ(PaletteColor(i), PaletteColor(i + period));
         for (int j = 0; j < i; ++j) {
             const QColor a = PaletteColor(i), b = PaletteColor(j);
-            const int distance = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            const int distance =
+                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
             EXPECT_GT(distance, 40) << i << " and " << j;
         }
     }
@@ -291,7 +323,8 @@ TEST(InactiveSeries, DrawNothing) {
         EXPECT_EQ(PixelAt(image, layout.ToPixel(b.x, b.y)), kChartBackground.rgb());
 }
 
-// --- Hit tests -----------------------------------------------------------------------------------------------
+// --- Hit tests
+// -----------------------------------------------------------------------------------------------
 
 TEST(PointAt, FindsThePointDrawnLastUnderThePixel) {
     ChartModel model = PlainChart();
@@ -308,8 +341,8 @@ TEST(PointAt, FindsThePointDrawnLastUnderThePixel) {
         std::optional<int> expected;
     };
     const Case cases[] = {
-        {layout.ToPixel(0.75, 0), 1},                                  // both cover it: the later one
-        {layout.ToPixel(0, 0) - QPointF(1.5 * unit, 0), 0},            // only the first reaches there
+        {layout.ToPixel(0.75, 0), 1},                       // both cover it: the later one
+        {layout.ToPixel(0, 0) - QPointF(1.5 * unit, 0), 0}, // only the first reaches there
         {layout.ToPixel(-6, -6) + QPointF(0, 0.9 * unit), 2},
         {layout.ToPixel(-6, -6) + QPointF(0, 1.2 * unit), std::nullopt}, // just beyond the radius
         {layout.ToPixel(6, 6), std::nullopt},
@@ -321,7 +354,8 @@ TEST(PointAt, FindsThePointDrawnLastUnderThePixel) {
     EXPECT_EQ(PointAt(model, layout, 0, layout.ToPixel(0, 0)), std::nullopt);
 }
 
-// --- Degenerate charts ----------------------------------------------------------------------------------------
+// --- Degenerate charts
+// ----------------------------------------------------------------------------------------
 
 struct DegenerateCase {
     const char* name;
@@ -353,8 +387,14 @@ ChartSeries Labelled(SeriesKind kind, std::vector<ChartPoint> points) {
 
 const DegenerateCase kDegenerate[] = {
     {"NoSeries", [](ChartModel&) {}},
-    {"EmptySeries", [](ChartModel& m) { m.series = {FlatSeries(SeriesKind::Bubble), FlatSeries(SeriesKind::HorizontalBar)}; }},
-    {"AllPointsEqual", [](ChartModel& m) { m.series = {Labelled(SeriesKind::Bubble, {At(2, 2, 0.5), At(2, 2, 0.5)})}; }},
+    {"EmptySeries",
+     [](ChartModel& m) {
+         m.series = {FlatSeries(SeriesKind::Bubble), FlatSeries(SeriesKind::HorizontalBar)};
+     }},
+    {"AllPointsEqual",
+     [](ChartModel& m) {
+         m.series = {Labelled(SeriesKind::Bubble, {At(2, 2, 0.5), At(2, 2, 0.5)})};
+     }},
     {"OnePointNoSize", [](ChartModel& m) { m.series = {Labelled(SeriesKind::Point, {At(-3, 7)})}; }},
     {"ManualMinimumEqualsMaximum",
      [](ChartModel& m) {
@@ -378,9 +418,13 @@ const DegenerateCase kDegenerate[] = {
     {"NotANumber",
      [](ChartModel& m) {
          const double nan = std::numeric_limits<double>::quiet_NaN();
-         m.series = {Labelled(SeriesKind::Bubble, {At(nan, 1, 1), At(1, nan, 1), At(1, 1, nan), At(0, 0, 1)})};
+         m.series = {
+             Labelled(SeriesKind::Bubble, {At(nan, 1, 1), At(1, nan, 1), At(1, 1, nan), At(0, 0, 1)})};
      }},
-    {"HugeValues", [](ChartModel& m) { m.series = {Labelled(SeriesKind::Bubble, {At(-1e300, 1e300, 1), At(1e300, -1e300, 1e300)})}; }},
+    {"HugeValues",
+     [](ChartModel& m) {
+         m.series = {Labelled(SeriesKind::Bubble, {At(-1e300, 1e300, 1), At(1e300, -1e300, 1e300)})};
+     }},
     {"BarsAllNull",
      [](ChartModel& m) {
          ChartSeries bars = Labelled(SeriesKind::HorizontalBar, {At(0, 0), At(0, 1)});
@@ -404,7 +448,8 @@ const DegenerateCase kDegenerate[] = {
          m.view3D.zoom = 100;
          m.marginLeft = m.marginTop = m.marginRight = m.marginBottom = 0;
          SetManual(m.left, 0, 1);
-         m.series = {Labelled(SeriesKind::Bubble3D, {At(0, 1, 0.6, QColor(), 0), At(1, 0, 0.6, QColor(), 1)})};
+         m.series = {
+             Labelled(SeriesKind::Bubble3D, {At(0, 1, 0.6, QColor(), 0), At(1, 0, 0.6, QColor(), 1)})};
      }},
     {"ThreeDimensionalEmpty", [](ChartModel& m) { m.view3D.enabled = true; }},
     {"ThreeDimensionalOnePoint",
@@ -493,7 +538,8 @@ TEST(DegenerateBounds, ATinyRectangleStillHoldsTheChart) {
     EXPECT_EQ(image.pixel(17, 15), QColor(Qt::magenta).rgb());
 }
 
-// --- The same picture every time -------------------------------------------------------------------------------
+// --- The same picture every time
+// -------------------------------------------------------------------------------
 
 TEST(Determinism, TheSameModelGivesTheSamePixels) {
     ChartModel model = BubbleChart();
@@ -536,8 +582,8 @@ TEST(Determinism, AChartRecordedAndPlayedBackGivesTheSamePixels) {
     model3D.series[0].pointer.style = PointerStyle::Hexagon;
     model3D.series[0].depth = 8;
     const QRectF bounds(0, 0, 400, 300);
-    const QTransform placements[] = {QTransform(), QTransform::fromScale(1.25, 1.25), QTransform::fromScale(2, 2),
-                                     QTransform::fromTranslate(10.5, 7.25)};
+    const QTransform placements[] = {QTransform(), QTransform::fromScale(1.25, 1.25),
+                                     QTransform::fromScale(2, 2), QTransform::fromTranslate(10.5, 7.25)};
     for (const ChartModel* m : {&model, &model3D}) {
         QPicture picture;
         {

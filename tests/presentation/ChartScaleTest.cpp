@@ -27,9 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{0, 7, 10}, StepCase{0, 0.013, 0.02}, StepCase{0, 345, 500}, StepCase{0, 0, 1},
                       StepCase{0, kNaN, 1},
                       // The increment set, as long as labels fit; else 2, 5, 10… times it.
-                      StepCase{0.5, 0.3, 0.5}, StepCase{0.5, 0.6, 1.0}, StepCase{0.5, 1.1, 2.5}, StepCase{0.5, 4, 5},
-                      StepCase{0.25, 0.2, 0.25}, StepCase{3, 10, 15}, StepCase{1e-9, 1e8, 1e8},
-                      StepCase{-1, 0.3, 0.5}));
+                      StepCase{0.5, 0.3, 0.5}, StepCase{0.5, 0.6, 1.0}, StepCase{0.5, 1.1, 2.5},
+                      StepCase{0.5, 4, 5}, StepCase{0.25, 0.2, 0.25}, StepCase{3, 10, 15},
+                      StepCase{1e-9, 1e8, 1e8}, StepCase{-1, 0.3, 0.5}));
 
 struct RangeCase {
     const char* what;
@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"one value", 4, 4, {3, 5, 0}}, RangeCase{"zero", 0, 0, {-1, 1, 0}},
                       RangeCase{"one large value", 200, 200, {180, 220, 0}},
                       RangeCase{"ends too close to tell apart", 1e9, 1e9 + 1e-6, {0.9e9, 1.1e9, 0}},
-                      RangeCase{"not a number", kNaN, 3, {0, 1, 0}}, RangeCase{"endless", -kInf, 3, {0, 1, 0}},
+                      RangeCase{"not a number", kNaN, 3, {0, 1, 0}},
+                      RangeCase{"endless", -kInf, 3, {0, 1, 0}},
                       RangeCase{"wider than doubles", -1.5e308, 1.5e308, {0, 1, 0}}),
     [](const auto& info) {
         std::string name = info.param.what;
@@ -142,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Decimals,
                                            DecimalsCase{0.1, 1}, DecimalsCase{0.25, 2}, DecimalsCase{0.02, 2},
                                            DecimalsCase{1e-4, 4}, DecimalsCase{0, 0}));
 
-// --- Spans with margins in pixels ------------------------------------------------------------------------------
+// --- Spans with margins in pixels
+// ------------------------------------------------------------------------------
 
 // On the resulting scale, every value's margin ends inside the span and at least one touches each end.
 void ExpectMarginsFit(const std::vector<double>& values, const std::vector<double>& units,
@@ -152,7 +154,8 @@ void ExpectMarginsFit(const std::vector<double>& values, const std::vector<doubl
     const double perPixel = (span.maximum - span.minimum) / length;
     double lowest = kInf, highest = -kInf;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const double margin = (i < units.size() ? units[i] : 0) + (i < pixels.size() ? pixels[i] : 0) * perPixel;
+        const double margin =
+            (i < units.size() ? units[i] : 0) + (i < pixels.size() ? pixels[i] : 0) * perPixel;
         lowest = std::min(lowest, values[i] - margin);
         highest = std::max(highest, values[i] + margin);
     }

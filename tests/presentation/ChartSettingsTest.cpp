@@ -49,7 +49,8 @@ TEST(FontText, ReadingStopsAtTheFirstFieldThatIsNotANumber) {
         {"the whole text", "255\t-15\tTahoma\t0\t96\t11\tyn", 255, -15, "Tahoma", 11, true, false},
         {"a size that is not a number keeps size and style", "255\t-15\tTahoma\t0\t96\tgrand\tyyyy", 255, -15,
          "Tahoma", 8, false, true},
-        {"a colour that is not a number changes nothing", "rouge\t-15\tTahoma", 5, -11, "Arial", 8, false, true},
+        {"a colour that is not a number changes nothing", "rouge\t-15\tTahoma", 5, -11, "Arial", 8, false,
+         true},
         {"an empty text changes nothing", "", 5, -11, "Arial", 8, false, true},
         {"missing letters count as n", "1\t-12\tVerdana\t0\t96\t9\ty", 1, -12, "Verdana", 9, true, false},
         {"the size field last", "1\t-12\tVerdana\t0\t96\t9", 1, -12, "Verdana", 9, false, false},
@@ -110,14 +111,20 @@ TEST(ChartSettings, SeriesKeysGoToTheirSectionAndChartKeysToTheChartsSection) {
     const QString text = ini.Text();
     EXPECT_TRUE(ini.HasSection(QStringLiteral("Chart2_1")));
     EXPECT_TRUE(ini.HasSection(QStringLiteral("Chart2_0")));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2_1"), QStringLiteral("Point style"), {}), QStringLiteral("7"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2_1"), QStringLiteral("Mark transparent"), {}), QStringLiteral("1"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2"), QStringLiteral("Background"), {}), QStringLiteral("16777215"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2"), QStringLiteral("Bubble size"), {}), QStringLiteral("20"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2_1"), QStringLiteral("Bubble size"), QStringLiteral("absent")),
-              QStringLiteral("absent"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2"), QStringLiteral("Point style"), QStringLiteral("absent")),
-              QStringLiteral("absent"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2_1"), QStringLiteral("Point style"), {}),
+              QStringLiteral("7"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2_1"), QStringLiteral("Mark transparent"), {}),
+              QStringLiteral("1"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2"), QStringLiteral("Background"), {}),
+              QStringLiteral("16777215"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Chart2"), QStringLiteral("Bubble size"), {}),
+              QStringLiteral("20"));
+    EXPECT_EQ(
+        ini.ReadString(QStringLiteral("Chart2_1"), QStringLiteral("Bubble size"), QStringLiteral("absent")),
+        QStringLiteral("absent"));
+    EXPECT_EQ(
+        ini.ReadString(QStringLiteral("Chart2"), QStringLiteral("Point style"), QStringLiteral("absent")),
+        QStringLiteral("absent"));
     EXPECT_TRUE(text.contains(QStringLiteral("[Chart2]")));
 }
 

@@ -34,10 +34,10 @@ TableContent sampleTable() {
     TableContent table;
     table.rows = {{"No.", "Énoncés", "Moyenne"}};
     for (int i = 1; i <= 200; ++i)
-        table.rows.append({QString::number(i), QStringLiteral("Énoncé numéro %1, assez long pour remplir").arg(i), "4,50"});
+        table.rows.append(
+            {QString::number(i), QStringLiteral("Énoncé numéro %1, assez long pour remplir").arg(i), "4,50"});
     return table;
 }
-
 
 struct Writer {
     const char* name;
@@ -52,10 +52,10 @@ std::vector<Writer> everyWriter() {
         QString file;
         ExportFormat format;
     } tables[] = {
-        {"text", "t.txt", ExportFormat::Text},   {"tab", "t.tab", ExportFormat::Tab},
-        {"csv", "t.csv", ExportFormat::Comma},   {"xls", "t.xls", ExportFormat::Excel},
-        {"word", "t.doc", ExportFormat::Word},   {"html", "t.htm", ExportFormat::Html},
-        {"xml", "t.xml", ExportFormat::Xml},     {"xlsx", "t.xlsx", ExportFormat::Xlsx},
+        {"text", "t.txt", ExportFormat::Text}, {"tab", "t.tab", ExportFormat::Tab},
+        {"csv", "t.csv", ExportFormat::Comma}, {"xls", "t.xls", ExportFormat::Excel},
+        {"word", "t.doc", ExportFormat::Word}, {"html", "t.htm", ExportFormat::Html},
+        {"xml", "t.xml", ExportFormat::Xml},   {"xlsx", "t.xlsx", ExportFormat::Xlsx},
     };
     for (const auto& t : tables)
         writers.push_back({t.name, t.file, [format = t.format](const QString& path) {
@@ -66,7 +66,7 @@ std::vector<Writer> everyWriter() {
         QString file;
         ChartFileFormat format;
     } charts[] = {
-        {"png", "c.png", ChartFileFormat::Png}, {"bmp", "c.bmp", ChartFileFormat::Bitmap},
+        {"png", "c.png", ChartFileFormat::Png},   {"bmp", "c.bmp", ChartFileFormat::Bitmap},
         {"jpeg", "c.jpg", ChartFileFormat::Jpeg}, {"wmf", "c.wmf", ChartFileFormat::Wmf},
         {"emf", "c.emf", ChartFileFormat::Emf},
     };
@@ -74,13 +74,14 @@ std::vector<Writer> everyWriter() {
         writers.push_back({c.name, c.file, [format = c.format](const QString& path) {
                                WriteChartFile(SampleBarChart(), QSize(400, 300), format, path);
                            }});
-    writers.push_back({"cards", "cartes.pdf", [](const QString& path) {
-                           QPrinter printer(QPrinter::HighResolution);
-                           QStringList texts;
-                           for (int i = 1; i <= 30; ++i)
-                               texts << QStringLiteral("%1. Améliorer la communication entre les équipes").arg(i);
-                           PrintCardsToPdf(printer, texts, CardPrintOptions(), path);
-                       }});
+    writers.push_back(
+        {"cards", "cartes.pdf", [](const QString& path) {
+             QPrinter printer(QPrinter::HighResolution);
+             QStringList texts;
+             for (int i = 1; i <= 30; ++i)
+                 texts << QStringLiteral("%1. Améliorer la communication entre les équipes").arg(i);
+             PrintCardsToPdf(printer, texts, CardPrintOptions(), path);
+         }});
     return writers;
 }
 

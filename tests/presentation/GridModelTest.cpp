@@ -36,7 +36,7 @@ namespace {
 // (counts, indexes, and the rows before and after an insertion or removal reading as they did). The
 // tester's complaints are kept instead of printed.
 class CheckedModel {
-public:
+  public:
     explicit CheckedModel(const Grid* grid) : model(grid) {
         failures_ = &failures;
         previous_ = qInstallMessageHandler(&CheckedModel::collect);
@@ -52,7 +52,7 @@ public:
     GridModel model;
     std::vector<std::string> failures;
 
-private:
+  private:
     static void collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (failures_ && type != QtDebugMsg && QByteArrayView(context.category) == "qt.modeltest")
             failures_->push_back(text.toStdString());
@@ -77,16 +77,19 @@ QStringList signalsOf(QAbstractItemModel& model, const std::function<void()>& ac
                                       .arg(from.column())
                                       .arg(to.column());
                      });
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &receiver, [&](const QModelIndex&, int a, int b) {
-        heard << QStringLiteral("inserted %1-%2").arg(a).arg(b);
-    });
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &receiver, [&](const QModelIndex&, int a, int b) {
-        heard << QStringLiteral("removed %1-%2").arg(a).arg(b);
-    });
-    QObject::connect(&model, &QAbstractItemModel::headerDataChanged, &receiver,
-                     [&](Qt::Orientation, int a, int b) { heard << QStringLiteral("header %1-%2").arg(a).arg(b); });
-    QObject::connect(&model, &QAbstractItemModel::modelReset, &receiver, [&] { heard << QStringLiteral("reset"); });
-    QObject::connect(&model, &QAbstractItemModel::layoutChanged, &receiver, [&] { heard << QStringLiteral("layout"); });
+    QObject::connect(
+        &model, &QAbstractItemModel::rowsInserted, &receiver,
+        [&](const QModelIndex&, int a, int b) { heard << QStringLiteral("inserted %1-%2").arg(a).arg(b); });
+    QObject::connect(
+        &model, &QAbstractItemModel::rowsRemoved, &receiver,
+        [&](const QModelIndex&, int a, int b) { heard << QStringLiteral("removed %1-%2").arg(a).arg(b); });
+    QObject::connect(
+        &model, &QAbstractItemModel::headerDataChanged, &receiver,
+        [&](Qt::Orientation, int a, int b) { heard << QStringLiteral("header %1-%2").arg(a).arg(b); });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, &receiver,
+                     [&] { heard << QStringLiteral("reset"); });
+    QObject::connect(&model, &QAbstractItemModel::layoutChanged, &receiver,
+                     [&] { heard << QStringLiteral("layout"); });
     action();
     return heard;
 }

@@ -103,7 +103,8 @@ TEST(GridView, LeavesRowsAloneWhenFittingIsOff) {
     const std::pair<const char*, std::function<void(GridView&)>> ways[] = {
         {"switched off", [](GridView& v) { v.SetRowFitting(false); }},
         {"a filling column without fitting", [](GridView& v) { FixGrid(&v, 1, false); }},
-        {"rows of fixed height", [](GridView& v) { v.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); }},
+        {"rows of fixed height",
+         [](GridView& v) { v.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); }},
     };
     for (const auto& [name, off] : ways) {
         ShownTable table(5);

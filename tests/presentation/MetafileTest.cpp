@@ -107,7 +107,8 @@ TEST(ChartMetafile, EveryChartGivesAWellFormedFileOfEachFormat) {
         const QByteArray& header = emfRecords.front().body;
         EXPECT_EQ(header.mid(32, 4), QByteArray(" EMF")) << "the signature";
         EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 40), quint32(emf.size())) << "nBytes";
-        EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 44), quint32(emfRecords.size())) << "nRecords";
+        EXPECT_EQ(qFromLittleEndian<quint32>(header.constData() + 44), quint32(emfRecords.size()))
+            << "nRecords";
         // The frame, in hundredths of a millimetre, is the picture's size at 96 dpi.
         const qint32 right = qFromLittleEndian<qint32>(header.constData() + 24);
         EXPECT_NEAR(right, kPictureSize.width() * 2540.0 / 96, 30);
@@ -144,7 +145,8 @@ TEST(ChartMetafile, TheMapIsWrittenAsVectorsWithItsTextsAndColours) {
 TEST(ChartMetafile, APictureWithoutAreaIsStillAValidFile) {
     for (const MetafileFormat format : {MetafileFormat::Emf, MetafileFormat::Wmf}) {
         const QByteArray bytes = RenderChartMetafile(SampleMap2D(), QSize(0, 0), format);
-        const std::vector<Record> records = format == MetafileFormat::Emf ? EmfRecords(bytes) : WmfRecords(bytes);
+        const std::vector<Record> records =
+            format == MetafileFormat::Emf ? EmfRecords(bytes) : WmfRecords(bytes);
         ASSERT_FALSE(records.empty());
         EXPECT_EQ(records.back().type, format == MetafileFormat::Emf ? EMR_EOF : META_EOF);
     }
@@ -152,7 +154,8 @@ TEST(ChartMetafile, APictureWithoutAreaIsStillAValidFile) {
 
 TEST(ChartMetafile, AFileThatCannotBeWrittenThrowsAndLeavesTheOldOneWhole) {
     QTemporaryDir dir;
-    EXPECT_THROW(WriteChartMetafile(SampleMap2D(), kPictureSize, MetafileFormat::Emf, dir.filePath("absent/carte.emf")),
+    EXPECT_THROW(WriteChartMetafile(SampleMap2D(), kPictureSize, MetafileFormat::Emf,
+                                    dir.filePath("absent/carte.emf")),
                  std::runtime_error);
 
     const QString path = dir.filePath("carte.wmf");
@@ -196,8 +199,8 @@ Spot FindColour(const QImage& image, QColor wanted) {
 QString ConvertWithLibreOffice(const QString& dir, const QString& extension) {
     const QString out = dir + u'/' + extension + QStringLiteral("-png");
     QDir().mkpath(out);
-    QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("png"),
-                             QStringLiteral("--outdir"), out};
+    QStringList arguments = {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                             QStringLiteral("png"), QStringLiteral("--outdir"), out};
     for (const QString& name : QDir(dir).entryList({QStringLiteral("*.") + extension}))
         arguments << dir + u'/' + name;
     QProcess office;
@@ -216,8 +219,10 @@ TEST(ChartMetafile, LibreOfficeDrawsTheChartsAsTheyAreOnTheScreen) {
         GTEST_SKIP() << "LibreOffice (libreoffice-draw-nogui) is not installed";
     QTemporaryDir dir;
     for (const SampleChart& chart : kCharts) {
-        WriteChartMetafile(chart.make(), kPictureSize, MetafileFormat::Wmf, dir.filePath(chart.name + QStringLiteral(".wmf")));
-        WriteChartMetafile(chart.make(), kPictureSize, MetafileFormat::Emf, dir.filePath(chart.name + QStringLiteral(".emf")));
+        WriteChartMetafile(chart.make(), kPictureSize, MetafileFormat::Wmf,
+                           dir.filePath(chart.name + QStringLiteral(".wmf")));
+        WriteChartMetafile(chart.make(), kPictureSize, MetafileFormat::Emf,
+                           dir.filePath(chart.name + QStringLiteral(".emf")));
     }
     for (const QString& extension : {QStringLiteral("wmf"), QStringLiteral("emf")}) {
         const QString out = ConvertWithLibreOffice(dir.path(), extension);

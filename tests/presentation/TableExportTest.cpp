@@ -1,6 +1,6 @@
+#include "TableExport.h"
 #include "DelimitedText.h"
 #include "ScriptedDialogs.h"
-#include "TableExport.h"
 #include "TableOutput.h"
 #include "TablePrinter.h"
 #include "TableWriters.h"
@@ -79,20 +79,23 @@ TEST(TableExport, XmlOmitsEmptyCellsAndHiddenColumnsAndParses) {
     table.rows[1][2] += QStringLiteral(" Łódź <&>");
     WriteXmlTable(table, path);
     const QByteArray bytes = readAll(path);
-    EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Table>\r\n  <Row>\r\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Table>\r\n  <Row>\r\n"));
     EXPECT_TRUE(bytes.contains("  <Row>\r\n  </Row>\r\n")) << "an all-empty row is an empty Row";
     EXPECT_FALSE(bytes.contains("hidden"));
 
     QXmlStreamReader xml(bytes);
     QStringList seen;
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() != u"Table" && xml.name() != u"Row")
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() != u"Table" &&
+            xml.name() != u"Row")
             seen << xml.name().toString() + u'=' + xml.readElementText();
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(seen, QStringList({"No.=1", "COL2=Communication",
-                                 "D_nonc_s=AMÉLIORER LA «COMMUNICATION», vite Łódź <&>", "Priorit__moyenne=4,50",
-                                 "No.=2", "D_nonc_s=FORMER LES ÉQUIPES\r\nDÈS L'EMBAUCHE", "Priorit__moyenne=3,00",
-                                 "COL5=x"}));
+    EXPECT_EQ(
+        seen,
+        QStringList({"No.=1", "COL2=Communication", "D_nonc_s=AMÉLIORER LA «COMMUNICATION», vite Łódź <&>",
+                     "Priorit__moyenne=4,50", "No.=2", "D_nonc_s=FORMER LES ÉQUIPES\r\nDÈS L'EMBAUCHE",
+                     "Priorit__moyenne=3,00", "COL5=x"}));
 }
 
 TEST(TableExport, DelimitedTextQuotesWhatWouldSplitACell) {
@@ -104,7 +107,8 @@ TEST(TableExport, DelimitedTextQuotesWhatWouldSplitACell) {
     const TableContent table = TableContent::FromGrid(grid);
     WriteDelimitedTable(table, dir.filePath("t.csv"), u',');
     EXPECT_EQ(readAll(dir.filePath("t.csv")),
-              QByteArray("\xEF\xBB\xBF" "a,b\r\n\"un, deux\",\"dit \"\"oui\"\"\"\r\n\"deux\r\nlignes\",tab\there\r\n"));
+              QByteArray("\xEF\xBB\xBF"
+                         "a,b\r\n\"un, deux\",\"dit \"\"oui\"\"\"\r\n\"deux\r\nlignes\",tab\there\r\n"));
     WriteDelimitedTable(table, dir.filePath("t.tab"), u'\t');
     EXPECT_TRUE(readAll(dir.filePath("t.tab")).endsWith("\"deux\r\nlignes\"\t\"tab\there\"\r\n"));
 }
@@ -114,8 +118,16 @@ TEST(TableExport, DelimitedTextQuotesWhatWouldSplitACell) {
 // apostrophe off again.
 TEST(TableExport, DelimitedCellsThatLookLikeFormulasAreKeptAsTextAndImportBack) {
     QTemporaryDir dir;
-    const QStringList cells = {"=HYPERLINK(\"http://x\";\"ici\")", "+33 6 12 34 56 78", "-1,5", "@SOMME(A1)",
-                               "-", "\tdécalé", "2,5", "+4", "texte", "'déjà entre apostrophes"};
+    const QStringList cells = {"=HYPERLINK(\"http://x\";\"ici\")",
+                               "+33 6 12 34 56 78",
+                               "-1,5",
+                               "@SOMME(A1)",
+                               "-",
+                               "\tdécalé",
+                               "2,5",
+                               "+4",
+                               "texte",
+                               "'déjà entre apostrophes"};
     Grid grid({"No.", "Cellule"});
     grid.SetRowCount(int(cells.size()) + 1);
     for (int r = 0; r < cells.size(); ++r)
@@ -149,7 +161,8 @@ TEST(TableExport, WorkbooksRefuseACellLongerThanExcelHolds) {
     grid.SetRow(1, {"1", "court"});
     grid.SetRow(2, {"2", QString(32768, u'x')});
     const TableContent table = TableContent::FromGrid(grid);
-    for (const auto& [name, format] : {std::pair{"t.xls", ExportFormat::Excel}, {"t.xlsx", ExportFormat::Xlsx}}) {
+    for (const auto& [name, format] :
+         {std::pair{"t.xls", ExportFormat::Excel}, {"t.xlsx", ExportFormat::Xlsx}}) {
         SCOPED_TRACE(name);
         const QString file = dir.filePath(QString::fromLatin1(name));
         try {
@@ -175,7 +188,8 @@ TEST(TableExport, AlignedTextContinuesMultiLineCellsInTheirColumn) {
     ASSERT_GE(lines.size(), 5);
     const qsizetype column = lines[0].indexOf(QStringLiteral("Énoncés"));
     EXPECT_EQ(lines[2].indexOf(QStringLiteral("FORMER")), column);
-    EXPECT_EQ(lines[3].indexOf(QStringLiteral("DÈS L'EMBAUCHE")), column) << "the second line stays in its column";
+    EXPECT_EQ(lines[3].indexOf(QStringLiteral("DÈS L'EMBAUCHE")), column)
+        << "the second line stays in its column";
     EXPECT_EQ(lines[1].indexOf(QStringLiteral("4,50")), lines[0].indexOf(QStringLiteral("Priorité moyenne")));
 }
 
@@ -184,8 +198,10 @@ TEST(TableExport, HtmlKeepsTheCellsLook) {
     WriteHtmlTable(sampleTable(), dir.filePath("t.htm"));
     const QString html = QString::fromUtf8(readAll(dir.filePath("t.htm")));
     EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-    EXPECT_TRUE(html.contains(QStringLiteral("background-color:#e0ebf5\">FORMER LES ÉQUIPES<br>DÈS L&#39;EMBAUCHE")) ||
-                html.contains(QStringLiteral("background-color:#e0ebf5\">FORMER LES ÉQUIPES<br>DÈS L'EMBAUCHE")));
+    EXPECT_TRUE(
+        html.contains(
+            QStringLiteral("background-color:#e0ebf5\">FORMER LES ÉQUIPES<br>DÈS L&#39;EMBAUCHE")) ||
+        html.contains(QStringLiteral("background-color:#e0ebf5\">FORMER LES ÉQUIPES<br>DÈS L'EMBAUCHE")));
     EXPECT_TRUE(html.contains(QStringLiteral("font-weight:bold")));
     EXPECT_TRUE(html.contains(QStringLiteral("AMÉLIORER LA «COMMUNICATION», vite")));
 }
@@ -203,16 +219,17 @@ TEST(TableExport, Excel2007WorkbooksReadBackCellForCell) {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.xlsx");
     ExportTable(sampleTable(), ResolveExportName(path, ExportFormat::Excel));
-    const QString cells = runPython(QStringLiteral(
-        "import json,sys,openpyxl\n"
-        "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
-        "print(json.dumps([[c if c is not None else '' for c in r] for r in ws.iter_rows(values_only=True)]))"),
-        path);
-    EXPECT_EQ(cells.trimmed(),
-              QStringLiteral("[[\"No.\", \"\", \"\\u00c9nonc\\u00e9s\", \"Priorit\\u00e9 moyenne\", \"\"], "
-                             "[\"1\", \"Communication\", \"AM\\u00c9LIORER LA \\u00abCOMMUNICATION\\u00bb, vite\", "
-                             "\"4,50\", \"\"], [\"2\", \"\", \"FORMER LES \\u00c9QUIPES\\nD\\u00c8S L'EMBAUCHE\", "
-                             "\"3,00\", \"x\"]]"));
+    const QString cells = runPython(QStringLiteral("import json,sys,openpyxl\n"
+                                                   "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                                                   "print(json.dumps([[c if c is not None else '' for c in "
+                                                   "r] for r in ws.iter_rows(values_only=True)]))"),
+                                    path);
+    EXPECT_EQ(
+        cells.trimmed(),
+        QStringLiteral("[[\"No.\", \"\", \"\\u00c9nonc\\u00e9s\", \"Priorit\\u00e9 moyenne\", \"\"], "
+                       "[\"1\", \"Communication\", \"AM\\u00c9LIORER LA \\u00abCOMMUNICATION\\u00bb, vite\", "
+                       "\"4,50\", \"\"], [\"2\", \"\", \"FORMER LES \\u00c9QUIPES\\nD\\u00c8S L'EMBAUCHE\", "
+                       "\"3,00\", \"x\"]]"));
     // Readable by others as any file the program writes, not only by its owner as a temporary file is.
     QFile plain(dir.filePath("t.csv"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
@@ -240,19 +257,21 @@ TEST(TableExport, WordDocumentsOpenInAWordProcessorAsATable) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), dir.path()); // a profile of its own, whatever else runs
     office.setProcessEnvironment(environment);
-    office.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                            QStringLiteral("html"), QStringLiteral("--outdir"), dir.path(), doc});
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
+                  QStringLiteral("--outdir"), dir.path(), doc});
     ASSERT_TRUE(office.waitForFinished(180000)) << "soffice (libreoffice-writer-nogui) did not finish";
     const QString html = QString::fromUtf8(readAll(dir.filePath("resultats.html")));
     ASSERT_TRUE(html.contains(QStringLiteral("<table"), Qt::CaseInsensitive)) << html.left(400).toStdString();
     EXPECT_EQ(html.count(QStringLiteral("<tr"), Qt::CaseInsensitive), 4);
-    for (const QString& text : {QStringLiteral("Énoncés"), QStringLiteral("AMÉLIORER LA «COMMUNICATION», vite"),
-                                QStringLiteral("DÈS L'EMBAUCHE"), QStringLiteral("Priorité moyenne")})
+    for (const QString& text :
+         {QStringLiteral("Énoncés"), QStringLiteral("AMÉLIORER LA «COMMUNICATION», vite"),
+          QStringLiteral("DÈS L'EMBAUCHE"), QStringLiteral("Priorité moyenne")})
         EXPECT_TRUE(QTextDocumentFragment::fromHtml(html).toPlainText().contains(text)) << text.toStdString();
 }
 
 class FakeChooser : public ExportFileChooser {
-public:
+  public:
     std::optional<ExportChoice> answer;
     ExportFormat offered = ExportFormat::Text;
     std::optional<ExportChoice> Choose(ExportFormat current) override {
@@ -301,7 +320,8 @@ TEST(PrintTheGrid, CancellingTheTitlePrintsNothingAndAPrintedTableRepeatsItsHead
     ScriptedDialogs dialogs;
     bool ran = false;
     dialogs.inputAnswers = {std::nullopt};
-    EXPECT_FALSE(PrintTheGrid("Grappes ajustées", sampleTable(), dialogs, [&](const auto&) { return ran = true; }));
+    EXPECT_FALSE(
+        PrintTheGrid("Grappes ajustées", sampleTable(), dialogs, [&](const auto&) { return ran = true; }));
     EXPECT_FALSE(ran);
     EXPECT_EQ(dialogs.questions, QStringList{"Titre|Titre"});
 
@@ -321,7 +341,8 @@ TEST(PrintTheGrid, CancellingTheTitlePrintsNothingAndAPrintedTableRepeatsItsHead
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
-    const QStringList pageTexts = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+    const QStringList pageTexts =
+        QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
     pages = static_cast<int>(pageTexts.size());
     ASSERT_GT(pages, 3);
     for (const QString& page : pageTexts) {

@@ -1,6 +1,6 @@
+#include "View3DControls.h"
 #include "MapCharts.h"
 #include "T2dMatrix.h"
-#include "View3DControls.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ TEST(DragRotation, TurnsByAHundredDegreesAcrossTheChart) {
         {"the whole width to the left", -100, 100, 336 - 100, 343},
         {"a quarter of the height up", 100, 50, 336, 343 + 25},
         {"down and right", 110, 110, 336 + 5, 343 - 5},
-        {"a half step rounds to even", 101, 100, 336 + 0, 343}, // 0.5 → 0
-        {"three half steps round to even", 103, 100, 336 + 2, 343},   // 1.5 → 2
+        {"a half step rounds to even", 101, 100, 336 + 0, 343},     // 0.5 → 0
+        {"three half steps round to even", 103, 100, 336 + 2, 343}, // 1.5 → 2
     };
     for (const auto& c : cases) {
         ChartView3D view;

@@ -308,7 +308,8 @@ TEST(XlsTableWriter, ACellIsKeptWholeUpToExcelsLimitAndALongerOneIsRefused) {
     expectSoundStream(book);
 
     const QString refused = dir.filePath("refused.xls");
-    for (const QString& longer : {QString(32768, u'b'), QString(40000, u'東'), QString(32766, u'c') + QStringLiteral("\U0001F600")}) {
+    for (const QString& longer :
+         {QString(32768, u'b'), QString(40000, u'東'), QString(32766, u'c') + QStringLiteral("\U0001F600")}) {
         rows.append({QStringLiteral("one over"), longer});
         EXPECT_THROW(WriteXlsTable(refused, rows), std::runtime_error);
         EXPECT_FALSE(QFile::exists(refused));

@@ -51,14 +51,15 @@ bool bindSocket(const QString& place) {
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, name.constData(), name.size());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    const bool bound =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     if (fd >= 0)
         ::close(fd); // the file stays
     return bound;
 }
 
 class AtomicFileTest : public ProjectFixture {
-protected:
+  protected:
     // A study with something in it, saved once so that there is a file to lose.
     Study savedStudy(const QString& file) {
         Study study = sampleStudy();
@@ -120,10 +121,19 @@ TEST_F(AtomicFileTest, EveryWriterOfTheProjectLayerReportsAWriteCutShortAndKeeps
     IniFile ini;
     ini.WriteString(QStringLiteral("Section"), QStringLiteral("Key"), QString(5000, u'v'));
     const Case cases[] = {
-        {"project", path(QStringLiteral("etude.tsp")), [&] { return SaveProject(study, path(QStringLiteral("etude.tsp")), dialogs); }},
+        {"project", path(QStringLiteral("etude.tsp")),
+         [&] { return SaveProject(study, path(QStringLiteral("etude.tsp")), dialogs); }},
         {"recovery copy", recovery.CopyPath(), [&] { return recovery.Write(study); }},
-        {"options file", path(QStringLiteral("TS.INI")), [&] { ini.Save(path(QStringLiteral("TS.INI"))); return true; }},
-        {"any bytes", path(QStringLiteral("bytes.bin")), [&] { WriteFileAtomically(path(QStringLiteral("bytes.bin")), largeContent()); return true; }},
+        {"options file", path(QStringLiteral("TS.INI")),
+         [&] {
+             ini.Save(path(QStringLiteral("TS.INI")));
+             return true;
+         }},
+        {"any bytes", path(QStringLiteral("bytes.bin")),
+         [&] {
+             WriteFileAtomically(path(QStringLiteral("bytes.bin")), largeContent());
+             return true;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.writer);
@@ -162,7 +172,8 @@ TEST_F(AtomicFileTest, APlaceThatIsNotARegularFileIsNeverReplaced) {
         {"folder", folder, QDir().mkdir(folder)},
         {"socket", socket, bindSocket(socket)},
         // The null device's own numbers, in a node of our own: the real one is never at risk.
-        {"device", device, ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0},
+        {"device", device,
+         ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -34,14 +34,19 @@ struct SeparatorCase {
 TEST(DelimitedText, TheSeparatorIsTheCommonestOfTheFirstNonEmptyLine) {
     const SeparatorCase cases[] = {
         {"TAB", "a\tb\tc\n1\t2,5\t3\n", u'\t', {{"a", "b", "c"}, {"1", "2,5", "3"}}},
-        {"semicolon, commas of later lines are text", "a;b;c\n1;2,5;3,5\n", u';', {{"a", "b", "c"}, {"1", "2,5", "3,5"}}},
+        {"semicolon, commas of later lines are text",
+         "a;b;c\n1;2,5;3,5\n",
+         u';',
+         {{"a", "b", "c"}, {"1", "2,5", "3,5"}}},
         {"comma", "a,b,c\n1,\"2,5\",3\n", u',', {{"a", "b", "c"}, {"1", "2,5", "3"}}},
         {"the most frequent wins", "a,b,c;d\n", u',', {{"a", "b", "c;d"}}},
         {"a tie goes to TAB first", "a\tb;c,d\n", u'\t', {{"a", "b;c,d"}}},
         {"a tie between ; and , goes to ;", "a;b,c\n", u';', {{"a", "b,c"}}},
         {"separators inside quotes do not count", "\"x;y;z\",b,c\n", u',', {{"x;y;z", "b", "c"}}},
         {"leading empty lines are skipped", "\r\n\r\na;b\r\n", u';', {{""}, {""}, {"a", "b"}}},
-        {"none: one cell per line, commas of later lines kept", "Premier énoncé\nDeuxième, troisième\n", u'\t',
+        {"none: one cell per line, commas of later lines kept",
+         "Premier énoncé\nDeuxième, troisième\n",
+         u'\t',
          {{"Premier énoncé"}, {"Deuxième, troisième"}}},
     };
     for (const SeparatorCase& c : cases) {
@@ -62,7 +67,9 @@ TEST(DelimitedText, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks) {
     const QuoteCase cases[] = {
         {"separator inside quotes", "a;\"b;c\";d\n", {{"a", "b;c", "d"}}},
         {"doubled quote", "\"il a dit \"\"oui\"\"\";x\n", {{"il a dit \"oui\"", "x"}}},
-        {"line breaks of every kind kept", "\"un\r\ndeux\ntrois\rquatre\";x\n", {{"un\r\ndeux\ntrois\rquatre", "x"}}},
+        {"line breaks of every kind kept",
+         "\"un\r\ndeux\ntrois\rquatre\";x\n",
+         {{"un\r\ndeux\ntrois\rquatre", "x"}}},
         {"empty quoted field and empty fields", "\"\";;\"\"\n", {{"", "", ""}}},
         {"spaces around a quoted field dropped", "a;  \"b;c\"  ;d\n", {{"a", "b;c", "d"}}},
         {"spaces of an unquoted field kept", "a; b ;d\n", {{"a", " b ", "d"}}},
@@ -80,8 +87,8 @@ TEST(DelimitedText, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks) {
 
 TEST(DelimitedText, RowsKeepTheLineTheyBeginOn) {
     for (const QByteArray& end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
-        const QByteArray bytes = "No;Texte" + end + "1;\"deux" + end + "lignes\"" + end + end + "2;b" + end + "3;\"\"\"c\"\"" +
-                                 end + end + "d\"" + end + "4;e" + end + end + end;
+        const QByteArray bytes = "No;Texte" + end + "1;\"deux" + end + "lignes\"" + end + end + "2;b" + end +
+                                 "3;\"\"\"c\"\"" + end + end + "d\"" + end + "4;e" + end + end + end;
         const DelimitedText text = ParseDelimitedText(bytes);
         ASSERT_TRUE(text.ok());
         const QString inner = QString::fromLatin1(end);
@@ -108,7 +115,11 @@ TEST(DelimitedText, ReadsUtf8Utf16AndWindows1252) {
         {"UTF-8", "Sant\xC3\xA9;x", TextEncoding::Utf8, "Santé"},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFSant\xC3\xA9;x", TextEncoding::Utf8, "Santé"},
         {"Windows-1252: é is 0xE9, € is 0x80", "Sant\xE9 \x80;x", TextEncoding::Windows1252, "Santé €"},
-        {"UTF-16 little-endian", QByteArray("\xFF\xFE" "S\0\xE9\0;\0x\0", 10), TextEncoding::Utf16, "Sé"},
+        {"UTF-16 little-endian",
+         QByteArray("\xFF\xFE"
+                    "S\0\xE9\0;\0x\0",
+                    10),
+         TextEncoding::Utf16, "Sé"},
         {"UTF-16 big-endian", QByteArray("\xFE\xFF\0S\0\xE9\0;\0x", 10), TextEncoding::Utf16, "Sé"},
     };
     for (const EncodingCase& c : cases) {
@@ -162,7 +173,8 @@ TEST(DelimitedText, ReadsAFileAndRefusesALargeOneUnread) {
     EXPECT_EQ(ReadDelimitedFile(large).error, QStringLiteral("le fichier dépasse 64 Mio"));
 
     const DelimitedText missing = ReadDelimitedFile(dir.filePath("absent.csv"));
-    EXPECT_TRUE(missing.error.startsWith(QStringLiteral("impossible de lire le fichier"))) << missing.error.toStdString();
+    EXPECT_TRUE(missing.error.startsWith(QStringLiteral("impossible de lire le fichier")))
+        << missing.error.toStdString();
 }
 
 } // namespace

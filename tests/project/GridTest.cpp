@@ -56,7 +56,10 @@ TEST(Grid, RowsMoveInsertAndRemoveAndStructureChangesDropMerges) {
 TEST(Grid, ACopyNeverSeesTheChangesOfTheOriginal) {
     const std::vector<std::pair<const char*, std::function<void(Grid&)>>> changes = {
         {"SetCell", [](Grid& g) { g.SetCell(1, 2, "changed"); }},
-        {"SetRow", [](Grid& g) { g.SetRow(2, {"9", "changed", "x"}); }},
+        {"SetRow",
+         [](Grid& g) {
+             g.SetRow(2, {"9", "changed", "x"});
+         }},
         {"InsertRow", [](Grid& g) { g.InsertRow(1); }},
         {"RemoveRow", [](Grid& g) { g.RemoveRow(1); }},
         {"MoveRow", [](Grid& g) { g.MoveRow(1, 3); }},

@@ -20,7 +20,7 @@ qint64 peakMemoryBytes() {
 constexpr qint64 kMemoryBound = 1LL << 30;
 
 class ProjectFileDamageTest : public ProjectFixture {
-protected:
+  protected:
     // The project that is open when the user tries to open a damaged file.
     Study openStudy() {
         Study s = sampleStudy();
@@ -37,12 +37,14 @@ protected:
 };
 
 const QString kGood = "[STATEMENTS]\r\nA\r\nB\r\nC\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tANNE\tG\r\n"
-                      "[SORTING]\r\nANNE\t1 2\u00FF" "3\r\n[RATING]\r\n1\tPriorite\r\n1\t1\t4\r\n"
+                      "[SORTING]\r\nANNE\t1 2\u00FF"
+                      "3\r\n[RATING]\r\n1\tPriorite\r\n1\t1\t4\r\n"
                       "[OPTIONS]\r\n^[VARIABLES]\r\nMaximum=7\r\n";
 const QString kCluster = "[CLUSTER]\r\nNo.\tÉnoncés\tPriorite\tSpécificité\t1\r\n1\tA\t4,00\t\t1\r\n"
                          "2\tB\t\t\t1\r\n3\tC\t\t\t1\r\n\tMOYENNE\t4,00\t\t1\r\n\r\n";
 const QString kOrder = "[ORDER]\r\n1\t2\r\n1\t3\r\n0\t0\r\n";
-const QString kAdjust = "[ADJUSTMENTS]\r\nNo.\t\tÉnoncés\tPriorite\tSpécificité\t\t1\r\n1\tNOM\tA\t4,00\t\t\t1\r\n";
+const QString kAdjust =
+    "[ADJUSTMENTS]\r\nNo.\t\tÉnoncés\tPriorite\tSpécificité\t\t1\r\n1\tNOM\tA\t4,00\t\t\t1\r\n";
 
 struct DamagedCase {
     std::string name;
@@ -103,16 +105,20 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
         {"empty [PARTICIPANTS]", ansi("[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\n[END]\r\n"),
          "Le fichier « %1 » est endommagé (ligne 3, section [PARTICIPANTS] : la section est vide). "
          "Le projet n'a pas été ouvert."},
-        {"[PARTICIPANTS] with two fields", ansi("[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\r\n[END]\r\n"),
-         "Le fichier « %1 » est endommagé (ligne 4, section [PARTICIPANTS] : l'en-tête compte 2 colonnes au lieu "
+        {"[PARTICIPANTS] with two fields",
+         ansi("[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\r\n[END]\r\n"),
+         "Le fichier « %1 » est endommagé (ligne 4, section [PARTICIPANTS] : l'en-tête compte 2 colonnes au "
+         "lieu "
          "de 3 à 8). Le projet n'a pas été ouvert."},
         {"[PARTICIPANTS] with seven grouping variables",
          ansi("[PARTICIPANTS]\r\nNo.\tNom\tG1\tG2\tG3\tG4\tG5\tG6\tG7\r\n[END]\r\n"),
-         "Le fichier « %1 » est endommagé (ligne 2, section [PARTICIPANTS] : l'en-tête compte 9 colonnes au lieu "
+         "Le fichier « %1 » est endommagé (ligne 2, section [PARTICIPANTS] : l'en-tête compte 9 colonnes au "
+         "lieu "
          "de 3 à 8). Le projet n'a pas été ouvert."},
         {"[PARTICIPANTS] header of 200 fields",
          ansi("[PARTICIPANTS]\r\nNo.\tNom" + QString("\tG").repeated(198) + "\r\n[END]\r\n"),
-         "Le fichier « %1 » est endommagé (ligne 2, section [PARTICIPANTS] : l'en-tête compte 200 colonnes au "
+         "Le fichier « %1 » est endommagé (ligne 2, section [PARTICIPANTS] : l'en-tête compte 200 colonnes "
+         "au "
          "lieu de 3 à 8). Le projet n'a pas été ouvert."},
         {"[RATING] header without a count", ansi("[RATING]\r\nPriorite\r\n[END]\r\n"),
          "Le fichier « %1 » est endommagé (ligne 2, section [RATING] : « Priorite » n'est pas un nombre de "
@@ -132,24 +138,30 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
     } tooLarge[] = {
         {"5001 statements", "[STATEMENTS]\r\n" + QByteArray("A\r\n").repeated(5001) + participants,
          "plus de 5 000 énoncés"},
-        {"5001 participants", participants + QByteArray("2\tB\tG\r\n").repeated(5001), "plus de 5 000 participants"},
+        {"5001 participants", participants + QByteArray("2\tB\tG\r\n").repeated(5001),
+         "plus de 5 000 participants"},
         {"a rating header of 99999999 variables",
          "[STATEMENTS]\r\nA\r\n" + participants + "[RATING]\r\n99999999\tPriorite\r\n",
-         "le tableau des scores aurait plus de 10 millions de cases ; participants : 1, énoncés : 1, variables "
+         "le tableau des scores aurait plus de 10 millions de cases ; participants : 1, énoncés : 1, "
+         "variables "
          "de score : 99999999"},
-        {"a line more than a project holds", "[STATEMENTS]\r\n" + QByteArray("\r\n").repeated(ProjectReader::kMaxLines + 1),
-         QStringLiteral("plus de %1 lignes").arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLines))},
-        {"a pile of 40000 numbers", "[STATEMENTS]\r\nA\r\n" + participants + "[SORTING]\r\nANNE\t" +
-                                        QByteArray("1 ").repeated(40000) + "\r\n" + oneCluster,
+        {"a line more than a project holds",
+         "[STATEMENTS]\r\n" + QByteArray("\r\n").repeated(ProjectReader::kMaxLines + 1),
+         QStringLiteral("plus de %1 lignes")
+             .arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLines))},
+        {"a pile of 40000 numbers",
+         "[STATEMENTS]\r\nA\r\n" + participants + "[SORTING]\r\nANNE\t" + QByteArray("1 ").repeated(40000) +
+             "\r\n" + oneCluster,
          "les piles des tris forment plus de 500 millions de paires d'énoncés"},
     };
     for (const auto& c : tooLarge)
         cases.push_back({c.name, ZipEntry::Pack("TS.Data", c.text + "[END]\r\n"),
                          "Le projet « %1 » est trop volumineux (" + c.reason + ")."});
     // An archive cut anywhere: in its first header, in the compressed text, in or before its directory.
-    const QByteArray whole = ZipEntry::Pack("TS.Data", ansi(kGood + kCluster + kOrder + kAdjust + "[END]\r\n"));
-    for (const qsizetype cut : {qsizetype(4), qsizetype(29), qsizetype(40), whole.size() / 2, whole.size() - 60,
-                                whole.size() - 22, whole.size() - 1})
+    const QByteArray whole =
+        ZipEntry::Pack("TS.Data", ansi(kGood + kCluster + kOrder + kAdjust + "[END]\r\n"));
+    for (const qsizetype cut : {qsizetype(4), qsizetype(29), qsizetype(40), whole.size() / 2,
+                                whole.size() - 60, whole.size() - 22, whole.size() - 1})
         cases.push_back({"archive cut at " + std::to_string(cut), whole.left(cut),
                          "Le fichier « %1 » est endommagé : l'archive est incomplète ou illisible"});
     for (const auto& c : cases) {
@@ -165,7 +177,8 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
         EXPECT_EQ(readFile(study.OptionsFile), optionsBefore) << c.name;
         ASSERT_EQ(dialogs.messages.size(), 1) << c.name;
         if (!c.expectedMessage.isEmpty())
-            EXPECT_EQ(dialogs.messages[0], c.expectedMessage.arg(QDir::toNativeSeparators(file))) << c.name << ": " << dialogs.messages[0].toStdString();
+            EXPECT_EQ(dialogs.messages[0], c.expectedMessage.arg(QDir::toNativeSeparators(file)))
+                << c.name << ": " << dialogs.messages[0].toStdString();
         else
             EXPECT_TRUE(dialogs.messages[0].startsWith(
                 QStringLiteral("Le fichier « %1 » est endommagé : ").arg(QDir::toNativeSeparators(file))))
@@ -180,8 +193,8 @@ TEST_F(ProjectFileDamageTest, AMissingFileIsReportedAndChangesNothing) {
     EXPECT_FALSE(OpenProject(study, path("absent.tsp"), dialogs, hooks));
     EXPECT_EQ(study, before);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(
-        QStringLiteral("Impossible d'ouvrir le fichier « %1 »").arg(QDir::toNativeSeparators(path("absent.tsp")))));
+    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Impossible d'ouvrir le fichier « %1 »")
+                                                   .arg(QDir::toNativeSeparators(path("absent.tsp")))));
 }
 
 struct RecomputableCase {
@@ -193,7 +206,8 @@ struct RecomputableCase {
 
 TEST_F(ProjectFileDamageTest, DamageInTheComputedSectionsOffersToOpenWithoutThem) {
     const RecomputableCase cases[] = {
-        {"bad cluster count", kGood + QString(kCluster).replace("\t1\r\n1\tA", "\tdeux\r\n1\tA") + kOrder + kAdjust,
+        {"bad cluster count",
+         kGood + QString(kCluster).replace("\t1\r\n1\tA", "\tdeux\r\n1\tA") + kOrder + kAdjust,
          "ligne 17, section [CLUSTER] : « deux » n'est pas un nombre de grappes", false, true, true},
         {"empty [CLUSTER]", kGood + "[CLUSTER]\r\n\r\n" + kOrder + kAdjust,
          "ligne 16, section [CLUSTER] : la section est vide", false, true, true},
@@ -208,21 +222,26 @@ TEST_F(ProjectFileDamageTest, DamageInTheComputedSectionsOffersToOpenWithoutThem
         {"[ADJUSTMENTS] of two columns", kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\nNo.\t1\r\n1\t1\r\n",
          "ligne 28, section [ADJUSTMENTS] : le tableau a moins de 6 colonnes", true, true, false},
         {"[CLUSTER] of more than ten million cells",
-         kGood + "[CLUSTER]\r\n" + QString(2000, u'\t') + "1\r\n" + QString("1\r\n").repeated(5000) + kOrder + kAdjust,
+         kGood + "[CLUSTER]\r\n" + QString(2000, u'\t') + "1\r\n" + QString("1\r\n").repeated(5000) + kOrder +
+             kAdjust,
          "ligne 17, section [CLUSTER] : le tableau a plus de 10 millions de cases", false, true, true},
-        {"[ADJUSTMENTS] of 10002 rows", kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\n" +
-                                            QString("\t\tMOYENNE\t\t\t\t1\r\n").repeated(10002),
+        {"[ADJUSTMENTS] of 10002 rows",
+         kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\n" +
+             QString("\t\tMOYENNE\t\t\t\t1\r\n").repeated(10002),
          "ligne 28, section [ADJUSTMENTS] : le tableau a plus de 10 001 lignes", true, true, false},
-        {"[ORDER] line longer than any a study writes", kGood + kCluster + "[ORDER]\r\n1\t2\r\n" +
-                                                      QString(ProjectReader::kMaxLineLength + 1, u'7') + "\r\n" + kAdjust,
+        {"[ORDER] line longer than any a study writes",
+         kGood + kCluster + "[ORDER]\r\n1\t2\r\n" + QString(ProjectReader::kMaxLineLength + 1, u'7') +
+             "\r\n" + kAdjust,
          QStringLiteral("ligne 25, section [ORDER] : la ligne dépasse %1 caractères")
-             .arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLineLength)), true, false, true},
+             .arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLineLength)),
+         true, false, true},
     };
     for (const auto& c : cases) {
         const QString file = writeProject("recompute.tsp", c.text + "[END]\r\n");
         const QString question =
-            QStringLiteral("Le fichier « %1 » est endommagé :\n- %2\n\nCes sections peuvent être recalculées par "
-                           "une nouvelle analyse. Ouvrir le projet sans elles ?")
+            QStringLiteral(
+                "Le fichier « %1 » est endommagé :\n- %2\n\nCes sections peuvent être recalculées par "
+                "une nouvelle analyse. Ouvrir le projet sans elles ?")
                 .arg(QDir::toNativeSeparators(file), c.damage);
 
         // No: nothing changes.
@@ -328,8 +347,8 @@ TEST_F(ProjectFileLimitsTest, AnEndlessDeviceIsRefusedAsTooLargeWithinBoundedMem
     const Study before = study;
     EXPECT_FALSE(OpenProject(study, device, dialogs, hooks));
     EXPECT_EQ(study, before);
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("Le fichier « /dev/zero » est trop volumineux pour être un projet.")});
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                    "Le fichier « /dev/zero » est trop volumineux pour être un projet.")});
     EXPECT_LT(peakMemoryBytes(), kMemoryBound);
 }
 
@@ -368,7 +387,8 @@ TEST_F(ProjectFileLimitsTest, AnEntryNamedOutsideTheFolderIsNeverWrittenAndThePr
     const QString folder = path("deep/er");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/evil.tsp");
-    writeFile(file, archiveOf({{"../../evil", "malveillant"}, {"TS.Data", ansi(kGood + "[END]\r\n")},
+    writeFile(file, archiveOf({{"../../evil", "malveillant"},
+                               {"TS.Data", ansi(kGood + "[END]\r\n")},
                                {"../../../../../../../../tmp/evil", "malveillant"}}));
     Study study = openStudy();
     ASSERT_TRUE(OpenProject(study, file, dialogs, hooks)) << dialogs.messages.join('\n').toStdString();
@@ -382,8 +402,9 @@ TEST_F(ProjectFileLimitsTest, AnEntryNamedOutsideTheFolderIsNeverWrittenAndThePr
 
 TEST_F(ProjectFileLimitsTest, SectionsWithoutLinesOpenAsTablesWithOneBlankRow) {
     // The writer never leaves these sections without a line; a file that does opens as an empty study.
-    const QString file = writeProject("empty-sections.tsp", "[STATEMENTS]\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n"
-                                                            "[SORTING]\r\n[RATING]\r\n[ORDER]\r\n[END]\r\n");
+    const QString file =
+        writeProject("empty-sections.tsp", "[STATEMENTS]\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n"
+                                           "[SORTING]\r\n[RATING]\r\n[ORDER]\r\n[END]\r\n");
     Study study = openStudy();
     ASSERT_TRUE(OpenProject(study, file, dialogs, hooks));
     EXPECT_TRUE(dialogs.messages.isEmpty());

@@ -30,10 +30,14 @@ TEST_F(ProjectFileTest, TheArchiveHoldsOneDeflateEntryWithCrLfTextInWindows1252)
 
     const QByteArray text = entryBytes(file);
     EXPECT_TRUE(text.startsWith("[STATEMENTS]\r\nAM\xC9LIORER LA COMMUNICATION\r\n"));
-    EXPECT_TRUE(text.contains("FORMER LES \xC9QUIPES\xFF" "D\xC8S L'EMBAUCHE\r\n")) << "0xFF between the lines";
+    EXPECT_TRUE(text.contains("FORMER LES \xC9QUIPES\xFF"
+                              "D\xC8S L'EMBAUCHE\r\n"))
+        << "0xFF between the lines";
     EXPECT_TRUE(text.contains("[PARTICIPANTS]\r\nNo.\tNom\tGroupe\tR\xF4le\tSite\r\n"
-                              "1\tH\xC9L\xC8NE\tDirection\tCadre\tMontr\xE9" "al\r\n"));
-    EXPECT_TRUE(text.contains("[SORTING]\r\nH\xC9L\xC8NE\t1 2\xFF" "3 4\r\n"));
+                              "1\tH\xC9L\xC8NE\tDirection\tCadre\tMontr\xE9"
+                              "al\r\n"));
+    EXPECT_TRUE(text.contains("[SORTING]\r\nH\xC9L\xC8NE\t1 2\xFF"
+                              "3 4\r\n"));
     EXPECT_TRUE(text.contains("[RATING]\r\n2\tPriorite\tFaisabilit\xE9\r\n1\t1\t5\t3\r\n"));
     EXPECT_TRUE(text.endsWith("[ORDER]\r\n[END]\r\n"));
     EXPECT_FALSE(text.contains("[OPTIONS]")) << "no options file, no section";
@@ -65,8 +69,9 @@ TEST_F(ProjectFileTest, AnEmptyProjectWritesTheBlankRowsAndReadsBackEmpty) {
     const QString file = path("empty.tsp");
     const Study reopened = roundTrip(study, dialogs, hooks, file);
 
-    EXPECT_EQ(entryBytes(file), QByteArray("[STATEMENTS]\r\n\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n\t\t\r\n"
-                                           "[SORTING]\r\n\t\r\n[RATING]\r\n1\tPriorite\r\n[ORDER]\r\n[END]\r\n"));
+    EXPECT_EQ(entryBytes(file),
+              QByteArray("[STATEMENTS]\r\n\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n\t\t\r\n"
+                         "[SORTING]\r\n\t\r\n[RATING]\r\n1\tPriorite\r\n[ORDER]\r\n[END]\r\n"));
     Study expected = blankStudy();
     expected.ProjectFileName = file;
     EXPECT_EQ(reopened, expected) << "no number appears in a blank row";
@@ -98,14 +103,16 @@ TEST_F(ProjectFileTest, SavingAReadClusteredProjectWritesItsClusterSectionsBackU
     ASSERT_TRUE(SaveProject(reopened, second, dialogs));
     const QByteArray text = entryBytes(second);
     EXPECT_EQ(text, entryBytes(first));
-    EXPECT_TRUE(text.contains("[CLUSTER]\r\nNo.\t\xC9nonc\xE9s\tPriorite\tSp\xE9" "cificit\xE9\t2\r\n"));
-    EXPECT_TRUE(text.contains("\tMOYENNE\t3,00\t\t2\r\n\r\n[ORDER]\r\n1\t2\r\n3\t4\r\n1\t3\r\n0\t0\r\n[ADJUSTMENTS]"));
+    EXPECT_TRUE(text.contains("[CLUSTER]\r\nNo.\t\xC9nonc\xE9s\tPriorite\tSp\xE9"
+                              "cificit\xE9\t2\r\n"));
+    EXPECT_TRUE(text.contains(
+        "\tMOYENNE\t3,00\t\t2\r\n\r\n[ORDER]\r\n1\t2\r\n3\t4\r\n1\t3\r\n0\t0\r\n[ADJUSTMENTS]"));
     EXPECT_TRUE(text.contains("\r\n1\t[Communication]\tAM\xC9LIORER"));
 }
 
 // Records which of the later steps ran, and in which state.
 class RecordingHooks : public ProjectLoadHooks {
-public:
+  public:
     QStringList calls;
     void GetUserList(Study& s) override { calls << (s.Loading ? "users(loading)" : "users"); }
     void FitTables(Study&) override { calls << "fit"; }
@@ -140,8 +147,9 @@ TEST_F(ProjectFileTest, OptionsTravelWithEveryBracketEscapedAndGiveTheRatingRang
     options.Save(study.OptionsFile);
     const QString file = path("options.tsp");
     ASSERT_TRUE(SaveProject(study, file, dialogs));
-    EXPECT_TRUE(entryBytes(file).contains("[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=1\r\nMaximum=7\r\n^[Chart2]\r\n"
-                                          "Title=Carte ^[2-D]\r\n^[Chart2_0]\r\nMark transparent=1\r\n[ORDER]"));
+    EXPECT_TRUE(
+        entryBytes(file).contains("[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=1\r\nMaximum=7\r\n^[Chart2]\r\n"
+                                  "Title=Carte ^[2-D]\r\n^[Chart2_0]\r\nMark transparent=1\r\n[ORDER]"));
 
     QFile::remove(study.OptionsFile);
     Study reopened = blankStudy();
@@ -165,17 +173,18 @@ TEST_F(ProjectFileTest, TheRatingRangeComesFromOptionsOrStaysAsItWas) {
         {"no [OPTIONS]: the range stays", "", 2, 9},
         {"[OPTIONS] without the keys: 1 to 5", "[OPTIONS]\r\n^[Chart2]\r\nTitle=x\r\n", 1, 5},
         {"[OPTIONS] with the keys", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=0\r\nMaximum=10\r\n", 0, 10},
-        {"inverted: the maximum, set last, wins", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=5\r\nMaximum=3\r\n", 2, 3,
-         true},
+        {"inverted: the maximum, set last, wins", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=5\r\nMaximum=3\r\n",
+         2, 3, true},
         {"equal bounds", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=4\r\nMaximum=4\r\n", 3, 4, true},
-        {"beyond the boxes", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=-9000000000\r\nMaximum=2000000\r\n", -1000000,
-         1000000, true},
+        {"beyond the boxes", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=-9000000000\r\nMaximum=2000000\r\n",
+         -1000000, 1000000, true},
         {"no number", "[OPTIONS]\r\n^[VARIABLES]\r\nMinimum=un\r\nMaximum=7\r\n", 1, 7, true},
     };
     for (const auto& c : cases) {
-        const QString file = writeProject("range.tsp", "[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n"
-                                                       "[RATING]\r\n1\tPriorite\r\n" +
-                                                           c.optionsSection + "[END]\r\n");
+        const QString file =
+            writeProject("range.tsp", "[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n"
+                                      "[RATING]\r\n1\tPriorite\r\n" +
+                                          c.optionsSection + "[END]\r\n");
         Study study = blankStudy();
         study.RatingMinimum = 2;
         study.RatingMaximum = 9;
@@ -203,11 +212,14 @@ struct TextFileCase {
 };
 
 TEST_F(ProjectFileTest, PlainTextFilesAndOddContainersOpenLikeArchives) {
-    const QByteArray body = "[STATEMENTS]\r\nUN\r\nDEUX\xFFLIGNES\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tA\tG\r\n[END]\r\n";
+    const QByteArray body =
+        "[STATEMENTS]\r\nUN\r\nDEUX\xFFLIGNES\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tA\tG\r\n[END]\r\n";
     const TextFileCase cases[] = {
         {"plain Windows-1252 text", body, {"UN", "DEUX\r\nLIGNES"}},
         {"plain text with LF line ends", QByteArray(body).replace("\r\n", "\n"), {"UN", "DEUX\r\nLIGNES"}},
-        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF[STATEMENTS]\r\nR\xC3\x89UNIR\xC3\xBF" "FIN\r\n[END]\r\n",
+        {"UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF[STATEMENTS]\r\nR\xC3\x89UNIR\xC3\xBF"
+         "FIN\r\n[END]\r\n",
          {"RÉUNIR\r\nFIN"}},
         {"archive entry in lower case", ZipEntry::Pack("ts.data", body), {"UN", "DEUX\r\nLIGNES"}},
         {"archive without the entry", ZipEntry::Pack("other.txt", body), {}},
@@ -233,7 +245,8 @@ TEST_F(ProjectFileTest, PlainTextFilesAndOddContainersOpenLikeArchives) {
 // A ZIP archive that holds other files but no project: its own header bytes, read as text, would hide the
 // first section and open a study with its statements missing.
 TEST_F(ProjectFileTest, AnArchiveWithoutTheProjectEntryIsRefusedByName) {
-    const QByteArray body = "[STATEMENTS]\r\nUN\r\nDEUX\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tA\tG\r\n[END]\r\n";
+    const QByteArray body =
+        "[STATEMENTS]\r\nUN\r\nDEUX\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\tA\tG\r\n[END]\r\n";
     const QString file = path("autre.zip");
     {
         int error = 0;
@@ -249,32 +262,35 @@ TEST_F(ProjectFileTest, AnArchiveWithoutTheProjectEntryIsRefusedByName) {
     const Study before = study;
     EXPECT_FALSE(OpenProject(study, file, dialogs, hooks));
     EXPECT_EQ(study, before);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Le fichier « %1 » est une archive ZIP qui ne contient pas "
-                                                           "de projet Tessaro.")
-                                                .arg(QDir::toNativeSeparators(file))});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Le fichier « %1 » est une archive ZIP qui ne contient pas "
+                                         "de projet Tessaro.")
+                              .arg(QDir::toNativeSeparators(file))});
 }
 
 // Other programs of this format write a TAB typed into a group value as it is: the line then has more
 // cells than the header. It opens, the extra cells joined to the last one, and the user is told once.
 TEST_F(ProjectFileTest, AParticipantLineWithMoreCellsThanTheHeaderOpensWithTheRestJoined) {
-    const QString file = writeProject("tab.tsp", "[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\tService\r\n"
-                                                 "1\tJEAN\tSoins\tintensifs\r\n2\tMARIE\tAccueil\r\n"
-                                                 "3\tLUC\tBloc\topératoire\tnord\r\n[END]\r\n");
+    const QString file =
+        writeProject("tab.tsp", "[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\tService\r\n"
+                                "1\tJEAN\tSoins\tintensifs\r\n2\tMARIE\tAccueil\r\n"
+                                "3\tLUC\tBloc\topératoire\tnord\r\n[END]\r\n");
     Study study = blankStudy();
     ASSERT_TRUE(OpenProject(study, file, dialogs, hooks)) << dialogs.messages.join('\n').toStdString();
     EXPECT_EQ(study.UGrid.Row(1), QStringList({"1", "JEAN", "Soins intensifs"}));
     EXPECT_EQ(study.UGrid.Row(2), QStringList({"2", "MARIE", "Accueil"}));
     EXPECT_EQ(study.UGrid.Row(3), QStringList({"3", "LUC", "Bloc opératoire nord"}));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("2 ligne(s) de la section [PARTICIPANTS] (ligne 5, 7)")))
+    EXPECT_TRUE(
+        dialogs.messages[0].contains(QStringLiteral("2 ligne(s) de la section [PARTICIPANTS] (ligne 5, 7)")))
         << dialogs.messages[0].toStdString();
 }
 
 TEST_F(ProjectFileTest, JunkLinesAndUnknownHeadersAreDroppedAndARepeatedSectionWins) {
-    const QString file = writeProject("junk.tsp",
-                                      "written by hand\r\n[STATEMENTS]\r\nA\r\nB\r\n[NOTES]\r\nlost line\r\n"
-                                      "[statements]\r\nC\r\n [STATEMENTS]\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n"
-                                      "[STATEMENTS]\r\nX\r\nY\r\nZ\r\n[END]\r\nafter the end\r\n");
+    const QString file = writeProject(
+        "junk.tsp", "written by hand\r\n[STATEMENTS]\r\nA\r\nB\r\n[NOTES]\r\nlost line\r\n"
+                    "[statements]\r\nC\r\n [STATEMENTS]\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n"
+                    "[STATEMENTS]\r\nX\r\nY\r\nZ\r\n[END]\r\nafter the end\r\n");
     Study study = blankStudy();
     ASSERT_TRUE(OpenProject(study, file, dialogs, hooks));
     ASSERT_EQ(study.SGrid.RowCount(), 4);
@@ -313,10 +329,12 @@ TEST_F(ProjectFileTest, TextsThatLookLikeTheFormatSurviveASaveAndReopen) {
 }
 
 TEST_F(ProjectFileTest, OnlyACaretBeforeABracketOrACaretIsAnEscapeInAFileFromElsewhere) {
-    const QString file = writeProject("legacy.tsp", "[STATEMENTS]\r\n^caret legacy\r\n^^deux\r\n^[crochet\r\n^\r\n"
-                                                    "[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\t^Jean\tG\r\n"
-                                                    "[SORTING]\r\n^Jean\t1 2\xFF" "3 4\r\n[RATING]\r\n1\tPriorite\r\n"
-                                                    "[END]\r\n");
+    const QString file =
+        writeProject("legacy.tsp", "[STATEMENTS]\r\n^caret legacy\r\n^^deux\r\n^[crochet\r\n^\r\n"
+                                   "[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n1\t^Jean\tG\r\n"
+                                   "[SORTING]\r\n^Jean\t1 2\xFF"
+                                   "3 4\r\n[RATING]\r\n1\tPriorite\r\n"
+                                   "[END]\r\n");
     Study study = blankStudy();
     ASSERT_TRUE(OpenProject(study, file, dialogs, hooks)) << dialogs.messages.join('\n').toStdString();
     ASSERT_EQ(study.SGrid.RowCount(), 5);
@@ -388,8 +406,8 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsThePreviousFileAndTheModifiedFlag) {
     const QString missing = path("no/such/folder/x.tsp");
     EXPECT_FALSE(SaveProject(study, missing, dialogs));
     ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages[1].startsWith(
-        QStringLiteral("Impossible d'enregistrer le projet « %1 » : ").arg(QDir::toNativeSeparators(missing))));
+    EXPECT_TRUE(dialogs.messages[1].startsWith(QStringLiteral("Impossible d'enregistrer le projet « %1 » : ")
+                                                   .arg(QDir::toNativeSeparators(missing))));
 
     // A save over an existing project replaces it whole.
     const QString file = path("kept.tsp");

@@ -1,8 +1,8 @@
 // The recovery copy of a project with unsaved changes: written without touching the study, found again
 // only when the program that wrote it is gone, and removed.
 
-#include "ProjectFixture.h"
 #include "RecoveryCopy.h"
+#include "ProjectFixture.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 namespace {
 
 class RecoveryCopyTest : public ProjectFixture {
-protected:
+  protected:
     QString folder() const { return path(QStringLiteral("recovery")); }
 
     // What a program that crashed leaves: its copy, and a lock file naming a process that is gone.
@@ -47,7 +47,8 @@ TEST_F(RecoveryCopyTest, TheCopyLeavesTheStudyAsItIsAndOpensAsTheSameProject) {
     EXPECT_EQ(study.ProjectFileName, before.ProjectFileName);
 
     Study reopened = blankStudy();
-    ASSERT_TRUE(OpenProject(reopened, copy.CopyPath(), dialogs, hooks)) << dialogs.messages.join(u'\n').toStdString();
+    ASSERT_TRUE(OpenProject(reopened, copy.CopyPath(), dialogs, hooks))
+        << dialogs.messages.join(u'\n').toStdString();
     EXPECT_EQ(reopened.SGrid, before.SGrid);
     EXPECT_EQ(reopened.UGrid, before.UGrid);
     EXPECT_EQ(reopened.PGrid, before.PGrid);

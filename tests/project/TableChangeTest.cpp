@@ -55,7 +55,8 @@ TEST(CompareTables, ReportsTheRowsBetweenTheUnchangedHeadAndTail) {
         {"the last row removed", [](Grid& g) { g.RemoveRow(5); }, rows(5, 1, 0)},
         {"a middle row removed", [](Grid& g) { g.RemoveRow(3); }, rows(3, 1, 0)},
         {"a row moved down", [](Grid& g) { g.MoveRow(2, 4); }, rows(2, 3, 3)},
-        {"two rows far apart", [](Grid& g) {
+        {"two rows far apart",
+         [](Grid& g) {
              g.SetCell(1, 2, "b");
              g.SetCell(1, 4, "d");
          },

@@ -12,9 +12,8 @@ struct FieldCase {
 
 TEST(TextRoutines, GetFieldCountsFromOneAndYieldsEmptyBeyondTheLast) {
     const FieldCase cases[] = {
-        {"a\tb\tc", 1, "a"}, {"a\tb\tc", 2, "b"}, {"a\tb\tc", 3, "c"}, {"a\tb\tc", 4, ""},
-        {"a\tb\tc", 0, ""},  {"\t\t", 2, ""},      {"", 1, ""},         {"only", 1, "only"},
-        {"x\t\ty", 3, "y"},
+        {"a\tb\tc", 1, "a"}, {"a\tb\tc", 2, "b"}, {"a\tb\tc", 3, "c"}, {"a\tb\tc", 4, ""}, {"a\tb\tc", 0, ""},
+        {"\t\t", 2, ""},     {"", 1, ""},         {"only", 1, "only"}, {"x\t\ty", 3, "y"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetField(c.line, c.n), c.field) << c.line.toStdString() << " field " << c.n;

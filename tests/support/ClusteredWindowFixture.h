@@ -11,7 +11,7 @@
 // A window over nine statements sorted by three participants, clustered into three clusters as a user does
 // it: "Exécuter" on "Grouper", the count set to 3, then "Ajuster". The pages' tests start from here.
 class ClusteredWindowFixture : public WindowFixture {
-protected:
+  protected:
     std::unique_ptr<TForm1> window;
 
     struct Start {
@@ -41,7 +41,7 @@ protected:
     }
     void openOnDisplay() { openOnDisplay(Start()); }
 
-private:
+  private:
     static void fill(Study& s, bool ratings) {
         for (int k = 1; k <= 9; ++k)
             addStatement(s, QStringLiteral("Énoncé %1").arg(k));

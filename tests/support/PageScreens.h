@@ -6,8 +6,8 @@
 
 #include "AdjustedTableDelegate.h"
 #include "ChartOutputController.h"
-#include "ClusterTableDelegate.h"
 #include "ChartView.h"
+#include "ClusterTableDelegate.h"
 #include "GridView.h"
 #include "TForm1.h"
 #include "TKnob.h"
@@ -38,8 +38,7 @@
 #include <string>
 
 // The control named `name` under `root`; a test that asks for one the page does not show fails with its name.
-template <class W>
-W* Control(const QObject* root, const QString& name) {
+template <class W> W* Control(const QObject* root, const QString& name) {
     W* found = root->findChild<W*>(name);
     if (!found)
         throw std::runtime_error("no control named " + name.toStdString() + " of that kind on " +
@@ -48,16 +47,14 @@ W* Control(const QObject* root, const QString& name) {
 }
 
 // The one object of its kind under `root` (a delegate, a controller).
-template <class T>
-T* Only(const QObject* root) {
+template <class T> T* Only(const QObject* root) {
     T* found = root->findChild<T*>();
     if (!found)
         throw std::runtime_error("nothing of that kind on " + root->objectName().toStdString());
     return found;
 }
 
-template <class P>
-P* PageOf(const TForm1& window) {
+template <class P> P* PageOf(const TForm1& window) {
     return Only<P>(&window);
 }
 
@@ -67,7 +64,8 @@ struct ParticipantsScreen {
           LessBtn(Control<QPushButton>(p, "LessBtn")), AddUBtn(Control<QPushButton>(p, "AddUBtn")),
           DeleteUBtn(Control<QPushButton>(p, "DeleteUBtn")), UGrid(Control<GridView>(p, "UGrid")) {
         for (int i = 0; i < 6; ++i) {
-            GroupBoxes[i] = Control<QComboBox>(p, i == 0 ? QStringLiteral("GroupS") : QStringLiteral("GroupS%1").arg(i + 1));
+            GroupBoxes[i] = Control<QComboBox>(p, i == 0 ? QStringLiteral("GroupS")
+                                                         : QStringLiteral("GroupS%1").arg(i + 1));
             GroupLabels[i] = Control<QLabel>(p, QStringLiteral("GroupLabel%1").arg(i + 1));
         }
     }
@@ -108,7 +106,8 @@ struct SortsScreen {
 
 struct RatingsScreen {
     explicit RatingsScreen(const QWidget* p)
-        : NameList2(Control<QComboBox>(p, "NameList2")), SpeedButton1(Control<QPushButton>(p, "SpeedButton1")),
+        : NameList2(Control<QComboBox>(p, "NameList2")),
+          SpeedButton1(Control<QPushButton>(p, "SpeedButton1")),
           SaveRankingBtn(Control<QPushButton>(p, "SaveRankingBtn")),
           PrintRankingBtn(Control<QPushButton>(p, "PrintRankingBtn")), ZGrid(Control<GridView>(p, "ZGrid")) {}
     QComboBox* NameList2;
@@ -120,10 +119,12 @@ struct RatingsScreen {
 
 struct ClusterScreen {
     explicit ClusterScreen(const QWidget* p)
-        : RunCluster(Control<QPushButton>(p, "RunCluster")), NbClusterLabel(Control<QLabel>(p, "NbClusterLabel")),
-          NbCluster(Control<QSpinBox>(p, "NbCluster")), SaveGroupementBtn(Control<QPushButton>(p, "SaveGroupementBtn")),
-          PrintGroupementBtn(Control<QPushButton>(p, "PrintGroupementBtn")), CGrid(Control<GridView>(p, "CGrid")),
-          CGridLook(Only<ClusterTableDelegate>(CGrid)), PopupMenu1(Control<QMenu>(p, "PopupMenu1")),
+        : RunCluster(Control<QPushButton>(p, "RunCluster")),
+          NbClusterLabel(Control<QLabel>(p, "NbClusterLabel")), NbCluster(Control<QSpinBox>(p, "NbCluster")),
+          SaveGroupementBtn(Control<QPushButton>(p, "SaveGroupementBtn")),
+          PrintGroupementBtn(Control<QPushButton>(p, "PrintGroupementBtn")),
+          CGrid(Control<GridView>(p, "CGrid")), CGridLook(Only<ClusterTableDelegate>(CGrid)),
+          PopupMenu1(Control<QMenu>(p, "PopupMenu1")),
           CopyToClipboard(Control<QAction>(p, "CopyToClipboard")) {}
     QPushButton* RunCluster;
     QLabel* NbClusterLabel;
@@ -144,7 +145,8 @@ struct AdjustScreen {
           AjusterPrintBtn(Control<QPushButton>(p, "AjusterPrintBtn")), CGrid2(Control<GridView>(p, "CGrid2")),
           CGrid2Look(Only<AdjustedTableDelegate>(CGrid2)), AdvPopupMenu2(Control<QMenu>(p, "AdvPopupMenu2")),
           Splitabove1(Control<QAction>(p, "Splitabove1")), Splitbelow1(Control<QAction>(p, "Splitbelow1")),
-          Renommer1(Control<QAction>(p, "Renommer1")), Suggererdesnoms1(Control<QAction>(p, "Suggererdesnoms1")),
+          Renommer1(Control<QAction>(p, "Renommer1")),
+          Suggererdesnoms1(Control<QAction>(p, "Suggererdesnoms1")),
           AdvPopupMenu3(Control<QMenu>(p, "AdvPopupMenu3")), SplitAbove2(Control<QAction>(p, "SplitAbove2")),
           SplitBelow2(Control<QAction>(p, "SplitBelow2")) {}
     QPushButton* ImportCluster;
@@ -168,12 +170,14 @@ struct AdjustScreen {
 struct DisplayScreen {
     explicit DisplayScreen(const QWidget* p)
         : Notebook2(Control<QTabWidget>(p, "Notebook2")), BarChart(Control<ChartView>(p, "BarChart")),
-          Chart2(Control<ChartView>(p, "Chart2")), Chart3(Control<ChartView>(p, "Chart3")),
-          Charts{BarChart, Chart2, Chart3}, chartOutput(Only<ChartOutputController>(p)),
-          video(Only<VideoRecording>(p)), isBubble2D(Control<QToolButton>(p, "isBubble2D")),
+          Chart2(Control<ChartView>(p, "Chart2")),
+          Chart3(Control<ChartView>(p, "Chart3")), Charts{BarChart, Chart2, Chart3},
+          chartOutput(Only<ChartOutputController>(p)), video(Only<VideoRecording>(p)),
+          isBubble2D(Control<QToolButton>(p, "isBubble2D")),
           isBubble3D(Control<QToolButton>(p, "isBubble3D")), Wheel1(Control<TKnob>(p, "Wheel1")),
           Wheel2(Control<TKnob>(p, "Wheel2")), InfoPanel(Control<QLabel>(p, "InfoPanel")),
-          InfoPanel3d(Control<QLabel>(p, "InfoPanel3d")), ChartEditor1(Control<TChartEditorDlg>(p, "ChartEditor1")),
+          InfoPanel3d(Control<QLabel>(p, "InfoPanel3d")),
+          ChartEditor1(Control<TChartEditorDlg>(p, "ChartEditor1")),
           RotateBtn(Control<QToolButton>(p, "RotateBtn")), AnimateBtn(Control<QToolButton>(p, "AnimateBtn")),
           FlipAxes(Control<QPushButton>(p, "FlipAxes")), ViewWalls(Control<QToolButton>(p, "ViewWalls")),
           BaseLine(Control<QToolButton>(p, "BaseLine")), VideoBtn(Control<QPushButton>(p, "VideoBtn")),
@@ -191,7 +195,8 @@ struct DisplayScreen {
             PrintChartButtons[i] = Control<QPushButton>(p, QString::fromLatin1(printChart[i]));
         }
         for (int i = 0; i < 2; ++i)
-            ShowLinks[i] = Control<QToolButton>(p, i == 0 ? QStringLiteral("ShowLinks2D") : QStringLiteral("ShowLinks3D"));
+            ShowLinks[i] = Control<QToolButton>(p, i == 0 ? QStringLiteral("ShowLinks2D")
+                                                          : QStringLiteral("ShowLinks3D"));
     }
     QTabWidget* Notebook2;
     ChartView* BarChart;
@@ -225,14 +230,27 @@ struct DisplayScreen {
 };
 
 // The screen of a page, found from the page or from the window.
-inline ParticipantsScreen On(const ParticipantsPage* page) { return ParticipantsScreen(page); }
-inline StatementsScreen On(const StatementsPage* page) { return StatementsScreen(page); }
-inline SortsScreen On(const SortsPage* page) { return SortsScreen(page); }
-inline RatingsScreen On(const RatingsPage* page) { return RatingsScreen(page); }
-inline ClusterScreen On(const ClusterPage* page) { return ClusterScreen(page); }
-inline AdjustScreen On(const AdjustPage* page) { return AdjustScreen(page); }
-inline DisplayScreen On(const DisplayPage* page) { return DisplayScreen(page); }
-template <class P>
-auto On(const TForm1& window) {
+inline ParticipantsScreen On(const ParticipantsPage* page) {
+    return ParticipantsScreen(page);
+}
+inline StatementsScreen On(const StatementsPage* page) {
+    return StatementsScreen(page);
+}
+inline SortsScreen On(const SortsPage* page) {
+    return SortsScreen(page);
+}
+inline RatingsScreen On(const RatingsPage* page) {
+    return RatingsScreen(page);
+}
+inline ClusterScreen On(const ClusterPage* page) {
+    return ClusterScreen(page);
+}
+inline AdjustScreen On(const AdjustPage* page) {
+    return AdjustScreen(page);
+}
+inline DisplayScreen On(const DisplayPage* page) {
+    return DisplayScreen(page);
+}
+template <class P> auto On(const TForm1& window) {
     return On(PageOf<P>(window));
 }

@@ -16,7 +16,7 @@
 
 // A private folder with an options file path, and helpers to build, write and read project files.
 class ProjectFixture : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     ProjectLoadHooks hooks;

@@ -11,7 +11,7 @@
 // Answers the core's questions from a script and records every text shown, so tests can assert the exact
 // wording. A question without a scripted answer fails the test.
 class ScriptedDialogs : public UserDialogs {
-public:
+  public:
     std::deque<bool> yesNoAnswers;
     std::deque<SaveChangesAnswer> saveAnswers;
     std::deque<std::optional<QString>> inputAnswers;
@@ -38,17 +38,20 @@ public:
         return answer;
     }
     void Message(const QString& text) override { messages << text; }
-    std::optional<QString> InputQuery(const QString& caption, const QString& prompt, const QString&) override {
+    std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                      const QString&) override {
         questions << caption + u'|' + prompt;
         return next(inputAnswers, "input");
     }
     void Beep() override { ++beeps; }
-    std::optional<QString> PickFileToOpen(const QString&) override { return next(fileAnswers, "open dialog"); }
+    std::optional<QString> PickFileToOpen(const QString&) override {
+        return next(fileAnswers, "open dialog");
+    }
     std::optional<QString> PickFileToSave(const QString&, const QString&) override {
         return next(fileAnswers, "save dialog");
     }
 
-private:
+  private:
     static std::optional<QString> next(std::deque<std::optional<QString>>& answers, const char* what) {
         if (answers.empty())
             throw std::logic_error(std::string("unexpected ") + what);

@@ -1,8 +1,8 @@
 #pragma once
 
-// A real full disk for the tests of writes that fail: a tmpfs of a few kilobytes mounted in a temporary folder
-// for the life of one test, filled up so that the next write runs out of room. Mounting needs root, which CI
-// has; elsewhere the test is skipped, with SkipReason() saying why.
+// A real full disk for the tests of writes that fail: a tmpfs of a few kilobytes mounted in a temporary
+// folder for the life of one test, filled up so that the next write runs out of room. Mounting needs root,
+// which CI has; elsewhere the test is skipped, with SkipReason() saying why.
 
 #include <QByteArray>
 #include <QDir>
@@ -17,15 +17,17 @@
 #include <unistd.h>
 
 class SmallDisk {
-public:
+  public:
     explicit SmallDisk(int kilobytes = 64) {
         if (::geteuid() != 0) {
             skipReason_ = QStringLiteral("mounting a small file system to fill up needs root");
             return;
         }
         const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) != 0) {
-            skipReason_ = QStringLiteral("cannot mount a tmpfs here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) !=
+            0) {
+            skipReason_ = QStringLiteral("cannot mount a tmpfs here: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
         }
         mounted_ = true;
@@ -63,12 +65,13 @@ public:
 
     // The files there besides the filler: what a failed write must not leave behind.
     QStringList Files() const {
-        QStringList files = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList files =
+            QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         files.removeAll(QStringLiteral(".filler"));
         return files;
     }
 
-private:
+  private:
     QTemporaryDir dir_;
     bool mounted_ = false;
     QString skipReason_;

@@ -10,7 +10,7 @@
 
 // A main window answering through the scripted dialogs, with settings of its own.
 class WindowFixture : public ProjectFixture {
-protected:
+  protected:
     QSettings settings{dir.filePath("settings.ini"), QSettings::IniFormat};
 
     std::unique_ptr<TForm1> makeWindow(const QString& startupProject = {}) {

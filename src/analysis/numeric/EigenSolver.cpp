@@ -28,7 +28,7 @@ std::int32_t FirstLargestPosition(const double* v, std::int32_t m) {
 
 // The working copy of the matrix, held by columns for the power iteration's product.
 class WorkingMatrix {
-public:
+  public:
     explicit WorkingMatrix(const T2dMatrix& matrix) : columns_(matrix.Rows(), matrix.Rows()) {
         const std::int32_t n = matrix.Rows();
         for (std::int32_t i = 1; i <= n; ++i) {
@@ -70,7 +70,7 @@ public:
         }
     }
 
-private:
+  private:
     T2dMatrix columns_;
 };
 

@@ -13,7 +13,7 @@ inline constexpr std::int32_t HugeMaxCount = 2147483647;
 
 // Raised for a container request beyond HugeMaxCount elements, before anything is allocated.
 class EHugeMemo : public std::runtime_error {
-public:
+  public:
     EHugeMemo(std::int64_t maximum, std::int64_t requested);
 };
 
@@ -26,7 +26,7 @@ void CheckHugeCount(std::int64_t count);
 // Count(). Access is inline and non-virtual because the eigen solver and the scaling engine read elements in
 // their innermost loops.
 template <typename Element, typename Derived> class THugeArray : public TPersistent {
-public:
+  public:
     explicit THugeArray(std::int64_t count) {
         CheckHugeCount(count);
         // One slot more than asked, so that Values()[1] .. Values()[Count()] are the elements.
@@ -87,33 +87,33 @@ public:
         std::copy_n(same->Values() + 1, n, Values() + 1);
     }
 
-private:
+  private:
     std::unique_ptr<Element[]> storage_;
     std::int32_t count_ = 0;
 };
 
 class THugeDoubleArray : public THugeArray<double, THugeDoubleArray> {
-public:
+  public:
     using THugeArray::THugeArray;
     const char* ClassName() const override { return "THugeDoubleArray"; }
 };
 
 class THugeIntArray : public THugeArray<std::int32_t, THugeIntArray> {
-public:
+  public:
     using THugeArray::THugeArray;
     const char* ClassName() const override { return "THugeIntArray"; }
 };
 
 // Same elements and operations as THugeIntArray, but a class of its own: one does not assign to the other.
 class THugeLongIntArray : public THugeArray<std::int32_t, THugeLongIntArray> {
-public:
+  public:
     using THugeArray::THugeArray;
     const char* ClassName() const override { return "THugeLongIntArray"; }
 };
 
 // A table of references to objects it does not own: whoever fills it destroys what it refers to.
 class THugePointerArray : public THugeArray<TPersistent*, THugePointerArray> {
-public:
+  public:
     using THugeArray::THugeArray;
     const char* ClassName() const override { return "THugePointerArray"; }
 };

@@ -17,7 +17,7 @@ constexpr std::int32_t StartMaxIterations = 1000;
 
 // Calls the owner's end hook on every way out of a run.
 class BusyScope {
-public:
+  public:
     BusyScope(const std::function<void()>& begin, const std::function<void()>& end) : end_(end) {
         if (begin)
             begin();
@@ -29,7 +29,7 @@ public:
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-private:
+  private:
     const std::function<void()>& end_;
 };
 

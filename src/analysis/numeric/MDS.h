@@ -14,7 +14,7 @@
 //
 // The engine knows nothing of windows: its owner plugs in the hooks (busy cursor, error message, progress).
 class TMDS {
-public:
+  public:
     // Called after every iteration with its number, once Stress() and Iterations() describe it.
     std::function<void(std::int32_t iteration)> OnProgress;
     // Called with "Error" when the classical start fails; the run then goes on from the random start.
@@ -42,7 +42,7 @@ public:
     T2dMatrix* Configuration() { return configuration_ ? &*configuration_ : nullptr; }
     const T2dMatrix* Configuration() const { return configuration_ ? &*configuration_ : nullptr; }
 
-private:
+  private:
     void run(const T2dMatrix& dissimilarities, std::int32_t dim, double tolerance,
              std::int32_t maxIterations);
     void fillRandomStart();

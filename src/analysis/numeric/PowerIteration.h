@@ -17,7 +17,7 @@ double LargestComponentFromTop(const double* v, std::int32_t m);
 // vectors are made once, for the largest block, and reused by every run: nothing is allocated while it
 // iterates.
 class PowerIteration {
-public:
+  public:
     struct Result {
         double eigenvalue;
         // The cap was reached, even if the last step met the tolerance.
@@ -31,7 +31,7 @@ public:
     // component is 1.
     const double* Vector() const { return v_.Values(); }
 
-private:
+  private:
     void extrapolate(std::int32_t m);
 
     THugeDoubleArray start_;

@@ -16,7 +16,7 @@
 // object i) so that the pass runs over contiguous memory and vectorises. Its sums may be taken in any order,
 // which moves results by a few units in the last place only.
 class Smacof {
-public:
+  public:
     // `disparities`: n x n, non-negative; the diagonal is never read. It must outlive this object.
     Smacof(const T2dMatrix& disparities, std::int32_t dim);
 
@@ -27,7 +27,7 @@ public:
     // The Guttman transform of the coordinates last measured.
     void GuttmanTransform(const T2dMatrix& coordinates, T2dMatrix& transformed) const;
 
-private:
+  private:
     double measureAnyDimension(const T2dMatrix& coordinates);
 
     const T2dMatrix& disparities_;

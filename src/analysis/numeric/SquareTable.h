@@ -8,7 +8,7 @@
 // counts and similarities are of this shape; the clustering reads and rewrites them in their innermost loops,
 // so access is inline and unchecked (debug assertions only).
 template <typename T> class SquareTable {
-public:
+  public:
     SquareTable() = default;
     explicit SquareTable(int size) : size_(size), cells_(static_cast<std::size_t>(size) * size, T{}) {}
 
@@ -25,7 +25,7 @@ public:
 
     bool operator==(const SquareTable&) const = default;
 
-private:
+  private:
     int size_ = 0;
     std::vector<T> cells_;
 };

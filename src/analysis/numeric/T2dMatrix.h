@@ -17,7 +17,7 @@
 // allocations, both owned from the moment they succeed: a failure in the second releases the first, and no
 // half-built matrix can survive.
 class T2dMatrix : public TPersistent {
-public:
+  public:
     T2dMatrix(std::int32_t rows, std::int32_t cols);
     T2dMatrix(const T2dMatrix& other);
     T2dMatrix(T2dMatrix&& other) noexcept;
@@ -47,7 +47,7 @@ public:
     void Assign(const TPersistent& source) override;
     const char* ClassName() const override { return "T2dMatrix"; }
 
-private:
+  private:
     void allocate();
 
     std::int32_t rows_ = 0;

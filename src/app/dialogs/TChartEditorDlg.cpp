@@ -105,7 +105,8 @@ TChartEditorDlg::TChartEditorDlg(QWidget* parent) : QDialog(parent) {
     SeriesTransparency->setRange(0, 100);
     SeriesTransparency->setSuffix(QStringLiteral(" %"));
     MarksVisible = Named(new QCheckBox(QStringLiteral("Marks visible"), seriesPage), "MarksVisible");
-    MarksTransparent = Named(new QCheckBox(QStringLiteral("Transparent marks"), seriesPage), "MarksTransparent");
+    MarksTransparent =
+        Named(new QCheckBox(QStringLiteral("Transparent marks"), seriesPage), "MarksTransparent");
     MarksFont = Named(new QPushButton(QStringLiteral("Font..."), seriesPage), "MarksFont");
     seriesForm->addRow(QStringLiteral("Series:"), SeriesChoice);
     seriesForm->addRow(QString(), SeriesActive);
@@ -215,8 +216,9 @@ void TChartEditorDlg::loadSeries() {
     if (!chart_)
         return;
     const ChartSeries* series = currentSeries();
-    for (QWidget* w : std::initializer_list<QWidget*>{SeriesActive, SeriesColor, ColorEachPoint, SeriesTransparency,
-                                                      MarksVisible, MarksTransparent, MarksFont})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{SeriesActive, SeriesColor, ColorEachPoint, SeriesTransparency,
+                                         MarksVisible, MarksTransparent, MarksFont})
         w->setEnabled(series != nullptr);
     if (!series)
         return;

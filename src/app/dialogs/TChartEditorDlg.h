@@ -19,7 +19,7 @@ class QTabWidget;
 // chart at once; Cancel puts the chart back as it was when the editor opened.
 class TChartEditorDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TChartEditorDlg(QWidget* parent = nullptr);
 
     // Edits `chart` under the caption `title`; `changed` redraws it. True when the user kept the changes.
@@ -55,7 +55,7 @@ public:
     QCheckBox* MarksTransparent;
     QPushButton* MarksFont;
 
-private:
+  private:
     void load();
     void loadAxis();
     void loadSeries();

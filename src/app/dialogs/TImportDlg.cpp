@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString kTableFilter = QStringLiteral(
-    "Fichiers CSV ou texte (*.csv *.txt *.tsv *.tab);;Tous les fichiers (*)");
+const QString kTableFilter =
+    QStringLiteral("Fichiers CSV ou texte (*.csv *.txt *.tsv *.tab);;Tous les fichiers (*)");
 
 } // namespace
 
@@ -23,9 +23,10 @@ TImportDlg::TImportDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Importer des données"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        QStringLiteral("Un nouveau projet est créé à partir de fichiers CSV ou de texte délimité par des "
-                       "tabulations (UTF-8 ou Windows-1252). Seuls les énoncés sont obligatoires ; sans fichier "
-                       "des participants, ce sont ceux du fichier des tris."),
+        QStringLiteral(
+            "Un nouveau projet est créé à partir de fichiers CSV ou de texte délimité par des "
+            "tabulations (UTF-8 ou Windows-1252). Seuls les énoncés sont obligatoires ; sans fichier "
+            "des participants, ce sont ceux du fichier des tris."),
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -45,11 +46,13 @@ TImportDlg::TImportDlg(QWidget* parent) : QDialog(parent) {
         form->addRow(label, row);
         return edit;
     };
-    StatementsFile = field("StatementsFile", QStringLiteral("Énoncés :"), QStringLiteral("Fichier des énoncés"));
-    ParticipantsFile =
-        field("ParticipantsFile", QStringLiteral("Participants :"), QStringLiteral("Fichier des participants"));
+    StatementsFile =
+        field("StatementsFile", QStringLiteral("Énoncés :"), QStringLiteral("Fichier des énoncés"));
+    ParticipantsFile = field("ParticipantsFile", QStringLiteral("Participants :"),
+                             QStringLiteral("Fichier des participants"));
     SortsFile = field("SortsFile", QStringLiteral("Tris :"), QStringLiteral("Fichier des tris"));
-    RatingsFile = field("RatingsFile", QStringLiteral("Évaluations :"), QStringLiteral("Fichier des évaluations"));
+    RatingsFile =
+        field("RatingsFile", QStringLiteral("Évaluations :"), QStringLiteral("Fichier des évaluations"));
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

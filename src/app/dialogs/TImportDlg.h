@@ -13,7 +13,7 @@ class QPushButton;
 // enabled once they are named.
 class TImportDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TImportDlg(QWidget* parent = nullptr);
 
     ImportPaths Paths() const;
@@ -24,6 +24,6 @@ public:
     QLineEdit* RatingsFile;
     QPushButton* OkBtn;
 
-private:
+  private:
     void browse(QLineEdit* field, const QString& caption);
 };

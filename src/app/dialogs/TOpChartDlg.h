@@ -33,7 +33,7 @@ struct ChartOptionsTarget {
 // again at start-up and when a project is opened.
 class TOpChartDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     TOpChartDlg(const QString& optionsFile, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     // The window tells the dialog where its charts are.
@@ -78,18 +78,18 @@ public:
     // The values the controls hold.
     ChartSettings Settings() const;
 
-public slots:
+  public slots:
     void BubbleSizeChange(int value);
     void ChangeMarksFontClick();
     void Button1Click();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-public:
+  public:
     void done(int result) override;
 
-private:
+  private:
     void showSettings(const ChartSettings& settings);
     ChartOptionsTarget target() const;
     int seriesIndex() const { return k_; }

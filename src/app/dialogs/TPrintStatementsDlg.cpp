@@ -55,7 +55,8 @@ TPrintStatementsDlg::TPrintStatementsDlg(const Study& study, UserDialogs& dialog
     CutMarks = new QCheckBox(QStringLiteral("Imprimer les marques de coupe"), this);
     Name(CutMarks, QStringLiteral("CutMarks"), QStringLiteral("Imprimer les marques de coupe"));
     CutMarks->setChecked(true);
-    NbCopies = makeSpinBox(this, QStringLiteral("NbCopies"), QStringLiteral("Nombre de copies:"), 1, kCardCopiesMaximum, 1);
+    NbCopies = makeSpinBox(this, QStringLiteral("NbCopies"), QStringLiteral("Nombre de copies:"), 1,
+                           kCardCopiesMaximum, 1);
     isCollate = new QCheckBox(QStringLiteral("Assembler les pages"), this);
     Name(isCollate, QStringLiteral("isCollate"), QStringLiteral("Assembler les pages"));
     isCollate->setChecked(true);

@@ -16,7 +16,7 @@ class UserDialogs;
 // the business-card sheet. Created once with the main window; the controls keep their values between uses.
 class TPrintStatementsDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     TPrintStatementsDlg(const Study& study, UserDialogs& dialogs, QWidget* parent = nullptr);
 
     // The printer of the card jobs, kept with the dialog: a real printer or a PDF file.
@@ -35,14 +35,14 @@ public:
     QPushButton* OkBtn;
     QPushButton* CancelBtn;
 
-public slots:
+  public slots:
     void OkBtnClick();
     void PrinterNameClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormActivate();
 
     const Study& study_;

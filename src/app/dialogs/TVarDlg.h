@@ -9,7 +9,7 @@ class QSpinBox;
 // "Scores": the rating variables, one name per line, and the rating range common to all of them.
 class TVarDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TVarDlg(QWidget* parent = nullptr);
 
     void SetVariables(const QStringList& names, int minimum, int maximum);
@@ -22,7 +22,7 @@ public:
     QSpinBox* MinValue;
     QSpinBox* MaxValue;
 
-public slots:
+  public slots:
     void BitBtn1Click(); // OK
     void BitBtn2Click(); // Cancel
     // Each keeps Minimum below Maximum, moving the other box when needed.

@@ -2,6 +2,7 @@
 
 #include "AnalysisState.h"
 #include "ClusterTableDelegate.h"
+#include "ClusterTableStyle.h"
 #include "Controls.h"
 #include "GridClipboard.h"
 #include "GridView.h"
@@ -10,7 +11,7 @@
 #include "PageContext.h"
 #include "ShownTable.h"
 #include "Study.h"
-#include "ClusterTableStyle.h"
+#include "TableColumns.h"
 #include "TableOutputController.h"
 
 #include <QApplication>
@@ -72,7 +73,8 @@ ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget*
     layout->addStretch(0); // keeps the buttons at the top while the table is hidden
 
     connect(RunCluster, &QPushButton::clicked, this, &ClusterPage::RunClusterClick);
-    connect(NbCluster, &QSpinBox::valueChanged, this, [this](int value) { context_.flow.SetClusterCount(value); });
+    connect(NbCluster, &QSpinBox::valueChanged, this,
+            [this](int value) { context_.flow.SetClusterCount(value); });
     // The export keeps the table's bands, bold mean rows and lines where the format can show them.
     connect(SaveGroupementBtn, &QPushButton::clicked, this, [&context] {
         context.pageDialogs.tables.Export(context.study.CGrid, ClusterTableStyler(context.study));
@@ -87,7 +89,8 @@ void ClusterPage::ApplyAccess(const PageAccess& access) {
 }
 
 void ClusterPage::UpdateData() {
-    ShowClusterCount(context_.study.NbCluster, std::max(context_.study.NbClusterMax, context_.study.NbCluster));
+    ShowClusterCount(context_.study.NbCluster,
+                     std::max(context_.study.NbClusterMax, context_.study.NbCluster));
     // The exports come with a cut; a new project has none.
     SaveGroupementBtn->setEnabled(context_.study.ClusterTablePresent);
     PrintGroupementBtn->setEnabled(context_.study.ClusterTablePresent);
@@ -109,7 +112,7 @@ void ClusterPage::ShowCut() {
     // A run fits the columns and, once, the rows; a later cut only adds and removes mean rows, which the
     // table fits as they come.
     if (analysis_.FitClusterRows) {
-        FixGrid(CGrid, 1);
+        FixGrid(CGrid, ClusterTableColumn::kText);
         analysis_.FitClusterRows = false;
     }
     SaveGroupementBtn->setEnabled(true);
@@ -119,7 +122,7 @@ void ClusterPage::ShowCut() {
 // Resizing the statements column by hand fits the rows to the new width, once the drag has settled. The
 // widths the table gives itself (a cut, a resized window) fit the rows already.
 void ClusterPage::CGridColumnSize(int column) {
-    if (column != 1 || fittingRows_ || QApplication::mouseButtons() == Qt::NoButton)
+    if (column != ClusterTableColumn::kText || fittingRows_ || QApplication::mouseButtons() == Qt::NoButton)
         return;
     fittingRows_ = true;
     QTimer::singleShot(0, this, [this] {

@@ -13,8 +13,8 @@
 #include "MapComputation.h"
 #include "PageContext.h"
 #include "Study.h"
-#include "TableOutputController.h"
 #include "TKnob.h"
+#include "TableOutputController.h"
 #include "VideoRecording.h"
 #include "VisualiserCharts.h"
 #include "dialogs/TChartEditorDlg.h"
@@ -120,9 +120,12 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
     chartOutput = new ChartOutputController(this, context_.dialogs, [this] { return CurrentChart(); });
     for (int i = 0; i < 3; ++i) {
         QPushButton* copy = CopyButtons[i];
-        connect(copy, &QPushButton::clicked, chartOutput, [this, copy] { chartOutput->CopyChart1Click(copy); });
-        connect(SaveChartButtons[i], &QPushButton::clicked, chartOutput, &ChartOutputController::SaveChart1Click);
-        connect(PrintChartButtons[i], &QPushButton::clicked, chartOutput, &ChartOutputController::PrintChart1Click);
+        connect(copy, &QPushButton::clicked, chartOutput,
+                [this, copy] { chartOutput->CopyChart1Click(copy); });
+        connect(SaveChartButtons[i], &QPushButton::clicked, chartOutput,
+                &ChartOutputController::SaveChart1Click);
+        connect(PrintChartButtons[i], &QPushButton::clicked, chartOutput,
+                &ChartOutputController::PrintChart1Click);
     }
     video = new VideoRecording(this, context_.dialogs, context_.study.TempDir);
     connect(VideoBtn, &QPushButton::clicked, this, &DisplayPage::VideoBtnClick);
@@ -154,7 +157,8 @@ void DisplayPage::ShowFrequencies() {
 }
 
 QWidget* DisplayPage::buildPage(int i) {
-    const QString charts[3] = {QStringLiteral("BarChart"), QStringLiteral("Chart2"), QStringLiteral("Chart3")};
+    const QString charts[3] = {QStringLiteral("BarChart"), QStringLiteral("Chart2"),
+                               QStringLiteral("Chart3")};
     const QString chartNames[3] = {QStringLiteral("Fréquences"), QStringLiteral("Carte 2-D"),
                                    QStringLiteral("Carte 3-D")};
     const QString editNames[3] = {QStringLiteral("ElGraphicButton5"), QStringLiteral("ElGraphicButton4"),
@@ -166,10 +170,11 @@ QWidget* DisplayPage::buildPage(int i) {
     VarLists[i]->setMinimumWidth(180);
     VarLists[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     EditButtons[i] = MakeButton(page, editNames[i], QStringLiteral("Edit chart"));
-    SaveButtons[i] = MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i]),
-                                QStringLiteral("Exporter..."), QStringLiteral("Exporter le tableau des grappes"));
-    PrintButtons[i] = MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i] - 1),
-                                 QStringLiteral("Imprimer"));
+    SaveButtons[i] =
+        MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i]), QStringLiteral("Exporter..."),
+                   QStringLiteral("Exporter le tableau des grappes"));
+    PrintButtons[i] =
+        MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i] - 1), QStringLiteral("Imprimer"));
     auto* chart = new ChartView(page);
     Name(chart, charts[i], chartNames[i]);
     Charts[i] = chart;
@@ -182,10 +187,12 @@ QWidget* DisplayPage::buildPage(int i) {
     layout->setContentsMargins(4, 4, 4, 4);
     if (i > 0) {
         const QString suffix = i == 1 ? QStringLiteral("2D") : QStringLiteral("3D");
-        QToolButton* bubbles = MakeToggle(page, QStringLiteral("isBubble") + suffix, QStringLiteral("Bubble plot"));
+        QToolButton* bubbles =
+            MakeToggle(page, QStringLiteral("isBubble") + suffix, QStringLiteral("Bubble plot"));
         bubbles->setChecked(true);
         (i == 1 ? isBubble2D : isBubble3D) = bubbles;
-        QToolButton* links = MakeToggle(page, QStringLiteral("ShowLinks") + suffix, QStringLiteral("Show links"));
+        QToolButton* links =
+            MakeToggle(page, QStringLiteral("ShowLinks") + suffix, QStringLiteral("Show links"));
         links->setVisible(false);
         ShowLinks[i - 1] = links;
         TKnob* knob = new TKnob(page);
@@ -200,7 +207,8 @@ QWidget* DisplayPage::buildPage(int i) {
     bar->addStretch(1);
     const QString chartNumber = QString::number(i + 1);
     if (i == 2) {
-        VideoBtn = MakeButton(page, QStringLiteral("VideoBtn"), QString(), QStringLiteral("Start/Stop video recording"));
+        VideoBtn = MakeButton(page, QStringLiteral("VideoBtn"), QString(),
+                              QStringLiteral("Start/Stop video recording"));
         VideoBtn->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
         VideoBtn->setCheckable(true);
         VideoBtn->setEnabled(false);
@@ -210,8 +218,9 @@ QWidget* DisplayPage::buildPage(int i) {
                                 QStringLiteral("Copy to clipboard"));
     SaveChartButtons[i] = MakeButton(page, QStringLiteral("SaveChart") + chartNumber, QStringLiteral("Save"),
                                      QStringLiteral("Save to file"));
-    PrintChartButtons[i] = MakeButton(page, i == 1 ? QStringLiteral("Printchart2") : QStringLiteral("PrintChart") + chartNumber,
-                                      QStringLiteral("Print"), QStringLiteral("Print "));
+    PrintChartButtons[i] =
+        MakeButton(page, i == 1 ? QStringLiteral("Printchart2") : QStringLiteral("PrintChart") + chartNumber,
+                   QStringLiteral("Print"), QStringLiteral("Print "));
     for (QPushButton* b : {CopyButtons[i], SaveChartButtons[i], PrintChartButtons[i]})
         bar->addWidget(b);
     bar->addSpacing(12);

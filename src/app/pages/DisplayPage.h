@@ -26,7 +26,7 @@ struct PageContext;
 // "Carte 3-D"). A map is computed the first time its sub-page is shown after the clusters changed.
 class DisplayPage : public NotebookPage {
     Q_OBJECT
-public:
+  public:
     DisplayPage(PageContext& context, AnalysisState& analysis, QWidget* parent = nullptr);
     // A recording under way stops without being offered; the caption comes back.
     ~DisplayPage() override;
@@ -47,7 +47,7 @@ public:
     // Entering the page: the variable lists from the adjusted table, item 0 chosen, and the bar chart.
     void EnterPage(const QStringList& variables);
 
-public slots:
+  public slots:
     void ShowBarchart();
     void Notebook2Change(int index);
     void ComputeMDS2();
@@ -71,7 +71,7 @@ public slots:
     void Chart3MouseUp(QMouseEvent* event);
     void VideoBtnClick();
 
-private:
+  private:
     QWidget* buildPage(int index);
     QLayout* buildViewBar(QWidget* page);
     void editChart(ChartView* chart, const QString& title);
@@ -92,11 +92,11 @@ private:
     ChartView* BarChart;
     ChartView* Chart2;
     ChartView* Chart3;
-    std::array<ChartView*, 3> Charts{};         // BarChart, Chart2, Chart3
-    std::array<QPushButton*, 3> SaveButtons{};  // SpeedButton12, SpeedButton10, SpeedButton8
-    std::array<QPushButton*, 3> PrintButtons{}; // SpeedButton11, SpeedButton9, SpeedButton7
-    std::array<QPushButton*, 3> EditButtons{};  // ElGraphicButton5, ElGraphicButton4, ElGraphicButton1
-    std::array<QPushButton*, 3> CopyButtons{};  // CopyChart1 .. CopyChart3
+    std::array<ChartView*, 3> Charts{};              // BarChart, Chart2, Chart3
+    std::array<QPushButton*, 3> SaveButtons{};       // SpeedButton12, SpeedButton10, SpeedButton8
+    std::array<QPushButton*, 3> PrintButtons{};      // SpeedButton11, SpeedButton9, SpeedButton7
+    std::array<QPushButton*, 3> EditButtons{};       // ElGraphicButton5, ElGraphicButton4, ElGraphicButton1
+    std::array<QPushButton*, 3> CopyButtons{};       // CopyChart1 .. CopyChart3
     std::array<QPushButton*, 3> SaveChartButtons{};  // SaveChart1 .. SaveChart3
     std::array<QPushButton*, 3> PrintChartButtons{}; // PrintChart1, Printchart2, PrintChart3
     ChartOutputController* chartOutput = nullptr;
@@ -117,5 +117,4 @@ private:
     QToolButton* BaseLine;
     QPushButton* VideoBtn;
     QTimer* Timer1;
-
 };

@@ -5,9 +5,11 @@
 #include "GridModel.h"
 #include "GridView.h"
 #include "PageContext.h"
-#include "ShownTable.h"
 #include "Participants.h"
+#include "ShownTable.h"
 #include "Study.h"
+#include "StudyLimits.h"
+#include "TableColumns.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -21,6 +23,14 @@ constexpr int kRowHeight = 30;
 constexpr int kFirstRowTop = 40;
 constexpr int kColumnLeft[2] = {10, 380};
 
+// The name and every grouping variable a participant may have.
+QSet<int> editableParticipantColumns() {
+    QSet<int> columns{ParticipantColumn::kName};
+    for (int i = 0; i < kMaxGroupVariables; ++i)
+        columns.insert(ParticipantColumn::kFirstGroup + i);
+    return columns;
+}
+
 QRect boxRect(int index) {
     const int column = index / 3;
     const int row = index % 3;
@@ -28,7 +38,8 @@ QRect boxRect(int index) {
 }
 } // namespace
 
-ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
+ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent)
+    : NotebookPage(parent), context_(context) {
     setObjectName(QStringLiteral("ParticipantsPage"));
     auto* panel = new QWidget(this);
     panel->setMinimumHeight(kFirstRowTop + 3 * kRowHeight + 8);
@@ -44,8 +55,9 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent) : Note
         const QString suffix = i == 0 ? QString() : QString::number(i + 1);
         GroupLabels[i] = MakeLabel(panel, QStringLiteral("GroupLabel%1").arg(i + 1),
                                    i == 0 ? QStringLiteral("Groupe:") : QString());
-        GroupBoxes[i] = MakeChoice(panel, QStringLiteral("GroupS") + suffix,
-                                   i == 0 ? QStringLiteral("Groupe") : QStringLiteral("Groupe %1").arg(i + 1), true);
+        GroupBoxes[i] =
+            MakeChoice(panel, QStringLiteral("GroupS") + suffix,
+                       i == 0 ? QStringLiteral("Groupe") : QStringLiteral("Groupe %1").arg(i + 1), true);
         const QRect rect = boxRect(i);
         GroupBoxes[i]->setGeometry(rect);
         GroupLabels[i]->setGeometry(rect.left() - kLabelWidth, rect.top(), kLabelWidth - 6, 23);
@@ -65,14 +77,14 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent) : Note
 
     UGrid = new GridView(QStringLiteral("UGrid"), &context.study.UGrid, this);
     ShowChangesOf(context.editor, StudyTable::Participants, UGrid);
-    UGrid->gridModel()->SetColumnAlignment(0, Qt::AlignCenter);
-    UGrid->gridModel()->SetEditable({1, 2, 3, 4, 5, 6, 7}, [this](int col, int row, const QString& text) {
-        return UGridEditingDone(col, row, text);
-    });
+    UGrid->gridModel()->SetColumnAlignment(ParticipantColumn::kNumber, Qt::AlignCenter);
+    UGrid->gridModel()->SetEditable(
+        editableParticipantColumns(),
+        [this](int col, int row, const QString& text) { return UGridEditingDone(col, row, text); });
     UGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    UGrid->setColumnWidth(0, 30);
-    UGrid->setColumnWidth(1, 313);
-    UGrid->setColumnWidth(2, 288);
+    UGrid->setColumnWidth(ParticipantColumn::kNumber, 30);
+    UGrid->setColumnWidth(ParticipantColumn::kName, 313);
+    UGrid->setColumnWidth(ParticipantColumn::kFirstGroup, 288);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(panel);
@@ -138,7 +150,7 @@ void ParticipantsPage::LessBtnClick() {
 void ParticipantsPage::UpdateData() {
     for (int i = 1; i < 6; ++i)
         if (i < context_.study.GroupVarCount)
-            GroupLabels[i]->setText(context_.study.UGrid.Cells(i + 2, 0));
+            GroupLabels[i]->setText(context_.study.UGrid.Cells(ParticipantColumn::kFirstGroup + i, 0));
 }
 
 bool ParticipantsPage::eventFilter(QObject* watched, QEvent* event) {

@@ -4,11 +4,12 @@
 #include "GridModel.h"
 #include "GridView.h"
 #include "PageContext.h"
-#include "ShownTable.h"
 #include "Ratings.h"
 #include "RatingsDelegate.h"
-#include "StudyLimits.h"
+#include "ShownTable.h"
 #include "Study.h"
+#include "StudyLimits.h"
+#include "TableColumns.h"
 #include "TableOutputController.h"
 #include "UserList.h"
 #include "dialogs/TVarDlg.h"
@@ -40,11 +41,11 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : NotebookPage(p
     ZGrid = new GridView(QStringLiteral("ZGrid"), &context.study.ZGrid, this);
     ShowChangesOf(context.editor, StudyTable::Ratings, ZGrid);
     GridModel* model = ZGrid->gridModel();
-    model->SetColumnBackground(0, kCream);
-    model->SetColumnBackground(1, kCream);
+    model->SetColumnBackground(RatingColumn::kParticipant, kCream);
+    model->SetColumnBackground(RatingColumn::kStatement, kCream);
     // Every column a project may hold is a rating column.
     QSet<int> ratingColumns;
-    for (int c = 2; c < kMaxRatingVariables + 2; ++c) {
+    for (int c = RatingColumn::kFirstRating; c < RatingColumn::kFirstRating + kMaxRatingVariables; ++c) {
         model->SetColumnAlignment(c, Qt::AlignCenter);
         ratingColumns.insert(c);
     }
@@ -56,7 +57,7 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : NotebookPage(p
     });
     filter_ = new QSortFilterProxyModel(this);
     filter_->setSourceModel(model);
-    filter_->setFilterKeyColumn(0);
+    filter_->setFilterKeyColumn(RatingColumn::kParticipant);
     ZGrid->setModel(filter_);
     ZGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
     ZGrid->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
@@ -120,8 +121,8 @@ void RatingsPage::NameList2Change() {
         filter_->setFilterRegularExpression(QRegularExpression());
         return;
     }
-    filter_->setFilterRegularExpression(
-        QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(NameList2->currentText()))));
+    filter_->setFilterRegularExpression(QRegularExpression(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(NameList2->currentText()))));
 }
 
 void RatingsPage::SpeedButton1Click() {
@@ -141,7 +142,8 @@ void RatingsPage::pasteRatings() {
     const QModelIndex start = ZGrid->currentIndex();
     if (!start.isValid() || start.column() < 2)
         return;
-    const QStringList lines = QApplication::clipboard()->text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    const QStringList lines =
+        QApplication::clipboard()->text().split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     {
         const QScopedValueRollback<bool> onePaste(pasting_, true);
         for (int i = 0; i < lines.size() && start.row() + i < filter_->rowCount(); ++i) {
@@ -156,6 +158,6 @@ void RatingsPage::pasteRatings() {
 }
 
 void RatingsPage::fitTable() {
-    FixGrid(ZGrid, 1, false);
-    ZGrid->resizeColumnToContents(0);
+    FixGrid(ZGrid, RatingColumn::kStatement, false);
+    ZGrid->resizeColumnToContents(RatingColumn::kParticipant);
 }

@@ -8,6 +8,7 @@
 #include "ShownTable.h"
 #include "Sorts.h"
 #include "Study.h"
+#include "TableColumns.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -27,11 +28,11 @@ SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(paren
     DeletePBtn = MakeButton(this, QStringLiteral("DeletePBtn"), QStringLiteral("Effacer"));
     PGrid = new GridView(QStringLiteral("PGrid"), &context.study.PGrid, this);
     ShowChangesOf(context.editor, StudyTable::Sorts, PGrid);
-    PGrid->gridModel()->SetColumnAlignment(0, Qt::AlignCenter);
-    PGrid->setColumnWidth(0, 30);
-    PGrid->setColumnWidth(1, 313);
-    PGrid->setColumnWidth(2, 288);
-    PGrid->SetFillColumn(2, true);
+    PGrid->gridModel()->SetColumnAlignment(SortColumn::kNumber, Qt::AlignCenter);
+    PGrid->setColumnWidth(SortColumn::kNumber, 30);
+    PGrid->setColumnWidth(SortColumn::kParticipant, 313);
+    PGrid->setColumnWidth(SortColumn::kPiles, 288);
+    PGrid->SetFillColumn(SortColumn::kPiles, true);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -71,7 +72,8 @@ void SortsPage::ShowParticipants(const QStringList& names) {
 }
 
 bool SortsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Memo2 && event->type() == QEvent::KeyPress && !Memo2KeyPress(static_cast<QKeyEvent*>(event)))
+    if (watched == Memo2 && event->type() == QEvent::KeyPress &&
+        !Memo2KeyPress(static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
 }
@@ -111,11 +113,12 @@ void SortsPage::DeletePBtnClick() {
 void SortsPage::PGridDblClickCell(const QModelIndex& index) {
     const int row = index.row() + 1;
     const Grid& grid = context_.study.PGrid;
-    const int choice = NameList->findText(grid.Cells(1, row), Qt::MatchFixedString); // without regard to case
+    const int choice = NameList->findText(grid.Cells(SortColumn::kParticipant, row),
+                                          Qt::MatchFixedString); // without regard to case
     if (choice < 0)
         return;
     NameList->setCurrentIndex(choice);
-    QString piles = grid.Cells(2, row);
+    QString piles = grid.Cells(SortColumn::kPiles, row);
     Memo2->setPlainText(piles.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     emit entryChanged();
 }

@@ -10,6 +10,7 @@
 #include "StatementRemoval.h"
 #include "Statements.h"
 #include "Study.h"
+#include "TableColumns.h"
 #include "TableOutputController.h"
 #include "dialogs/TPrintStatementsDlg.h"
 
@@ -17,7 +18,8 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 
-StatementsPage::StatementsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
+StatementsPage::StatementsPage(PageContext& context, QWidget* parent)
+    : NotebookPage(parent), context_(context) {
     setObjectName(QStringLiteral("StatementsPage"));
     SMemo = new QPlainTextEdit(this);
     Name(SMemo, QStringLiteral("SMemo"), QStringLiteral("Énoncé"));
@@ -30,15 +32,16 @@ StatementsPage::StatementsPage(PageContext& context, QWidget* parent) : Notebook
     SaveEnoncesBtn = MakeButton(this, QStringLiteral("SaveEnoncesBtn"), QStringLiteral("Exporter..."),
                                 QStringLiteral("Exporter le tableau des énoncés"));
     SGrid = new GridView(QStringLiteral("SGrid"), &context.study.SGrid, this);
-    SGrid->gridModel()->SetColumnAlignment(0, Qt::AlignCenter);
+    SGrid->gridModel()->SetColumnAlignment(StatementColumn::kNumber, Qt::AlignCenter);
     ShowChangesOf(context.editor, StudyTable::Statements, SGrid);
-    SGrid->gridModel()->SetEditable(
-        {1}, [this](int col, int row, const QString& text) { return SGridEditingDone(col, row, text); });
-    SGrid->setItemDelegateForColumn(1, new MultiLineDelegate(SGrid));
+    SGrid->gridModel()->SetEditable({StatementColumn::kText}, [this](int col, int row, const QString& text) {
+        return SGridEditingDone(col, row, text);
+    });
+    SGrid->setItemDelegateForColumn(StatementColumn::kText, new MultiLineDelegate(SGrid));
     SGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    SGrid->setColumnWidth(0, 30);
-    SGrid->setColumnWidth(1, 742);
-    SGrid->SetFillColumn(1, true);
+    SGrid->setColumnWidth(StatementColumn::kNumber, 30);
+    SGrid->setColumnWidth(StatementColumn::kText, 742);
+    SGrid->SetFillColumn(StatementColumn::kText, true);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -53,7 +56,8 @@ StatementsPage::StatementsPage(PageContext& context, QWidget* parent) : Notebook
 
     connect(AddSBtn, &QPushButton::clicked, this, &StatementsPage::AddSBtnClick);
     connect(DeleteSBtn, &QPushButton::clicked, this, &StatementsPage::DeleteSBtnClick);
-    connect(PrintBtn, &QPushButton::clicked, this, [&context] { context.pageDialogs.printStatements.exec(); });
+    connect(PrintBtn, &QPushButton::clicked, this,
+            [&context] { context.pageDialogs.printStatements.exec(); });
     connect(SaveEnoncesBtn, &QPushButton::clicked, this,
             [&context] { context.pageDialogs.tables.Export(context.study.SGrid); });
     connect(SMemo, &QPlainTextEdit::textChanged, this, &NotebookPage::entryChanged);

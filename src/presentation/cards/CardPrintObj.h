@@ -36,7 +36,7 @@ struct CardTextFit {
 // down at which it fits, with cut marks, copies and collation. A printer gets one job per collated deck or,
 // uncollated, one job per page that it repeats itself; a PDF file gets every copy inside it.
 class CardPrintObj {
-public:
+  public:
     static constexpr int kLargestPointSize = 14;
     // Smaller is unreadable on paper; a text that does not fit at this size is clipped to its card.
     static constexpr int kSmallestPointSize = 4;
@@ -52,7 +52,7 @@ public:
     int PageCount() const;
     CardTextFit FitText(const QString& text) const;
 
-private:
+  private:
     void printPage(QPainter& painter, int page);
     void printCard(QPainter& painter, int card);
     void drawCutMarks(QPainter& painter);

@@ -8,7 +8,8 @@ namespace {
 QFont VerdanaPixels(int pixels, bool bold) {
     QFont font;
     // Verdana where it is installed, else the nearest sans face.
-    font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    font.setFamilies(
+        {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

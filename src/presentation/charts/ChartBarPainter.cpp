@@ -34,7 +34,8 @@ QBrush BarFill(const QColor& color, const QRectF& bar, const ChartPointer& look)
 
 } // namespace
 
-void PaintBarSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout, int band, int bands) {
+void PaintBarSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout, int band,
+                    int bands) {
     if (layout.Is3D() || bands <= 0)
         return;
     const QRectF plot = layout.PlotRect().intersected(layout.Bounds());
@@ -49,7 +50,8 @@ void PaintBarSeries(QPainter& painter, const ChartSeries& series, const ChartLay
         end = layout.ToPixel(p.x, row);
         const double top = from.y() - rowHeight * kBarShare / 2 + band * thickness;
         end.setY(top + thickness / 2);
-        return QRectF(QPointF(std::min(from.x(), end.x()), top), QPointF(std::max(from.x(), end.x()), top + thickness))
+        return QRectF(QPointF(std::min(from.x(), end.x()), top),
+                      QPointF(std::max(from.x(), end.x()), top + thickness))
             .intersected(plot);
     };
 

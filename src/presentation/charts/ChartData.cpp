@@ -12,7 +12,7 @@ int AlphaOfTransparency(int transparencyPercent) {
 
 QColor PointColor(const ChartSeries& series, int index) {
     const ChartPoint& point = series.points[static_cast<std::size_t>(index)];
-    QColor color = point.color.isValid() ? point.color
+    QColor color = point.color.isValid()   ? point.color
                    : series.colorEachPoint ? PaletteColor(index)
                                            : series.color;
     color.setAlpha(color.alpha() * AlphaOfTransparency(series.transparency) / 255);
@@ -34,8 +34,9 @@ DataSpans CollectDataSpans(const ChartModel& model) {
             continue;
         }
         const bool bubble = IsBubble(series);
-        const double pointerHalf =
-            !bubble && series.pointer.visible ? std::max(series.pointer.width, series.pointer.height) / 2.0 : 0.0;
+        const double pointerHalf = !bubble && series.pointer.visible
+                                       ? std::max(series.pointer.width, series.pointer.height) / 2.0
+                                       : 0.0;
         for (const ChartPoint& p : series.points) {
             if (p.null)
                 continue;

@@ -160,7 +160,8 @@ void ChartLayout::place2D(const ChartModel& model, const DataSpans& spans, const
     }
 
     // The horizontal axis: its labels stick out at the ends, the bars' marks beyond the longest bar.
-    const double barMarks = spans.hasBars && model.bottom.automatic ? MarksBeyondBars(model, device, pixel_) : 0.0;
+    const double barMarks =
+        spans.hasBars && model.bottom.automatic ? MarksBeyondBars(model, device, pixel_) : 0.0;
     const auto endOverhangs = [&](double width, double& before, double& after) {
         before = after = 0.0;
         if (!bottomAxis_.shown || bottomAxis_.ticks.empty())
@@ -168,8 +169,10 @@ void ChartLayout::place2D(const ChartModel& model, const DataSpans& spans, const
         const double scale = width / (bottom_.maximum - bottom_.minimum);
         const AxisTick& first = bottomAxis_.ticks.front();
         const AxisTick& last = bottomAxis_.ticks.back();
-        const double firstInside = std::fabs(first.value - (bottomInverted_ ? bottom_.maximum : bottom_.minimum)) * scale;
-        const double lastInside = std::fabs((bottomInverted_ ? bottom_.minimum : bottom_.maximum) - last.value) * scale;
+        const double firstInside =
+            std::fabs(first.value - (bottomInverted_ ? bottom_.maximum : bottom_.minimum)) * scale;
+        const double lastInside =
+            std::fabs((bottomInverted_ ? bottom_.minimum : bottom_.maximum) - last.value) * scale;
         before = std::max(0.0, bottomMetrics.horizontalAdvance(first.label) / 2 - firstInside);
         after = std::max(0.0, bottomMetrics.horizontalAdvance(last.label) / 2 - lastInside);
         if (bottomInverted_)
@@ -200,7 +203,8 @@ void ChartLayout::place2D(const ChartModel& model, const DataSpans& spans, const
     if (leftTitle.height > 0)
         leftAxis_.titleRect = QRectF(area.left(), plot_.top(), leftTitle.height, plot_.height());
     if (bottomTitle.height > 0)
-        bottomAxis_.titleRect = QRectF(plot_.left(), area.bottom() - bottomTitle.height, plot_.width(), bottomTitle.height);
+        bottomAxis_.titleRect =
+            QRectF(plot_.left(), area.bottom() - bottomTitle.height, plot_.width(), bottomTitle.height);
 }
 
 QPointF ChartLayout::ToPixel(double x, double y) const {

@@ -16,7 +16,7 @@ enum class MarkSide {
 
 // Draws the marks of one series: the texts, with their box when it has a background or a frame.
 class MarkPainter {
-public:
+  public:
     // Sets the painter's font and pen for the marks; `pixel` is one 96-dpi pixel on the device.
     MarkPainter(QPainter& painter, const ChartMarks& marks, double pixel);
 
@@ -24,7 +24,7 @@ public:
     double Gap() const { return gap_; }
     void Draw(const QString& text, const QPointF& anchor, MarkSide side);
 
-private:
+  private:
     QPainter& painter_;
     const ChartMarks& marks_;
     QFontMetricsF metrics_;

@@ -52,10 +52,10 @@ struct ChartAxis {
 // The labels drawn beside each point.
 struct ChartMarks {
     bool visible = true;
-    bool transparent = true;        // no background box
-    QColor background = Qt::white;  // the box when not transparent
-    bool frameVisible = false;      // a thin frame around the box
-    int gap = 0;                    // pixels between the pointer's top and the label
+    bool transparent = true;       // no background box
+    QColor background = Qt::white; // the box when not transparent
+    bool frameVisible = false;     // a thin frame around the box
+    int gap = 0;                   // pixels between the pointer's top and the label
     QFont font;
     QColor color = Qt::black;
     // Clipped to the plot area (the 3-D walls' inside) rather than the whole chart.
@@ -65,7 +65,7 @@ struct ChartMarks {
 struct ChartPointer {
     bool visible = true;
     PointerStyle style = PointerStyle::Rectangle;
-    int width = 6;  // pixels across a point's pointer (a bubble's size comes from its radius)
+    int width = 6; // pixels across a point's pointer (a bubble's size comes from its radius)
     int height = 6;
     bool dark3D = true;    // shaded as a lit solid rather than flat
     bool gradient = false; // a diagonal gradient from the point's colour to white

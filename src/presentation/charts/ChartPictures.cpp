@@ -1,16 +1,16 @@
 #include "ChartPictures.h"
 
-#include "ChartRenderer.h"
 #include "ChartMetafileApi.h"
+#include "ChartRenderer.h"
 
+#include "AtomicFile.h"
+#include "ReplaceQuestion.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include "AtomicFile.h"
-#include "ReplaceQuestion.h"
 
 #include <QBuffer>
 #include <QSvgGenerator>
@@ -126,7 +126,8 @@ void WriteChartFile(const ChartModel& model, QSize size, ChartFileFormat format,
     }
 }
 
-QString SaveChartToDisk(const ChartModel& model, QSize size, ChartFileChooser& chooser, UserDialogs& dialogs) {
+QString SaveChartToDisk(const ChartModel& model, QSize size, ChartFileChooser& chooser,
+                        UserDialogs& dialogs) {
     const std::optional<ChartFileChoice> choice = chooser.Choose();
     if (!choice || choice->path.isEmpty())
         return {};

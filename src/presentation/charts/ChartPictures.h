@@ -28,7 +28,7 @@ struct ChartFileChoice {
 
 // The chart save dialog. nullopt when cancelled.
 class ChartFileChooser {
-public:
+  public:
     virtual ~ChartFileChooser() = default;
     virtual std::optional<ChartFileChoice> Choose() = 0;
 };

@@ -44,8 +44,7 @@ QBrush FillFor(const QColor& color, const QRectF& box, const ChartPointer& point
 constexpr int kBandRows = 8;
 constexpr double kBandedAbove = 12.0; // device pixels high
 
-template <typename Draw>
-void DrawInBands(QPainter& painter, const QRectF& extent, Draw draw) {
+template <typename Draw> void DrawInBands(QPainter& painter, const QRectF& extent, Draw draw) {
     const QTransform& toDevice = painter.deviceTransform();
     const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     // Without antialiasing a shape has one or two spans a row: there is nothing to gain.
@@ -62,8 +61,9 @@ void DrawInBands(QPainter& painter, const QRectF& extent, Draw draw) {
     const double last = std::ceil(extent.bottom() * scale + shift);
     for (double row = first; row < last; row += kBandRows) {
         painter.save();
-        painter.setClipRect(QRectF(extent.left() - 1, (row - shift) / scale, extent.width() + 2, kBandRows / scale),
-                            Qt::IntersectClip);
+        painter.setClipRect(
+            QRectF(extent.left() - 1, (row - shift) / scale, extent.width() + 2, kBandRows / scale),
+            Qt::IntersectClip);
         draw();
         painter.restore();
     }
@@ -83,14 +83,23 @@ QPolygonF ShapeOf(PointerStyle style, const QRectF& b) {
         return Corners({b.topLeft(), b.topRight(), {cx, b.bottom()}});
     case PointerStyle::Hexagon: {
         const double quarter = b.width() / 4;
-        return Corners({{b.left(), cy}, {b.left() + quarter, b.top()}, {b.right() - quarter, b.top()},
-                        {b.right(), cy}, {b.right() - quarter, b.bottom()}, {b.left() + quarter, b.bottom()}});
+        return Corners({{b.left(), cy},
+                        {b.left() + quarter, b.top()},
+                        {b.right() - quarter, b.top()},
+                        {b.right(), cy},
+                        {b.right() - quarter, b.bottom()},
+                        {b.left() + quarter, b.bottom()}});
     }
     case PointerStyle::Arrow: {
         // A shaft a third as wide down to the middle, then the head down to the point.
         const double shaft = b.width() / 6;
-        return Corners({{cx - shaft, b.top()}, {cx + shaft, b.top()}, {cx + shaft, cy}, {b.right(), cy},
-                        {cx, b.bottom()}, {b.left(), cy}, {cx - shaft, cy}});
+        return Corners({{cx - shaft, b.top()},
+                        {cx + shaft, b.top()},
+                        {cx + shaft, cy},
+                        {b.right(), cy},
+                        {cx, b.bottom()},
+                        {b.left(), cy},
+                        {cx - shaft, cy}});
     }
     default:
         return QPolygonF();
@@ -99,8 +108,9 @@ QPolygonF ShapeOf(PointerStyle style, const QRectF& b) {
 
 // The convex hull of a few points, counter-clockwise (Andrew's monotone chain).
 QPolygonF ConvexHull(std::vector<QPointF> points) {
-    std::sort(points.begin(), points.end(),
-              [](const QPointF& a, const QPointF& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
     const auto turn = [](const QPointF& o, const QPointF& a, const QPointF& b) {
         return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
     };
@@ -167,9 +177,11 @@ void DrawPointer(QPainter& painter, PointerStyle style, const QRectF& box, const
     });
 }
 
-void DrawPointerWithDepth(QPainter& painter, PointerStyle style, const QRectF& box, const QPointF& depthOffset,
-                          const QColor& color, const ChartPointer& pointer, double pixel) {
-    const bool round = style == PointerStyle::Circle || style == PointerStyle::Donut || style == PointerStyle::SmallDot;
+void DrawPointerWithDepth(QPainter& painter, PointerStyle style, const QRectF& box,
+                          const QPointF& depthOffset, const QColor& color, const ChartPointer& pointer,
+                          double pixel) {
+    const bool round =
+        style == PointerStyle::Circle || style == PointerStyle::Donut || style == PointerStyle::SmallDot;
     if (!round && std::hypot(depthOffset.x(), depthOffset.y()) >= 0.5 * pixel && !box.isEmpty()) {
         const QPolygonF front = style == PointerStyle::Rectangle ? QPolygonF(box) : ShapeOf(style, box);
         std::vector<QPointF> corners(front.begin(), front.end());

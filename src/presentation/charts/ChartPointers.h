@@ -20,8 +20,9 @@ void DrawPointer(QPainter& painter, PointerStyle style, const QRectF& box, const
 // A 3-D pointer with thickness: its body runs from the shape at `box` along `depthOffset` (the thickness as
 // projected, pointing away from the viewer) in a shaded colour, and the shape is drawn in front of it.
 // Round shapes and small dots have no body: lit, they already read as solids.
-void DrawPointerWithDepth(QPainter& painter, PointerStyle style, const QRectF& box, const QPointF& depthOffset,
-                          const QColor& color, const ChartPointer& pointer, double pixel);
+void DrawPointerWithDepth(QPainter& painter, PointerStyle style, const QRectF& box,
+                          const QPointF& depthOffset, const QColor& color, const ChartPointer& pointer,
+                          double pixel);
 
 // The region a pointer covers, for hit tests: inside its ellipse for round styles, its box for the others.
 bool PointerCovers(PointerStyle style, const QRectF& box, const QPointF& at, double pixel);

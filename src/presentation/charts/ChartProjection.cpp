@@ -95,7 +95,8 @@ void ChartLayout::placeBox(const ChartModel& model, const DataSpans& spans, cons
     plot_ = QRectF(-width / 2, -height / 2, width, height);
     boxDepth_ = depth;
     centre_ = QPointF(0, 0);
-    viewDistance_ = perspective > 0 ? 0.5 * std::hypot(width, height, depth) * (1.0 + 100.0 / perspective) : 0.0;
+    viewDistance_ =
+        perspective > 0 ? 0.5 * std::hypot(width, height, depth) * (1.0 + 100.0 / perspective) : 0.0;
     frontDepth_ = 0.0;
     frontDepth_ = turn(width / 2, height / 2, 0).depth;
     const auto pictureOfBox = [&] {
@@ -115,7 +116,8 @@ void ChartLayout::placeBox(const ChartModel& model, const DataSpans& spans, cons
 
     centre_ = room.center() - scale * unitPicture.center() +
               QPointF(view.horizontalOffset, view.verticalOffset) * pixel_;
-    plot_ = QRectF(centre_.x() - scale * width / 2, centre_.y() - scale * height / 2, scale * width, scale * height);
+    plot_ = QRectF(centre_.x() - scale * width / 2, centre_.y() - scale * height / 2, scale * width,
+                   scale * height);
     boxDepth_ = scale * depth;
     viewDistance_ *= scale;
     frontDepth_ *= scale;
@@ -126,8 +128,8 @@ void ChartLayout::placeBox(const ChartModel& model, const DataSpans& spans, cons
         std::vector<double> pixels(spans.pointPixels.size());
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = spans.pointPixels[i] * pixel_;
-        left_ = ResolveRange(model.left, SpanWithMargins(spans.pointY, spans.pointRadius, pixels, plot_.height()),
-                             left_);
+        left_ = ResolveRange(model.left,
+                             SpanWithMargins(spans.pointY, spans.pointRadius, pixels, plot_.height()), left_);
     }
     if (model.bottom.automatic && !spans.pointX.empty()) {
         ValueSpan x = marginedSpan(spans, false, plot_.width());

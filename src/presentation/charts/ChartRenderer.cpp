@@ -17,8 +17,8 @@ namespace {
 const QColor kFrameColor(0xa0, 0xa0, 0xa0);
 
 void PaintSeries2D(QPainter& painter, const ChartModel& model, const ChartLayout& layout) {
-    const int bands = static_cast<int>(std::count_if(model.series.begin(), model.series.end(),
-                                                     [](const ChartSeries& s) { return s.active && IsBar(s); }));
+    const int bands = static_cast<int>(std::count_if(
+        model.series.begin(), model.series.end(), [](const ChartSeries& s) { return s.active && IsBar(s); }));
     int band = 0;
     for (const ChartSeries& series : model.series) {
         if (!series.active)

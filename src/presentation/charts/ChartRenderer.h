@@ -24,7 +24,7 @@ struct AxisRange {
 // ranges and the mapping between values and pixels. The renderer draws through it; the windows use it to
 // turn a mouse position into values (zoom rectangle, dragging a point) and values into pixels.
 class ChartLayout {
-public:
+  public:
     // `device` gives the resolution that text is measured at; null measures for the screen.
     ChartLayout(const ChartModel& model, const QRectF& bounds, const QPaintDevice* device = nullptr);
 
@@ -68,8 +68,9 @@ public:
     // The bounding rectangle of the turned box on the device (without walls).
     QRectF BoxScreenRect() const { return boxScreen_; }
 
-private:
-    void place2D(const ChartModel& model, const DataSpans& spans, const QRectF& area, const QPaintDevice* device);
+  private:
+    void place2D(const ChartModel& model, const DataSpans& spans, const QRectF& area,
+                 const QPaintDevice* device);
     void placeBox(const ChartModel& model, const DataSpans& spans, const QRectF& area);
     ValueSpan marginedSpan(const DataSpans& spans, bool depth, double lengthPixels) const;
     // A point of the box relative to its centre, turned and tilted: across, up and away from the viewer.

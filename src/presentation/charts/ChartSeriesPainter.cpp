@@ -55,7 +55,8 @@ PointerPlace PlacePointer(const ChartSeries& series, const ChartPoint& point, co
     }
     QSizeF size;
     if (IsBubble(series)) {
-        const double radius = std::isfinite(point.size) ? std::fabs(point.size) * layout.VerticalScale() * scale : 0.0;
+        const double radius =
+            std::isfinite(point.size) ? std::fabs(point.size) * layout.VerticalScale() * scale : 0.0;
         size = QSizeF(2 * radius, 2 * radius);
     } else {
         const double pixel = layout.PixelScale() * scale;
@@ -76,9 +77,10 @@ void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartL
     const QPen baseLine(series.baseLineColor, pixel);
     const bool baseLines = view3D && series.baseLines;
     // A 3-D pointer's thickness in units of the depth axis.
-    const double thickness = view3D && series.depth > 0 && layout.BoxDepth() > 0
-                                 ? series.depth * pixel * (layout.Depth().maximum - layout.Depth().minimum) / layout.BoxDepth()
-                                 : 0.0;
+    const double thickness =
+        view3D && series.depth > 0 && layout.BoxDepth() > 0
+            ? series.depth * pixel * (layout.Depth().maximum - layout.Depth().minimum) / layout.BoxDepth()
+            : 0.0;
     if (series.pointer.visible || baseLines) {
         for (int i = 0; i < count; ++i) {
             const ChartPoint& p = series.points[static_cast<std::size_t>(i)];
@@ -89,14 +91,16 @@ void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartL
                 painter.setPen(baseLine);
                 painter.drawLine(place.centre, layout.Project(p.x, layout.Left().minimum, p.z));
             }
-            if (!series.pointer.visible || !WorthDrawing(place.box.adjusted(-pixel, -pixel, pixel, pixel), pointerArea))
+            if (!series.pointer.visible ||
+                !WorthDrawing(place.box.adjusted(-pixel, -pixel, pixel, pixel), pointerArea))
                 continue;
             if (thickness > 0) {
                 const QPointF body = layout.Project(p.x, p.y, p.z + thickness) - place.centre;
                 DrawPointerWithDepth(painter, series.pointer.style, place.box, body, PointColor(series, i),
                                      series.pointer, pixel);
             } else {
-                DrawPointer(painter, series.pointer.style, place.box, PointColor(series, i), series.pointer, pixel);
+                DrawPointer(painter, series.pointer.style, place.box, PointColor(series, i), series.pointer,
+                            pixel);
             }
         }
     }
@@ -105,8 +109,8 @@ void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartL
     if (!series.marks.visible)
         return;
     const QRectF marksArea = !series.marks.clipped ? layout.Bounds()
-                             : view3D             ? layout.BoxScreenRect().intersected(layout.Bounds())
-                                                  : pointerArea;
+                             : view3D              ? layout.BoxScreenRect().intersected(layout.Bounds())
+                                                   : pointerArea;
     painter.save();
     painter.setClipRect(marksArea, Qt::IntersectClip);
     MarkPainter marks(painter, series.marks, pixel);

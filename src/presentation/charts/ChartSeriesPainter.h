@@ -21,4 +21,5 @@ PointerPlace PlacePointer(const ChartSeries& series, const ChartPoint& point, co
 void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout);
 
 // A horizontal bar series, `band` of `bands` side by side in each category row.
-void PaintBarSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout, int band, int bands);
+void PaintBarSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout, int band,
+                    int bands);

@@ -50,10 +50,10 @@ const std::vector<int>& SelectorColorNumbers() {
 }
 
 const QStringList& PointStyleNames() {
-    static const QStringList names{QStringLiteral("Square"),        QStringLiteral("Circle"),
-                                   QStringLiteral("Triangle"),      QStringLiteral("Down Triangle"),
-                                   QStringLiteral("Hexagone"),      QStringLiteral("Donut"),
-                                   QStringLiteral("Down arrow"),    QStringLiteral("Small dot")};
+    static const QStringList names{QStringLiteral("Square"),     QStringLiteral("Circle"),
+                                   QStringLiteral("Triangle"),   QStringLiteral("Down Triangle"),
+                                   QStringLiteral("Hexagone"),   QStringLiteral("Donut"),
+                                   QStringLiteral("Down arrow"), QStringLiteral("Small dot")};
     return names;
 }
 
@@ -97,7 +97,13 @@ QFont FontText::ToFont() const {
 
 QString FontText::Encode() const {
     auto letter = [](bool on) { return on ? u'y' : u'n'; };
-    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t").arg(color).arg(height).arg(name).arg(pitch).arg(pixelsPerInch).arg(size) +
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t")
+               .arg(color)
+               .arg(height)
+               .arg(name)
+               .arg(pitch)
+               .arg(pixelsPerInch)
+               .arg(size) +
            letter(bold) + letter(italic) + letter(underline) + letter(strikeOut);
 }
 

@@ -30,7 +30,8 @@ void DrawTextBlock(QPainter& painter, const ChartText& text, const TextBlock& bl
     }
 }
 
-void DrawTextBlockUpward(QPainter& painter, const ChartText& text, const TextBlock& block, const QRectF& rect) {
+void DrawTextBlockUpward(QPainter& painter, const ChartText& text, const TextBlock& block,
+                         const QRectF& rect) {
     if (block.height <= 0)
         return;
     painter.save();

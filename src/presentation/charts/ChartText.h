@@ -20,4 +20,5 @@ TextBlock MeasureText(const ChartText& text, const QPaintDevice* device);
 // The lines one under the other from the top of `rect`, each centred across it.
 void DrawTextBlock(QPainter& painter, const ChartText& text, const TextBlock& block, const QRectF& rect);
 // The same turned a quarter to the left, reading upward, centred in `rect` (the left axis title).
-void DrawTextBlockUpward(QPainter& painter, const ChartText& text, const TextBlock& block, const QRectF& rect);
+void DrawTextBlockUpward(QPainter& painter, const ChartText& text, const TextBlock& block,
+                         const QRectF& rect);

@@ -110,11 +110,18 @@ void PaintWalls(QPainter& painter, const ChartWalls& walls, const ChartLayout& l
     const double h = layout.BoxHeight();
     const double d = layout.BoxDepth();
     const double t = std::max(0, walls.size) * layout.PixelScale();
-    const auto edge = [&](const QColor& color) { return walls.clear ? kClearWallPen : MixColor(color, Qt::black, 0.2); };
+    const auto edge = [&](const QColor& color) {
+        return walls.clear ? kClearWallPen : MixColor(color, Qt::black, 0.2);
+    };
 
     // The floor runs under both walls; the back wall covers the left wall's far end.
     Slab floor{{-t, -t, 0}, {w, 0, d + t}, 1, true, walls.bottom, true, edge(walls.bottom)};
-    Slab back{{-t, 0, d}, {w, h, d + t}, 2, false, walls.back, walls.backPen || walls.clear,
+    Slab back{{-t, 0, d},
+              {w, h, d + t},
+              2,
+              false,
+              walls.back,
+              walls.backPen || walls.clear,
               walls.backPen ? kBackWallPen : kClearWallPen};
     Slab left{{-t, 0, 0}, {0, h, d}, 0, true, walls.left, true, edge(walls.left)};
     if (t == 0) {

@@ -27,7 +27,7 @@ struct DragRotation {
 // The animated rotation: one degree per tick on each angle, swinging back at ±25 degrees from the view it
 // started from (the first rotation swing at ±13), and changing course at random when an offset passes 0.
 class SwayAnimation {
-public:
+  public:
     // Draws true or false with equal chances; the window uses a random generator, tests a script.
     using CoinFlip = std::function<bool()>;
     explicit SwayAnimation(CoinFlip coin);
@@ -43,7 +43,7 @@ public:
     int ElevationOffset() const { return dE_; }
     int SwingLimit() const { return limit_; }
 
-private:
+  private:
     CoinFlip coin_;
     int baseRotation_ = 0;
     int baseElevation_ = 0;

@@ -36,7 +36,8 @@ void ShowClusterBarchart(const Study& study, AnalysisState& analysis, ChartModel
     analysis.BarChartVariable = item;
 }
 
-void ShowMap2D(Study& study, AnalysisState& analysis, ChartModel& chart, int item, const InfoPanelText& infoPanel) {
+void ShowMap2D(Study& study, AnalysisState& analysis, ChartModel& chart, int item,
+               const InfoPanelText& infoPanel) {
     if (!study.Map2DCurrent)
         ComputeMDS2(study, analysis, infoPanel);
     const MapDrawing drawing{&analysis.maps.Map2DClusters, item, 0, study.BubbleScale2D};
@@ -45,7 +46,8 @@ void ShowMap2D(Study& study, AnalysisState& analysis, ChartModel& chart, int ite
     ShowBubbles(chart, true);
 }
 
-void ShowMap3D(Study& study, AnalysisState& analysis, ChartModel& chart, int item, const InfoPanelText& infoPanel) {
+void ShowMap3D(Study& study, AnalysisState& analysis, ChartModel& chart, int item,
+               const InfoPanelText& infoPanel) {
     if (!study.Map3DCurrent)
         ComputeMDS3(study, analysis, infoPanel);
     const MapDrawing drawing{&analysis.maps.Map3DClusters, item, 0, study.BubbleScale3D};

@@ -34,10 +34,18 @@ QByteArray xmlLatin1(const QString& text) {
             ++i;
         }
         switch (c) {
-        case U'&': out += "&amp;"; break;
-        case U'<': out += "&lt;"; break;
-        case U'>': out += "&gt;"; break;
-        case U'\r': out += "&#13;"; break;
+        case U'&':
+            out += "&amp;";
+            break;
+        case U'<':
+            out += "&lt;";
+            break;
+        case U'>':
+            out += "&gt;";
+            break;
+        case U'\r':
+            out += "&#13;";
+            break;
         default:
             if (c < 0x20 && c != U'\t' && c != U'\n')
                 break;
@@ -78,9 +86,10 @@ QString rtfEscaped(const QString& cell) {
 } // namespace
 
 void WriteHtmlTable(const TableContent& table, const QString& path) {
-    QString out = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title></title>\n"
-                                 "<style>table{border-collapse:collapse}td,th{border:1px solid #888;"
-                                 "padding:2px 6px;vertical-align:middle}</style>\n</head>\n<body>\n<table>\n");
+    QString out =
+        QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title></title>\n"
+                       "<style>table{border-collapse:collapse}td,th{border:1px solid #888;"
+                       "padding:2px 6px;vertical-align:middle}</style>\n</head>\n<body>\n<table>\n");
     for (int r = 0; r < table.rows.size(); ++r) {
         out += QStringLiteral("<tr>");
         const QString tag = r == 0 ? QStringLiteral("th") : QStringLiteral("td");
@@ -93,8 +102,8 @@ void WriteHtmlTable(const TableContent& table, const QString& path) {
                 css += QStringLiteral(";background-color:") + style.background->name();
             if (style.lineAbove)
                 css += QStringLiteral(";border-top:2px solid #000");
-            out += u'<' + tag + QStringLiteral(" style=\"") + css + QStringLiteral("\">") + htmlEscaped(table.rows[r][c]) +
-                   QStringLiteral("</") + tag + u'>';
+            out += u'<' + tag + QStringLiteral(" style=\"") + css + QStringLiteral("\">") +
+                   htmlEscaped(table.rows[r][c]) + QStringLiteral("</") + tag + u'>';
         }
         out += QStringLiteral("</tr>\n");
     }
@@ -147,9 +156,10 @@ void WriteRtfTable(const TableContent& table, const QString& path) {
     int right = 0;
     for (int c = 0; c < columns; ++c) {
         right += std::max(500, static_cast<int>(9000.0 * length[c] / total));
-        rowDefinition += QStringLiteral("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
-                                        "\\clbrdrr\\brdrs\\brdrw10\\cellx%1")
-                             .arg(right);
+        rowDefinition +=
+            QStringLiteral("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+                           "\\clbrdrr\\brdrs\\brdrw10\\cellx%1")
+                .arg(right);
     }
     QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
                                  "\\paperw11906\\paperh16838\\margl1000\\margr1000\\f0\\fs20\n");

@@ -23,9 +23,10 @@ void CheckSpreadsheetCells(const QString& path, const QList<QStringList>& rows) 
                                        ? QString::number(c + 1)
                                        : QStringLiteral("%1 (« %2 »)").arg(c + 1).arg(header);
             throw std::runtime_error(
-                QStringLiteral("Le fichier « %1 » n'a pas été écrit : la cellule de la ligne %2, colonne %3 compte "
-                               "%4 caractères, alors qu'une cellule de classeur Excel en admet au plus %5. "
-                               "Enregistrez le tableau au format texte (.txt) ou CSV (.csv), qui le gardent entier.")
+                QStringLiteral(
+                    "Le fichier « %1 » n'a pas été écrit : la cellule de la ligne %2, colonne %3 compte "
+                    "%4 caractères, alors qu'une cellule de classeur Excel en admet au plus %5. "
+                    "Enregistrez le tableau au format texte (.txt) ou CSV (.csv), qui le gardent entier.")
                     .arg(QDir::toNativeSeparators(path))
                     .arg(r + 1)
                     .arg(column)

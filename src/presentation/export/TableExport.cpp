@@ -65,7 +65,8 @@ ExportTarget ResolveExportName(const QString& chosen, ExportFormat dialogFormat)
     for (const auto& f : kFormats)
         if (f.format == format)
             extension = QString::fromLatin1(f.extension);
-    const QString base = info.suffix().isEmpty() ? chosen : chosen.left(chosen.size() - info.suffix().size() - 1);
+    const QString base =
+        info.suffix().isEmpty() ? chosen : chosen.left(chosen.size() - info.suffix().size() - 1);
     QString path = base + extension;
     if (format == ExportFormat::Text)
         path = QFileInfo(path).absoluteFilePath();
@@ -74,14 +75,30 @@ ExportTarget ResolveExportName(const QString& chosen, ExportFormat dialogFormat)
 
 void ExportTable(const TableContent& table, const ExportTarget& target) {
     switch (target.format) {
-    case ExportFormat::Text: WriteTextTable(table, target.path); break;
-    case ExportFormat::Tab: WriteDelimitedTable(table, target.path, u'\t'); break;
-    case ExportFormat::Comma: WriteDelimitedTable(table, target.path, u','); break;
-    case ExportFormat::Excel: WriteXlsTable(target.path, table.rows); break;
-    case ExportFormat::Word: WriteRtfTable(table, target.path); break;
-    case ExportFormat::Html: WriteHtmlTable(table, target.path); break;
-    case ExportFormat::Xml: WriteXmlTable(table, target.path); break;
-    case ExportFormat::Xlsx: WriteXlsxTable(table, target.path); break;
+    case ExportFormat::Text:
+        WriteTextTable(table, target.path);
+        break;
+    case ExportFormat::Tab:
+        WriteDelimitedTable(table, target.path, u'\t');
+        break;
+    case ExportFormat::Comma:
+        WriteDelimitedTable(table, target.path, u',');
+        break;
+    case ExportFormat::Excel:
+        WriteXlsTable(target.path, table.rows);
+        break;
+    case ExportFormat::Word:
+        WriteRtfTable(table, target.path);
+        break;
+    case ExportFormat::Html:
+        WriteHtmlTable(table, target.path);
+        break;
+    case ExportFormat::Xml:
+        WriteXmlTable(table, target.path);
+        break;
+    case ExportFormat::Xlsx:
+        WriteXlsxTable(table, target.path);
+        break;
     }
 }
 

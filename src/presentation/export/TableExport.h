@@ -9,14 +9,14 @@
 
 // Exporting a table to a file in one of the formats of the export dialog.
 enum class ExportFormat {
-    Text = 1,  // aligned columns
-    Tab,       // tab-delimited
-    Comma,     // comma-delimited
-    Excel,     // Excel 97-2003
-    Word,      // a table in a document Word opens (RTF)
+    Text = 1, // aligned columns
+    Tab,      // tab-delimited
+    Comma,    // comma-delimited
+    Excel,    // Excel 97-2003
+    Word,     // a table in a document Word opens (RTF)
     Html,
     Xml,
-    Xlsx       // Excel 2007 and later, when the name typed ends in .xlsx
+    Xlsx // Excel 2007 and later, when the name typed ends in .xlsx
 };
 
 // The dialog's filters, in the order of the formats above (Text to Xml).

@@ -32,7 +32,8 @@ QString SaveTableToDisk(bool ask, const TableContent& table, ExportFileChooser& 
 
 bool PrintTheGrid(const QString& proposedTitle, const TableContent& table, UserDialogs& dialogs,
                   const PrintJobRunner& runPrintJob) {
-    const std::optional<QString> title = dialogs.InputQuery(QStringLiteral("Titre"), QStringLiteral("Titre"), proposedTitle);
+    const std::optional<QString> title =
+        dialogs.InputQuery(QStringLiteral("Titre"), QStringLiteral("Titre"), proposedTitle);
     if (!title)
         return false;
     return runPrintJob([&](QPagedPaintDevice& device) { PrintTable(device, table, *title); });

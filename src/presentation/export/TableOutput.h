@@ -20,7 +20,7 @@ struct ExportChoice {
 
 // The export dialog: a file name and one of the formats, starting on `current`. nullopt when cancelled.
 class ExportFileChooser {
-public:
+  public:
     virtual ~ExportFileChooser() = default;
     virtual std::optional<ExportChoice> Choose(ExportFormat current) = 0;
 };

@@ -22,7 +22,8 @@ QStringList cellLines(const QString& cell) {
 } // namespace
 
 QString CannotWriteMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 void WriteFileWhole(const QString& path, const QByteArray& bytes) {
@@ -71,7 +72,8 @@ void WriteDelimitedTable(const TableContent& table, const QString& path, QChar d
             if (c > 0)
                 out += delimiter;
             QString cell = GuardedSpreadsheetCell(row[c]);
-            if (cell.contains(delimiter) || cell.contains(u'"') || cell.contains(u'\n') || cell.contains(u'\r'))
+            if (cell.contains(delimiter) || cell.contains(u'"') || cell.contains(u'\n') ||
+                cell.contains(u'\r'))
                 cell = u'"' + cell.replace(u'"', QStringLiteral("\"\"")) + u'"';
             out += cell;
         }

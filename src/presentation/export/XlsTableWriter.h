@@ -10,7 +10,8 @@
 //
 // The Excel 97-2003 format holds at most 65,536 rows and 256 columns: a larger table is refused (the .xlsx
 // export has no such limit). A cell holds at most 32,767 characters: a table with a longer text is refused
-// too, rather than cut. A CR LF line break is stored as LF, as Excel stores it; an empty cell is not written. The sheet name loses the
-// characters Excel forbids in it (: \ / ? * [ ] and a leading or trailing quote) and is cut to Excel's 31.
+// too, rather than cut. A CR LF line break is stored as LF, as Excel stores it; an empty cell is not written.
+// The sheet name loses the characters Excel forbids in it (: \ / ? * [ ] and a leading or trailing quote) and
+// is cut to Excel's 31.
 void WriteXlsTable(const QString& path, const QList<QStringList>& rows,
                    const QString& sheetName = QStringLiteral("Feuil1"));

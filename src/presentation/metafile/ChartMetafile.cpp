@@ -3,9 +3,9 @@
 #include "ChartRenderer.h"
 #include "MetafilePaintDevice.h"
 
+#include "AtomicFile.h"
 #include <QDir>
 #include <QPainter>
-#include "AtomicFile.h"
 
 #include <stdexcept>
 
@@ -23,8 +23,9 @@ namespace {
 
 [[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
     // The application's own words, as for the other chart files.
-    throw std::runtime_error(
-        QStringLiteral("Impossible d'écrire le fichier %1 : %2").arg(QDir::toNativeSeparators(path), reason).toStdString());
+    throw std::runtime_error(QStringLiteral("Impossible d'écrire le fichier %1 : %2")
+                                 .arg(QDir::toNativeSeparators(path), reason)
+                                 .toStdString());
 }
 
 } // namespace

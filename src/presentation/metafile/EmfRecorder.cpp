@@ -56,7 +56,8 @@ constexpr std::uint32_t kMiterLimit = 2;
 // The reference device: a 96-dpi screen whose size in millimetres comes out exact.
 constexpr std::uint32_t kDeviceWidth = 1920, kDeviceHeight = 1440;
 constexpr std::uint32_t kDeviceWidthMm = 508, kDeviceHeightMm = 381;
-const QString kDescription = QStringLiteral("Tessaro") + QChar(0) + QStringLiteral("Chart") + QChar(0) + QChar(0);
+const QString kDescription =
+    QStringLiteral("Tessaro") + QChar(0) + QStringLiteral("Chart") + QChar(0) + QChar(0);
 
 // Header fields filled in when the file is finished.
 constexpr qsizetype kHeaderBytesAt = 48;
@@ -120,8 +121,8 @@ EmfRecorder::EmfRecorder(QSize pixels) : pixels_(pixels.expandedTo(QSize(1, 1)))
 
     Record(EMR_SETMAPMODE, {kMapModeAnisotropic});
     Record(EMR_SETWINDOWORGEX, {0, 0});
-    Record(EMR_SETWINDOWEXTEX, {static_cast<std::uint32_t>(w * kUnitsPerPixel),
-                                static_cast<std::uint32_t>(h * kUnitsPerPixel)});
+    Record(EMR_SETWINDOWEXTEX,
+           {static_cast<std::uint32_t>(w * kUnitsPerPixel), static_cast<std::uint32_t>(h * kUnitsPerPixel)});
     Record(EMR_SETVIEWPORTORGEX, {0, 0});
     Record(EMR_SETVIEWPORTEXTEX, {static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)});
     Record(EMR_SETBKMODE, {kTransparentBackground});

@@ -9,7 +9,7 @@
 // a 96-dpi reference device by the window and viewport extents; coordinates are 32-bit, the smaller
 // 16-bit records are used where the points allow.
 class EmfRecorder final : public MetafileRecorder {
-public:
+  public:
     // `pixels`: the picture's size on a 96-dpi screen, at least 1 by 1.
     explicit EmfRecorder(QSize pixels);
 
@@ -41,13 +41,14 @@ public:
 
     QByteArray Finish() override;
 
-private:
+  private:
     void Begin(std::uint32_t type);
     void End();
     void Record(std::uint32_t type, std::initializer_list<std::uint32_t> values);
     void Rect(const LogicalBox& box);
     // Several point lists in one record of `type16` or, when a point does not fit 16 bits, `type32`.
-    void PointLists(std::uint32_t type16, std::uint32_t type32, const std::vector<QPolygon>& lists, bool counts);
+    void PointLists(std::uint32_t type16, std::uint32_t type32, const std::vector<QPolygon>& lists,
+                    bool counts);
 
     LittleEndianBytes out_;
     qsizetype recordStart_ = 0;

@@ -8,7 +8,7 @@
 
 // Little-endian fields appended to a byte array, the way both metafile formats store every number.
 class LittleEndianBytes {
-public:
+  public:
     void U8(std::uint8_t v) { bytes_.append(static_cast<char>(v)); }
     void U16(std::uint16_t v) {
         U8(static_cast<std::uint8_t>(v));
@@ -50,6 +50,6 @@ public:
     const QByteArray& Data() const { return bytes_; }
     QByteArray Take() { return std::move(bytes_); }
 
-private:
+  private:
     QByteArray bytes_;
 };

@@ -55,22 +55,23 @@ void MetafileDc::Select(int& selected, int index) {
 }
 
 void MetafileDc::UsePen(const MetafilePen& pen) {
-    const int index = pen.line == PenLine::None
-                          ? basePen_
-                          : Obtain(pens_, pen, [this](const MetafilePen& p) { return recorder_.CreatePen(p); });
+    const int index = pen.line == PenLine::None ? basePen_ : Obtain(pens_, pen, [this](const MetafilePen& p) {
+        return recorder_.CreatePen(p);
+    });
     Select(current_.pen, index);
 }
 
 void MetafileDc::UseBrush(const MetafileBrush& brush) {
-    const int index = brush.kind == BrushKind::Null ? baseBrush_
-                                                    : Obtain(brushes_, brush, [this](const MetafileBrush& b) {
-                                                          return recorder_.CreateBrush(b);
-                                                      });
+    const int index =
+        brush.kind == BrushKind::Null
+            ? baseBrush_
+            : Obtain(brushes_, brush, [this](const MetafileBrush& b) { return recorder_.CreateBrush(b); });
     Select(current_.brush, index);
 }
 
 void MetafileDc::UseFont(const MetafileFont& font) {
-    Select(current_.font, Obtain(fonts_, font, [this](const MetafileFont& f) { return recorder_.CreateFont(f); }));
+    Select(current_.font,
+           Obtain(fonts_, font, [this](const MetafileFont& f) { return recorder_.CreateFont(f); }));
 }
 
 void MetafileDc::UseTextColor(QRgb color) {

@@ -15,7 +15,7 @@
 // the context and saves it again. A saved context must hold no object that may be deleted meanwhile, so
 // objects made at the start and never deleted are selected before saving.
 class MetafileDc {
-public:
+  public:
     explicit MetafileDc(MetafileRecorder& recorder);
 
     void UsePen(const MetafilePen& pen);
@@ -26,9 +26,8 @@ public:
     // In logical units; nullopt: nothing clipped.
     void UseClip(const std::optional<QRegion>& clip);
 
-private:
-    template <typename Look>
-    struct Cache {
+  private:
+    template <typename Look> struct Cache {
         struct Entry {
             Look look;
             int index;
@@ -44,8 +43,7 @@ private:
         std::optional<bool> winding;
     };
 
-    template <typename Look, typename Create>
-    int Obtain(Cache<Look>& cache, const Look& look, Create create);
+    template <typename Look, typename Create> int Obtain(Cache<Look>& cache, const Look& look, Create create);
     void Select(int& selected, int index);
 
     MetafileRecorder& recorder_;

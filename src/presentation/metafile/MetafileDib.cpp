@@ -36,8 +36,7 @@ QRgb OverWhite(QRgb p) {
     return qRgb(qRed(p) + lift, qGreen(p) + lift, qBlue(p) + lift);
 }
 
-template <typename PixelBytes>
-QByteArray Rows(const QImage& image, int bitsPerPixel, PixelBytes write) {
+template <typename PixelBytes> QByteArray Rows(const QImage& image, int bitsPerPixel, PixelBytes write) {
     const int rowBytes = RowBytes(image.width(), bitsPerPixel);
     QByteArray bits(static_cast<qsizetype>(rowBytes) * image.height(), '\0');
     for (int y = 0; y < image.height(); ++y) {
@@ -114,8 +113,7 @@ Dib MaskedColorDib(const QImage& source) {
 
 namespace {
 
-template <typename Test>
-bool EveryPixel(const QImage& source, Test test) {
+template <typename Test> bool EveryPixel(const QImage& source, Test test) {
     const QImage image = Premultiplied(source);
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));

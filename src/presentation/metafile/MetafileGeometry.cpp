@@ -35,7 +35,8 @@ std::vector<QPolygonF> ClipPolyline(const QPolygonF& line, const QRectF& area) {
         double t0 = 0.0, t1 = 1.0;
         bool visible = true;
         const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
-        const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
+        const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(),
+                             area.bottom() - a.y()};
         for (int k = 0; k < 4 && visible; ++k) {
             if (p[k] == 0) {
                 visible = q[k] >= 0;

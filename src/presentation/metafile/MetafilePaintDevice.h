@@ -14,7 +14,7 @@ class MetafilePaintEngine;
 // or an enhanced metafile. Paint on it, end the painter, then take Data(). Painting again starts a new
 // file.
 class MetafilePaintDevice final : public QPaintDevice {
-public:
+  public:
     MetafilePaintDevice(QSize size, MetafileFormat format);
     ~MetafilePaintDevice() override;
 
@@ -25,10 +25,10 @@ public:
     // The whole file as the last painter left it when it ended; empty before.
     QByteArray Data() const;
 
-protected:
+  protected:
     int metric(PaintDeviceMetric metric) const override;
 
-private:
+  private:
     QSize size_;
     MetafileFormat format_;
     std::unique_ptr<MetafilePaintEngine> engine_;

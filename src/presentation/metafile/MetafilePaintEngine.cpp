@@ -54,7 +54,8 @@ std::optional<QRectF> UprightRect(const QPainterPath& path) {
         twiceArea += a.x() * b.y() - b.x() * a.y();
     }
     const QRectF bounds = p.boundingRect();
-    if (std::fabs(std::fabs(twiceArea) / 2 - bounds.width() * bounds.height()) > 1e-9 * (1 + bounds.width() * bounds.height()))
+    if (std::fabs(std::fabs(twiceArea) / 2 - bounds.width() * bounds.height()) >
+        1e-9 * (1 + bounds.width() * bounds.height()))
         return std::nullopt;
     return bounds;
 }
@@ -200,7 +201,8 @@ void MetafilePaintEngine::UpdateLogicalClip() {
                         static_cast<int>(std::lround(size_.height() * s)));
     if (clip_->rect) {
         const LogicalBox b = RoundBox(QTransform::fromScale(s, s).mapRect(*clip_->rect));
-        logicalClip_ = QRegion(QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1)).intersected(picture));
+        logicalClip_ =
+            QRegion(QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1)).intersected(picture));
         return;
     }
     const QPainterPath units = QTransform::fromScale(s, s).map(clip_->path);
@@ -278,7 +280,9 @@ MetafilePen MetafilePaintEngine::PenSpec() const {
         pen.line = PenLine::Solid;
         break;
     }
-    pen.cap = pen_.capStyle() == Qt::FlatCap ? PenCap::Flat : pen_.capStyle() == Qt::SquareCap ? PenCap::Square : PenCap::Round;
+    pen.cap = pen_.capStyle() == Qt::FlatCap     ? PenCap::Flat
+              : pen_.capStyle() == Qt::SquareCap ? PenCap::Square
+                                                 : PenCap::Round;
     pen.join = pen_.joinStyle() == Qt::BevelJoin   ? PenJoin::Bevel
                : pen_.joinStyle() == Qt::RoundJoin ? PenJoin::Round
                                                    : PenJoin::Miter;
@@ -365,7 +369,8 @@ void MetafilePaintEngine::DrawVector(const Shape& shape, bool fill, bool stroke)
 
 void MetafilePaintEngine::DrawOutline(const QPainterPath& units, bool fill, bool stroke) {
     const QList<QPolygonF> subpaths = units.toSubpathPolygons();
-    const bool allClosed = std::all_of(subpaths.begin(), subpaths.end(), [](const QPolygonF& p) { return p.isClosed(); });
+    const bool allClosed =
+        std::all_of(subpaths.begin(), subpaths.end(), [](const QPolygonF& p) { return p.isClosed(); });
     if (fill && stroke && !allClosed) {
         // A fill closes every subpath, a pen only the closed ones.
         DrawOutline(units, true, false);
@@ -421,34 +426,34 @@ void MetafilePaintEngine::DrawRaster(const Shape& shape, const QPen& pen, const 
         margin += width * std::max(1.0, pen.miterLimit());
     }
     reach.adjust(-margin, -margin, margin, margin);
-    DrawPatch(RasterizePatch(reach, QRect(QPoint(0, 0), size_), DeviceClip(), Oversampling(),
-                             [&](QPainter& p, int oversampling) {
-                                 p.setTransform(transform_, true);
-                                 p.setOpacity(opacity_);
-                                 p.setBrushOrigin(brushOrigin_);
-                                 p.setPen(PenForImage(pen, oversampling));
-                                 p.setBrush(brush);
-                                 switch (shape.kind) {
-                                 case Shape::Rect:
-                                     p.drawRect(shape.rect);
-                                     break;
-                                 case Shape::Ellipse:
-                                     p.drawEllipse(shape.rect);
-                                     break;
-                                 case Shape::Polygon:
-                                     if (shape.open)
-                                         p.drawPolyline(shape.polygon);
-                                     else
-                                         p.drawPolygon(shape.polygon, shape.winding ? Qt::WindingFill : Qt::OddEvenFill);
-                                     break;
-                                 case Shape::Path:
-                                     p.drawPath(shape.path);
-                                     break;
-                                 case Shape::Lines:
-                                     p.drawLines(shape.lines.data(), static_cast<int>(shape.lines.size()));
-                                     break;
-                                 }
-                             }));
+    DrawPatch(RasterizePatch(
+        reach, QRect(QPoint(0, 0), size_), DeviceClip(), Oversampling(), [&](QPainter& p, int oversampling) {
+            p.setTransform(transform_, true);
+            p.setOpacity(opacity_);
+            p.setBrushOrigin(brushOrigin_);
+            p.setPen(PenForImage(pen, oversampling));
+            p.setBrush(brush);
+            switch (shape.kind) {
+            case Shape::Rect:
+                p.drawRect(shape.rect);
+                break;
+            case Shape::Ellipse:
+                p.drawEllipse(shape.rect);
+                break;
+            case Shape::Polygon:
+                if (shape.open)
+                    p.drawPolyline(shape.polygon);
+                else
+                    p.drawPolygon(shape.polygon, shape.winding ? Qt::WindingFill : Qt::OddEvenFill);
+                break;
+            case Shape::Path:
+                p.drawPath(shape.path);
+                break;
+            case Shape::Lines:
+                p.drawLines(shape.lines.data(), static_cast<int>(shape.lines.size()));
+                break;
+            }
+        }));
 }
 
 void MetafilePaintEngine::DrawPatch(const std::optional<RasterPatch>& patch) {
@@ -532,8 +537,13 @@ void MetafilePaintEngine::drawPolygon(const QPoint* points, int count, PolygonDr
 void MetafilePaintEngine::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) {
     if (count < 2)
         return;
-    Shape shape{Shape::Polygon, {}, QPolygonF(QList<QPointF>(points, points + count)), mode == WindingMode,
-                mode == PolylineMode, {}, {}};
+    Shape shape{Shape::Polygon,
+                {},
+                QPolygonF(QList<QPointF>(points, points + count)),
+                mode == WindingMode,
+                mode == PolylineMode,
+                {},
+                {}};
     Draw(shape);
 }
 
@@ -552,11 +562,12 @@ void MetafilePaintEngine::drawImage(const QRectF& rect, const QImage& image, con
         // Upright and unscaled in its own pixels: the image itself, not a copy drawn by the painter.
         const QRect part = source.toAlignedRect().intersected(image.rect());
         if (!part.isEmpty())
-            recorder_->Bitmap(RoundBox(box), image.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            recorder_->Bitmap(RoundBox(box),
+                              image.copy(part).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         return;
     }
-    DrawPatch(RasterizePatch(transform_.mapRect(rect), QRect(QPoint(0, 0), size_), DeviceClip(), Oversampling(),
-                             [&](QPainter& p, int) {
+    DrawPatch(RasterizePatch(transform_.mapRect(rect), QRect(QPoint(0, 0), size_), DeviceClip(),
+                             Oversampling(), [&](QPainter& p, int) {
                                  p.setTransform(transform_, true);
                                  p.setOpacity(opacity_);
                                  p.drawImage(rect, image, source);
@@ -566,8 +577,8 @@ void MetafilePaintEngine::drawImage(const QRectF& rect, const QImage& image, con
 void MetafilePaintEngine::drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) {
     if (pixmap.isNull() || !Ready())
         return;
-    DrawPatch(RasterizePatch(transform_.mapRect(rect), QRect(QPoint(0, 0), size_), DeviceClip(), Oversampling(),
-                             [&](QPainter& p, int) {
+    DrawPatch(RasterizePatch(transform_.mapRect(rect), QRect(QPoint(0, 0), size_), DeviceClip(),
+                             Oversampling(), [&](QPainter& p, int) {
                                  p.setTransform(transform_, true);
                                  p.setOpacity(opacity_);
                                  p.drawTiledPixmap(rect, pixmap, offset);

@@ -29,7 +29,7 @@ struct RasterPatch;
 // QPainter into an image of the area it covers and goes in as a bitmap; a translucent pen or text colour
 // is laid over white instead. Clips are kept as the rectangles of a region.
 class MetafilePaintEngine final : public QPaintEngine {
-public:
+  public:
     MetafilePaintEngine(MetafileFormat format, QSize size);
     ~MetafilePaintEngine() override;
 
@@ -58,7 +58,7 @@ public:
     // The file the last painter on the device wrote when it ended; empty before.
     const QByteArray& Data() const { return data_; }
 
-private:
+  private:
     struct Shape {
         enum Kind { Rect, Ellipse, Polygon, Path, Lines } kind;
         QRectF rect;

@@ -35,13 +35,14 @@ std::optional<RasterPatch> RasterizePatch(const QRectF& reach, const QRect& pict
     patch.image.fill(Qt::transparent);
     {
         QPainter painter(&patch.image);
-        const QTransform toImage =
-            QTransform::fromTranslate(-pixels.x(), -pixels.y()) * QTransform::fromScale(oversampling, oversampling);
+        const QTransform toImage = QTransform::fromTranslate(-pixels.x(), -pixels.y()) *
+                                   QTransform::fromScale(oversampling, oversampling);
         painter.setTransform(toImage);
         if (clip)
             painter.setClipPath(*clip);
         // The picture is meant to be enlarged: smooth edges whatever the chart asked of the screen.
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                               QPainter::TextAntialiasing);
         draw(painter, oversampling);
     }
     if (FullyTransparent(patch.image))

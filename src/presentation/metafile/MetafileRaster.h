@@ -18,7 +18,8 @@ struct RasterPatch {
 };
 
 // `reach`: where the drawing may put paint, in device pixels. `draw` gets a painter whose transform maps
-// device pixels into the image, already clipped to `clip`, and the image pixels per device pixel. nullopt when nothing visible was painted.
+// device pixels into the image, already clipped to `clip`, and the image pixels per device pixel. nullopt
+// when nothing visible was painted.
 std::optional<RasterPatch> RasterizePatch(const QRectF& reach, const QRect& picture,
                                           const std::optional<QPainterPath>& clip, int oversampling,
                                           const std::function<void(QPainter&, int)>& draw);

@@ -39,7 +39,14 @@ struct MetafilePen {
 enum class BrushKind : std::uint8_t { Null, Solid, Hatched };
 
 // The hatch styles, numbered as both formats number them.
-enum class Hatch : std::uint8_t { Horizontal = 0, Vertical, ForwardDiagonal, BackwardDiagonal, Cross, DiagonalCross };
+enum class Hatch : std::uint8_t {
+    Horizontal = 0,
+    Vertical,
+    ForwardDiagonal,
+    BackwardDiagonal,
+    Cross,
+    DiagonalCross
+};
 
 struct MetafileBrush {
     BrushKind kind = BrushKind::Null;
@@ -66,7 +73,7 @@ struct MetafileFont {
 };
 
 class MetafileRecorder {
-public:
+  public:
     virtual ~MetafileRecorder() = default;
 
     // Logical units per device pixel, and the largest coordinate (either sign) a record can hold.
@@ -109,7 +116,7 @@ public:
 
 // The index table of a metafile's objects: a deleted object's index is reused by the next one created.
 class ObjectSlots {
-public:
+  public:
     explicit ObjectSlots(int first) : first_(first) {}
     int Take() {
         for (std::size_t i = 0; i < used_.size(); ++i) {
@@ -129,7 +136,7 @@ public:
     // The number of indexes ever used: the table size a player needs.
     int Peak() const { return static_cast<int>(used_.size()); }
 
-private:
+  private:
     int first_;
     std::vector<bool> used_;
 };

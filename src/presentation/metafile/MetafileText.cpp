@@ -107,8 +107,8 @@ std::optional<TextPlacement> PlaceText(const QString& text, const QFont& font, c
     const double bx = toUnits.m21(), by = toUnits.m22();
     const double along = std::hypot(ax, ay);
     const double across = std::hypot(bx, by);
-    if (!(along > 0) || std::fabs(along - across) > 1e-6 * along || std::fabs(ax * bx + ay * by) > 1e-6 * along * along ||
-        ax * by - ay * bx <= 0)
+    if (!(along > 0) || std::fabs(along - across) > 1e-6 * along ||
+        std::fabs(ax * bx + ay * by) > 1e-6 * along * along || ax * by - ay * bx <= 0)
         return std::nullopt;
 
     TextPlacement placed;

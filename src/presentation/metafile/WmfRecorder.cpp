@@ -271,12 +271,13 @@ void WmfRecorder::Text(const QPoint& origin, const QString& text, const std::vec
     out_.Bytes(bytes);
     out_.PadTo(2);
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        out_.I16(Short(i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0));
+        out_.I16(
+            Short(i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0));
     End();
 }
 
-void WmfRecorder::StretchDib(const LogicalBox& box, QSize source, const QByteArray& info, const QByteArray& bits,
-                             std::uint32_t rasterOperation) {
+void WmfRecorder::StretchDib(const LogicalBox& box, QSize source, const QByteArray& info,
+                             const QByteArray& bits, std::uint32_t rasterOperation) {
     Begin(META_STRETCHDIB);
     out_.U32(rasterOperation);
     out_.U16(0); // DIB_RGB_COLORS

@@ -9,7 +9,7 @@
 // logical units per pixel are chosen to keep the whole picture, and as much again around it, inside
 // ±16 000; the placeable header's units per inch say how large a unit is. Text is 8-bit: Windows-1252.
 class WmfRecorder final : public MetafileRecorder {
-public:
+  public:
     // `pixels`: the picture's size on a 96-dpi screen, at least 1 by 1.
     explicit WmfRecorder(QSize pixels);
 
@@ -41,7 +41,7 @@ public:
 
     QByteArray Finish() override;
 
-private:
+  private:
     void Begin(std::uint16_t function);
     void End();
     void Record(std::uint16_t function, std::initializer_list<std::int16_t> values);

@@ -14,7 +14,7 @@ enum class AviCodec {
 // Records frames into an AVI file at a fixed frame rate: MJPEG, or MPEG-4 part 2 if MJPEG is unavailable.
 // Frame n is shown at n / fps whatever the time between the calls. One thread at a time.
 class AviRecorder {
-public:
+  public:
     AviRecorder();
     // Always `codec`; Start throws when this FFmpeg has no encoder for it.
     explicit AviRecorder(AviCodec codec);
@@ -45,7 +45,7 @@ public:
     // Why the last recording ended badly, naming the file; empty when it went well. Start clears it.
     QString LastError() const { return lastError_; }
 
-private:
+  private:
     struct Session;
     void abandon(int error);
     void stopUnasked();

@@ -12,7 +12,7 @@
 // dark edge. An image of the picture's size is padded that way; an image of the video's size goes in as it
 // is; an image of any other size is scaled to the video's size.
 class VideoFrameConverter {
-public:
+  public:
     // `fullRange`: JPEG's levels 0..255 instead of video's 16..235.
     VideoFrameConverter(QSize picture, bool fullRange);
 
@@ -24,7 +24,7 @@ public:
     // ignored. Returns 0 or FFmpeg's negative error code.
     int Convert(const QImage& image, AVFrame& frame);
 
-private:
+  private:
     const QImage& padded(const QImage& picture);
     int prepareScaler(QSize source);
 
