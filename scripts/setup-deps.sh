@@ -22,6 +22,10 @@ PACKAGES=(
   clang libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes of clang 14 for scripts/fuzz.sh
   llvm-14                   # llvm-profdata and llvm-cov for scripts/fuzz.sh --coverage
   clang-format              # scripts/check-format.sh: the layout of the C++ files
+  dpkg-dev           # dpkg-shlibdeps: cpack -G DEB lists the libraries the program needs as its dependencies
+  desktop-file-utils # desktop-file-validate: the package test checks the installed .desktop file
+  shared-mime-info   # update-mime-database: the package test reads the installed file type back with it
+  libxml2-utils      # xmllint: the package test reads the installed icons
 )
 
 missing=()
