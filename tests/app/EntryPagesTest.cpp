@@ -1,5 +1,6 @@
 #include "GridView.h"
 #include "PageScreens.h"
+#include "Participants.h"
 #include "WindowFixture.h"
 #include "pages/ParticipantsPage.h"
 #include "pages/StatementsPage.h"
@@ -155,3 +156,30 @@ TEST_F(EntryPagesTest, OpeningAProjectEmptiesTheFirstGroupingBox) {
 }
 
 } // namespace
+
+// Each grouping box is labelled with its variable, the first as the others, whatever the project calls it.
+TEST_F(EntryPagesTest, GroupingBoxesCarryTheNamesOfTheirVariables) {
+    Study saved = sampleStudy();
+    saved.UGrid.SetCell(ParticipantColumn::kFirstGroup, 0, QStringLiteral("Service"));
+    dialogs.inputAnswers = {QStringLiteral("Site")};
+    ASSERT_FALSE(AddGroupVariable(saved, dialogs).isEmpty());
+    const QString file = path("services.tsp");
+    ASSERT_TRUE(SaveProject(saved, file, dialogs));
+    ASSERT_TRUE(window->OpenProjectFile(file)) << dialogs.messages.join(u'\n').toStdString();
+    const ParticipantsScreen screen = On<ParticipantsPage>(*window);
+    EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Service:"));
+    EXPECT_EQ(screen.GroupLabels[1]->text(), QStringLiteral("Site:"));
+
+    window->New1Click();
+    EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Groupe:")) << "a new project's own variable";
+}
+
+// The participants table fills its page: its last column takes the width the others leave.
+TEST_F(EntryPagesTest, TheParticipantsTableFillsItsPage) {
+    window->resize(1200, 700);
+    QCoreApplication::processEvents();
+    const GridView* table = On<ParticipantsPage>(*window).UGrid;
+    const int columns = table->model()->columnCount();
+    const int last = columns - 1;
+    EXPECT_GE(table->columnViewportPosition(last) + table->columnWidth(last), table->viewport()->width() - 1);
+}

@@ -12,6 +12,7 @@
 #include "TableColumns.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -85,6 +86,8 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent)
     UGrid->setColumnWidth(ParticipantColumn::kNumber, 30);
     UGrid->setColumnWidth(ParticipantColumn::kName, 313);
     UGrid->setColumnWidth(ParticipantColumn::kFirstGroup, 288);
+    // The last variable's column takes the width the others leave: no empty band beside the table.
+    UGrid->horizontalHeader()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(panel);
@@ -148,9 +151,9 @@ void ParticipantsPage::LessBtnClick() {
 }
 
 void ParticipantsPage::UpdateData() {
-    for (int i = 1; i < 6; ++i)
+    for (int i = 0; i < kMaxGroupVariables; ++i)
         if (i < context_.study.GroupVarCount)
-            GroupLabels[i]->setText(context_.study.UGrid.Cells(ParticipantColumn::kFirstGroup + i, 0));
+            GroupLabels[i]->setText(context_.study.UGrid.Cells(ParticipantColumn::kFirstGroup + i, 0) + u':');
 }
 
 bool ParticipantsPage::eventFilter(QObject* watched, QEvent* event) {
