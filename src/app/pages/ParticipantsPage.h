@@ -38,6 +38,8 @@ class ParticipantsPage : public NotebookPage {
     // A grouping box takes the focus: its list offers the values of its column.
     void GroupSEnter(int box);
     bool UGridEditingDone(int col, int row, const QString& text);
+    // Enter in the name box or a grouping box.
+    void enterPressedIn(QWidget* box);
 
     PageContext& context_;
     QLineEdit* NameS;
