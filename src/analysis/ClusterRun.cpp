@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-bool RunClusterClick(Study& study, AnalysisState& analysis, UserDialogs& dialogs) {
+bool RunClusterClick(Study& study, AnalysisState& analysis, UserDialogs& dialogs, int clusters) {
     const int n = study.SGrid.RowCount() - 1;
     if (n < 2) {
         dialogs.Message(kTooFewStatementsNotice);
@@ -35,7 +35,9 @@ bool RunClusterClick(Study& study, AnalysisState& analysis, UserDialogs& dialogs
     tree.LeafOrder = ComputeLeafOrder(tree.history, n);
 
     FillClusterTable(study, tree.LeafOrder, n);
-    study.NbCluster = DefaultClusterCount(n);
+    study.NbCluster = clusters > 0
+                          ? std::clamp(clusters, Study::kNbClusterMin, std::min(n, Study::kNbClusterLimit))
+                          : DefaultClusterCount(n);
     CutClusterTable(study, analysis, study.NbCluster);
     study.ClustersComputed = true;
     study.ClusterTablePresent = true;

@@ -14,10 +14,11 @@ inline const QString kTooFewStatementsNotice =
     QStringLiteral("Il faut au moins deux énoncés pour former des grappes.");
 
 // "Exécuter": asks before discarding adjustments, rebuilds the ratings table, computes the similarities,
-// clusters, orders the leaves, fills the cluster table, starts from the default number of clusters and cuts.
-// With fewer than two statements there is nothing to group: the user is told so and nothing changes.
-// True when the clustering ran.
-bool RunClusterClick(Study& study, AnalysisState& analysis, UserDialogs& dialogs);
+// clusters, orders the leaves, fills the cluster table and cuts it into `clusters` clusters (kept within 2
+// and the statements), or into the default number for the statements when `clusters` is 0. With fewer than
+// two statements there is nothing to group: the user is told so and nothing changes. True when the clustering
+// ran.
+bool RunClusterClick(Study& study, AnalysisState& analysis, UserDialogs& dialogs, int clusters = 0);
 
 enum class ClusterCountOutcome {
     Ignored,    // a project is being read: its own count must not trigger a cut

@@ -1,6 +1,7 @@
 #include "NotebookFlow.h"
 
 #include "ClusterRun.h"
+#include "ClusterTable.h"
 #include "NotebookRules.h"
 #include "PageAccess.h"
 #include "ProjectCommands.h"
@@ -80,6 +81,9 @@ void NotebookFlow::ListParticipants() {
 // while the box already showed it cuts once here.
 void NotebookFlow::enterClusterPage() {
     const bool lowered = EnterClusterPage(study_);
+    // Before a first run the box proposes the count the run would take, until the user chooses one.
+    if (!study_.ClusterTablePresent && !countChosen_)
+        study_.NbCluster = std::min(DefaultClusterCount(study_.SGrid.RowCount() - 1), study_.NbClusterMax);
     countMaximum_ = study_.NbClusterMax;
     count_ = std::clamp(std::min(count_, countMaximum_), Study::kNbClusterMin, countMaximum_);
     view_->ClusterCountShown(count_, countMaximum_);
@@ -90,6 +94,7 @@ void NotebookFlow::enterClusterPage() {
 }
 
 void NotebookFlow::SetClusterCount(int value) {
+    countChosen_ = true;
     chooseClusterCount(value);
 }
 
@@ -118,7 +123,8 @@ void NotebookFlow::cut(int value) {
 bool NotebookFlow::RunClustering() {
     bool ran = false;
     view_->Busy(dialogs_, [&](UserDialogs& dialogs) {
-        ran = RunClusterClick(study_, analysis_, dialogs);
+        // The count the user chose in the box, before the first run or since; else the run's default.
+        ran = RunClusterClick(study_, analysis_, dialogs, countChosen_ ? count_ : 0);
         if (ran)
             view_->ClusterTableCut();
     });
@@ -170,6 +176,7 @@ bool NotebookFlow::OpenProjectFile(const QString& path, ProjectLoadHooks& hooks)
 }
 
 void NotebookFlow::StartProject() {
+    countChosen_ = false;
     view_->ProjectReplaced();
     showSettledCount();
     OpenPage(Participants);

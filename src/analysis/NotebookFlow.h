@@ -41,7 +41,8 @@ class NotebookFlow {
     // Leaving the page shown, or trying to: on "Prioriser" its table is written back into the rating store.
     void LeavePage();
 
-    // "Exécuter": clusters and cuts; the box shows the count the run settled on. True when it ran.
+    // "Exécuter": clusters and cuts into the count the user chose in the box (before the first run or since),
+    // else into the default count; the box shows the count the run settled on. True when it ran.
     bool RunClustering();
     // The box set to `value` (kept within its range): a new value cuts the tree again.
     void SetClusterCount(int value);
@@ -86,4 +87,5 @@ class NotebookFlow {
     QStringList userList_;
     int count_;
     int countMaximum_ = Study::kNbClusterLimit;
+    bool countChosen_ = false; // the user set the box in this project: runs take its count
 };

@@ -2,6 +2,9 @@
 
 #include "UserDialogs.h"
 
+#include <QKeySequence>
+#include <QShortcut>
+
 void Name(QWidget* widget, const QString& name, const QString& accessibleName) {
     widget->setObjectName(name);
     widget->setAccessibleName(accessibleName);
@@ -32,4 +35,13 @@ QComboBox* MakeChoice(QWidget* parent, const QString& name, const QString& acces
 void ConnectNotYetAvailable(QPushButton* button, UserDialogs& dialogs) {
     QObject::connect(button, &QPushButton::clicked, button,
                      [&dialogs] { dialogs.Message(QStringLiteral("Pas encore disponible")); });
+}
+
+void BindKeys(QWidget* on, const QList<QKeySequence>& keys, QPushButton* command, const QString& keysText) {
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, on, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, command, &QPushButton::click);
+    }
+    const QString hint = command->toolTip().isEmpty() ? command->text().trimmed() : command->toolTip();
+    command->setToolTip(QStringLiteral("%1 (%2)").arg(hint, keysText));
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QString>
 
@@ -16,3 +17,8 @@ void Name(QWidget* widget, const QString& name, const QString& accessibleName);
 class UserDialogs;
 // The answer of a command the program does not offer yet: « Pas encore disponible ».
 void ConnectNotYetAvailable(QPushButton* button, UserDialogs& dialogs);
+
+class QKeySequence;
+// Pressing one of `keys` while `on` (or a widget inside it) has the focus clicks `command`, which does
+// nothing while it is disabled; the command's tooltip names the keys (`keysText`, as the user reads them).
+void BindKeys(QWidget* on, const QList<QKeySequence>& keys, QPushButton* command, const QString& keysText);

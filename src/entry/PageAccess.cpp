@@ -10,7 +10,9 @@ PageAccess CheckAccess(const Study& study) {
     const bool clustered = study.ClusterTablePresent && study.ClustersComputed;
     access.pageEnabled[5] = clustered;
     access.pageEnabled[6] = clustered;
-    access.clusterControlsVisible = study.ClusterTablePresent;
+    // The count can be chosen before the first run, which takes it.
+    access.clusterControlsVisible = access.pageEnabled[4];
+    access.clusterTableVisible = study.ClusterTablePresent;
     access.adjustControlsVisible = study.AdjustedTablePresent;
     return access;
 }

@@ -9,7 +9,8 @@
 struct PageAccess {
     static constexpr int kPageCount = 7;
     std::array<bool, kPageCount> pageEnabled{};
-    bool clusterControlsVisible = false; // NbCluster, its label, CGrid
+    bool clusterControlsVisible = false; // NbCluster and its label, whenever "Grouper" may be shown
+    bool clusterTableVisible = false;    // CGrid, once there is a cut to show
     bool adjustControlsVisible = false;  // CGrid2, CB1..CB3, the save and print buttons of "Ajuster"
 
     bool operator==(const PageAccess&) const = default;

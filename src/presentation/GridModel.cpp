@@ -83,8 +83,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (!grid_ || role != Qt::DisplayRole)
         return {};
-    if (orientation == Qt::Horizontal)
-        return grid_->Cells(section, 0);
+    if (orientation == Qt::Horizontal) {
+        const QString& header = grid_->Cells(section, 0);
+        return header.isEmpty() ? titles_.value(section) : header;
+    }
     return section + 1;
 }
 
@@ -95,6 +97,10 @@ void GridModel::SetEditable(QSet<int> columns, EditHandler handler) {
 
 void GridModel::SetColumnAlignment(int col, Qt::Alignment alignment) {
     alignment_.insert(col, alignment);
+}
+
+void GridModel::SetColumnTitle(int col, const QString& title) {
+    titles_.insert(col, title);
 }
 
 void GridModel::SetColumnBackground(int col, const QColor& color) {

@@ -30,6 +30,9 @@ class GridModel : public QAbstractTableModel {
     void SetEditable(QSet<int> columns, EditHandler handler);
     void SetColumnAlignment(int col, Qt::Alignment alignment);
     void SetColumnBackground(int col, const QColor& color);
+    // The title a column shows while its header cell in the grid is empty (the title is not the table's: it
+    // is neither saved nor exported).
+    void SetColumnTitle(int col, const QString& title);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -57,4 +60,5 @@ class GridModel : public QAbstractTableModel {
     EditHandler onEdit_;
     QHash<int, Qt::Alignment> alignment_;
     QHash<int, QColor> background_;
+    QHash<int, QString> titles_;
 };

@@ -111,6 +111,26 @@ TEST_F(NotebookFlowTest, BeforeAnyRunTheBoxKeepsTheCountForTheRun) {
     EXPECT_FALSE(study.ClusterTablePresent);
 }
 
+// Before the first run the box proposes the run's default; a count the user chose there, or later, is the
+// one every run takes, until another project starts.
+TEST_F(NotebookFlowTest, RunsTakeTheCountTheUserChose) {
+    ASSERT_TRUE(flow.OpenPage(NotebookFlow::Clusters));
+    EXPECT_EQ(flow.ClusterCount(), 2) << "the default proposed";
+    EXPECT_EQ(view.shownCount, 2);
+    flow.SetClusterCount(4);
+    ASSERT_TRUE(flow.RunClustering());
+    EXPECT_EQ(study.NbCluster, 4);
+    EXPECT_EQ(flow.ClusterCount(), 4);
+    EXPECT_EQ(view.cuts, 1) << "one cut, into the chosen count";
+    ASSERT_TRUE(flow.RunClustering());
+    EXPECT_EQ(study.NbCluster, 4) << "a second run keeps it";
+
+    flow.StartProject();
+    ASSERT_TRUE(flow.OpenPage(NotebookFlow::Clusters));
+    ASSERT_TRUE(flow.RunClustering());
+    EXPECT_EQ(study.NbCluster, 2) << "another project starts from the default again";
+}
+
 TEST_F(NotebookFlowTest, APageWithoutAccessIsRefusedButPrioriserIsLeftAllTheSame) {
     typeRating();
     view.pagesShown.clear();

@@ -72,6 +72,10 @@ TEST_F(AdjustPageTest, InitialiserShowsTheClustersWithMergedNames) {
     EXPECT_EQ(On(page).CGrid2->model()->columnCount(), 4) << "the last three columns are hidden";
     EXPECT_EQ(On(page).CGrid2->rowSpan(0, 1), 4) << "the first cluster: three statements and its mean";
     EXPECT_EQ(On(page).CGrid2->model()->index(0, 1).data().toString(), QStringLiteral("Grappe #1"));
+    EXPECT_EQ(On(page).CGrid2->model()->headerData(kNameColumn, Qt::Horizontal).toString(),
+              QStringLiteral("Grappe"))
+        << "the name column has a header on the screen";
+    EXPECT_TRUE(window->study().CGrid2.Cells(kNameColumn, 0).isEmpty()) << "but not in the table saved";
     EXPECT_EQ(window->study().AdjustmentCount, 0);
     EXPECT_TRUE(window->study().Modified);
 }

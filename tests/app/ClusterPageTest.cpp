@@ -59,7 +59,8 @@ class ClusterPageTest : public ProjectFixture {
 
 TEST_F(ClusterPageTest, ExecuterShowsTheCutAndOpensTheLaterPages) {
     EXPECT_FALSE(On(page).CGrid->isVisible());
-    EXPECT_FALSE(On(page).NbCluster->isVisible());
+    EXPECT_TRUE(On(page).NbCluster->isVisible()) << "the count may be chosen before the first run";
+    EXPECT_EQ(On(page).NbCluster->value(), 2) << "it proposes the run's default for fewer than 20 statements";
     EXPECT_FALSE(On(page).SaveGroupementBtn->isEnabled());
     EXPECT_FALSE(window->Notebook->isTabEnabled(TForm1::Adjust));
 
@@ -174,6 +175,21 @@ TEST_F(ClusterPageTest, OpeningAProjectWithAClusterTableComputesTheSimilarities)
                           window->study().UGrid.Cells(1, 2) + ", énoncé 2, Priorite : « 4,5 »"});
     EXPECT_TRUE(window->study().ClusterTablePresent);
     EXPECT_FALSE(window->study().ClustersComputed) << "the tree must be computed again";
+}
+
+// The count set before the first "Exécuter" is the run's: it is not replaced by the default.
+TEST_F(ClusterPageTest, TheFirstRunTakesTheCountChosenBeforeIt) {
+    On(page).NbCluster->setValue(3);
+    On(page).RunCluster->click();
+    EXPECT_EQ(window->study().NbCluster, 3);
+    EXPECT_EQ(On(page).NbCluster->value(), 3);
+    QStringList shown;
+    for (int r = 0; r < table()->rowCount(); ++r)
+        shown.append(cell(r, 1).data().toString());
+    EXPECT_EQ(shown.count(QStringLiteral("MOYENNE")), 3) << shown.join(u' ').toStdString();
+
+    On(page).RunCluster->click();
+    EXPECT_EQ(window->study().NbCluster, 3) << "running again keeps the count the box shows";
 }
 
 TEST_F(ClusterPageTest, EnteringWithACountAboveTheMaximumCutsOnce) {

@@ -1,5 +1,6 @@
 #include "GridView.h"
 #include "PageScreens.h"
+#include "Participants.h"
 #include "WindowFixture.h"
 #include "pages/ParticipantsPage.h"
 #include "pages/StatementsPage.h"
@@ -155,3 +156,97 @@ TEST_F(EntryPagesTest, OpeningAProjectEmptiesTheFirstGroupingBox) {
 }
 
 } // namespace
+
+// Each grouping box is labelled with its variable, the first as the others, whatever the project calls it.
+TEST_F(EntryPagesTest, GroupingBoxesCarryTheNamesOfTheirVariables) {
+    Study saved = sampleStudy();
+    saved.UGrid.SetCell(ParticipantColumn::kFirstGroup, 0, QStringLiteral("Service"));
+    dialogs.inputAnswers = {QStringLiteral("Site")};
+    ASSERT_FALSE(AddGroupVariable(saved, dialogs).isEmpty());
+    const QString file = path("services.tsp");
+    ASSERT_TRUE(SaveProject(saved, file, dialogs));
+    ASSERT_TRUE(window->OpenProjectFile(file)) << dialogs.messages.join(u'\n').toStdString();
+    const ParticipantsScreen screen = On<ParticipantsPage>(*window);
+    EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Service:"));
+    EXPECT_EQ(screen.GroupLabels[1]->text(), QStringLiteral("Site:"));
+
+    window->New1Click();
+    EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Groupe:")) << "a new project's own variable";
+}
+
+// The participants table fills its page: its last column takes the width the others leave.
+TEST_F(EntryPagesTest, TheParticipantsTableFillsItsPage) {
+    window->resize(1200, 700);
+    QCoreApplication::processEvents();
+    const GridView* table = On<ParticipantsPage>(*window).UGrid;
+    const int columns = table->model()->columnCount();
+    const int last = columns - 1;
+    EXPECT_GE(table->columnViewportPosition(last) + table->columnWidth(last), table->viewport()->width() - 1);
+}
+
+// The keys a desktop user expects, pressed on the real widgets of an active window.
+class EntryKeysTest : public WindowFixture {
+  protected:
+    std::unique_ptr<TForm1> window;
+
+    void SetUp() override {
+        window = makeWindow();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+TEST_F(EntryKeysTest, CtrlEnterAddsTheStatementAndEnterAloneStartsALine) {
+    ASSERT_TRUE(window->ShowPage(TForm1::Statements));
+    const StatementsScreen screen = On<StatementsPage>(*window);
+    screen.SMemo->setFocus();
+    QTest::keyClicks(screen.SMemo, "Horaires");
+    QTest::keyClick(screen.SMemo, Qt::Key_Return);
+    QTest::keyClicks(screen.SMemo, "du soir");
+    EXPECT_TRUE(window->study().SGrid.Cells(StatementColumn::kText, 1).isEmpty())
+        << "Enter alone adds nothing";
+    QTest::keyClick(screen.SMemo, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(window->study().SGrid.Cells(StatementColumn::kText, 1), QStringLiteral("Horaires\r\ndu soir"));
+    EXPECT_TRUE(screen.SMemo->toPlainText().isEmpty());
+    EXPECT_TRUE(screen.AddSBtn->toolTip().contains(QStringLiteral("Ctrl+Entrée")));
+    EXPECT_TRUE(screen.DeleteSBtn->toolTip().contains(QStringLiteral("Suppr")));
+}
+
+TEST_F(EntryKeysTest, EnterGoesThroughTheBoxesAndAddsTheParticipantInTheLast) {
+    const ParticipantsScreen screen = On<ParticipantsPage>(*window);
+    dialogs.inputAnswers = {QStringLiteral("Site")};
+    screen.MoreBtn->click(); // two grouping variables
+    screen.NameS->setFocus();
+    QTest::keyClicks(screen.NameS, "Anne");
+    QTest::keyClick(screen.NameS, Qt::Key_Return);
+    ASSERT_TRUE(screen.GroupBoxes[0]->hasFocus()) << "from the name to the first box";
+    QTest::keyClicks(screen.GroupBoxes[0], "Soins");
+    QTest::keyClick(screen.GroupBoxes[0], Qt::Key_Return);
+    ASSERT_TRUE(screen.GroupBoxes[1]->hasFocus()) << "then to the next box in use";
+    EXPECT_EQ(window->study().UGrid.Cells(ParticipantColumn::kName, 1), QString()) << "not added yet";
+    QTest::keyClicks(screen.GroupBoxes[1], "Nord");
+    QTest::keyClick(screen.GroupBoxes[1], Qt::Key_Enter);
+    EXPECT_EQ(window->study().UGrid.Cells(ParticipantColumn::kName, 1), QStringLiteral("Anne"));
+    EXPECT_EQ(window->study().UGrid.Cells(ParticipantColumn::kFirstGroup + 1, 1), QStringLiteral("Nord"));
+    EXPECT_TRUE(screen.NameS->hasFocus()) << "ready for the next participant";
+}
+
+// Delete in an entry table asks what "Effacer" asks, and removes the selected row only on yes.
+TEST_F(EntryKeysTest, DeleteInATableAsksThenRemovesTheSelectedRow) {
+    window->study() = sampleStudy();
+    window->StudyEdited();
+    ASSERT_TRUE(window->ShowPage(TForm1::Statements));
+    const StatementsScreen screen = On<StatementsPage>(*window);
+    const QString second = window->study().SGrid.Cells(StatementColumn::kText, 2);
+    const int rows = window->study().SGrid.RowCount();
+    screen.SGrid->setFocus();
+    screen.SGrid->selectRow(0);
+    dialogs.yesNoAnswers = {false};
+    QTest::keyClick(screen.SGrid, Qt::Key_Delete);
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(window->study().SGrid.RowCount(), rows) << "no: the statement stays";
+    dialogs.yesNoAnswers = {true};
+    QTest::keyClick(screen.SGrid, Qt::Key_Delete);
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_EQ(window->study().SGrid.Cells(StatementColumn::kText, 1), second);
+}

@@ -72,7 +72,8 @@ TEST(PageAccess, FollowsTheCountsAndTheClusteringFlags) {
         const PageAccess access = CheckAccess(study);
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(access.pageEnabled[i], c.pages[i]) << c.name << ", page " << i;
-        EXPECT_EQ(access.clusterControlsVisible, c.clusterControls) << c.name;
+        EXPECT_EQ(access.clusterTableVisible, c.clusterControls) << c.name;
+        EXPECT_EQ(access.clusterControlsVisible, c.pages[4]) << c.name << ": the count comes with its page";
         EXPECT_EQ(access.adjustControlsVisible, c.adjustControls) << c.name;
     }
 }

@@ -303,9 +303,9 @@ void ModelUser::RunClusterClick() {
         flow.RunClustering();
 }
 
-// The box is shown with the cluster table only.
+// The box is shown with its page, before the first run too.
 void ModelUser::NbClusterTyped(int value) {
-    if (flow.OpenPage(NotebookFlow::Clusters) && study.ClusterTablePresent)
+    if (flow.OpenPage(NotebookFlow::Clusters))
         flow.SetClusterCount(value);
 }
 

@@ -6,6 +6,7 @@
 #include "BusyCursor.h"
 #include "ClusterNames.h"
 #include "Controls.h"
+#include "GridModel.h"
 #include "GridView.h"
 #include "PageAccess.h"
 #include "PageContext.h"
@@ -127,6 +128,8 @@ AdjustPage::AdjustPage(PageContext& context, QWidget* parent) : NotebookPage(par
 
     CGrid2 = new GridView(QStringLiteral("CGrid2"), &study.CGrid2, this);
     ShowChangesOf(context.editor, StudyTable::Adjusted, CGrid2);
+    // The table heads its name column with nothing; the screen says what the column holds.
+    CGrid2->gridModel()->SetColumnTitle(kNameColumn, QStringLiteral("Grappe"));
     // After the view took a change of the table in: its merged names, its selected row.
     connect(&context.editor, &StudyEditor::tableChanged, this, [this](StudyTable table, const TableChange&) {
         if (table == StudyTable::Adjusted)

@@ -84,8 +84,9 @@ ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget*
 }
 
 void ClusterPage::ApplyAccess(const PageAccess& access) {
-    for (QWidget* w : std::initializer_list<QWidget*>{NbCluster, NbClusterLabel, CGrid})
-        w->setVisible(access.clusterControlsVisible);
+    NbCluster->setVisible(access.clusterControlsVisible);
+    NbClusterLabel->setVisible(access.clusterControlsVisible);
+    CGrid->setVisible(access.clusterTableVisible);
 }
 
 void ClusterPage::UpdateData() {

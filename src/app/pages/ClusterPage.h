@@ -20,7 +20,7 @@ class ClusterPage : public NotebookPage {
   public:
     ClusterPage(PageContext& context, AnalysisState& analysis, QWidget* parent = nullptr);
 
-    // The count box, its label and the table are shown once there is something to cluster.
+    // The count box and its label are shown with the page, the table once there is a cut.
     void ApplyAccess(const PageAccess& access) override;
     // The count and its limit, and the exports offered with a cut.
     void UpdateData() override;

@@ -12,8 +12,13 @@
 #include "TableColumns.h"
 
 #include <QEvent>
+#include <QHeaderView>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 // The entry panel is laid out by position: the two buttons follow the boxes in use.
@@ -85,6 +90,8 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent)
     UGrid->setColumnWidth(ParticipantColumn::kNumber, 30);
     UGrid->setColumnWidth(ParticipantColumn::kName, 313);
     UGrid->setColumnWidth(ParticipantColumn::kFirstGroup, 288);
+    // The last variable's column takes the width the others leave: no empty band beside the table.
+    UGrid->horizontalHeader()->setStretchLastSection(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(panel);
@@ -98,6 +105,30 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent)
     for (QComboBox* box : GroupBoxes)
         connect(box, &QComboBox::editTextChanged, this, &NotebookPage::entryChanged);
     connect(UGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &NotebookPage::entryChanged);
+    BindKeys(UGrid, {QKeySequence::Delete}, DeleteUBtn, QStringLiteral("Suppr"));
+    // Enter goes from the name to the boxes in use, one after the other; in the last one it adds the
+    // participant.
+    for (QWidget* box : std::initializer_list<QWidget*>{NameS, GroupBoxes[0], GroupBoxes[1], GroupBoxes[2],
+                                                        GroupBoxes[3], GroupBoxes[4], GroupBoxes[5]})
+        for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+            auto* enter = new QShortcut(key, box, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+            connect(enter, &QShortcut::activated, this, [this, box] { enterPressedIn(box); });
+        }
+    AddUBtn->setToolTip(QStringLiteral("Ajouter (Entrée dans la dernière case)"));
+}
+
+void ParticipantsPage::enterPressedIn(QWidget* box) {
+    const int boxesInUse = std::clamp(context_.study.GroupVarCount, 1, kMaxGroupVariables);
+    if (box == NameS) {
+        GroupBoxes[0]->setFocus();
+        return;
+    }
+    for (int i = 0; i + 1 < boxesInUse; ++i)
+        if (box == GroupBoxes[i]) {
+            GroupBoxes[i + 1]->setFocus();
+            return;
+        }
+    AddUBtn->click();
 }
 
 void ParticipantsPage::ReadEntry(EntryBoxes& boxes) const {
@@ -148,9 +179,9 @@ void ParticipantsPage::LessBtnClick() {
 }
 
 void ParticipantsPage::UpdateData() {
-    for (int i = 1; i < 6; ++i)
+    for (int i = 0; i < kMaxGroupVariables; ++i)
         if (i < context_.study.GroupVarCount)
-            GroupLabels[i]->setText(context_.study.UGrid.Cells(ParticipantColumn::kFirstGroup + i, 0));
+            GroupLabels[i]->setText(context_.study.UGrid.Cells(ParticipantColumn::kFirstGroup + i, 0) + u':');
 }
 
 bool ParticipantsPage::eventFilter(QObject* watched, QEvent* event) {

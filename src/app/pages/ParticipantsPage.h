@@ -20,7 +20,7 @@ class ParticipantsPage : public NotebookPage {
     void ReadEntry(EntryBoxes& boxes) const override;
     // Shows the boxes in use and puts "Plus »" and "« Moins" beside the last two of them.
     void ShowEntryCommands(const EntryButtons& buttons) override;
-    // The labels of boxes 2 to 6 name their variables, as read from the table's header.
+    // Each box in use is labelled with its variable, as the table's header names it.
     void UpdateData() override;
     // The first grouping box may hold a value of the project that went.
     void Clear() override;
@@ -38,6 +38,8 @@ class ParticipantsPage : public NotebookPage {
     // A grouping box takes the focus: its list offers the values of its column.
     void GroupSEnter(int box);
     bool UGridEditingDone(int col, int row, const QString& text);
+    // Enter in the name box or a grouping box.
+    void enterPressedIn(QWidget* box);
 
     PageContext& context_;
     QLineEdit* NameS;

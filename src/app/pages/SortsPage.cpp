@@ -12,6 +12,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 
 SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
@@ -50,6 +51,10 @@ SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(paren
     connect(DeletePBtn, &QPushButton::clicked, this, &SortsPage::DeletePBtnClick);
     connect(PGrid, &QAbstractItemView::doubleClicked, this, &SortsPage::PGridDblClickCell);
     connect(Memo2, &QPlainTextEdit::textChanged, this, &NotebookPage::entryChanged);
+    // Enter alone starts the next pile; with Ctrl it stores the sort.
+    BindKeys(Memo2, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+             AddPBtn, QStringLiteral("Ctrl+Entrée"));
+    BindKeys(PGrid, {QKeySequence::Delete}, DeletePBtn, QStringLiteral("Suppr"));
     connect(NameList, &QComboBox::currentIndexChanged, this, &NotebookPage::entryChanged);
     connect(PGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &NotebookPage::entryChanged);
 }

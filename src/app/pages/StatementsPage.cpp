@@ -16,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 
 StatementsPage::StatementsPage(PageContext& context, QWidget* parent)
@@ -61,6 +62,10 @@ StatementsPage::StatementsPage(PageContext& context, QWidget* parent)
     connect(SaveEnoncesBtn, &QPushButton::clicked, this,
             [&context] { context.pageDialogs.tables.Export(context.study.SGrid); });
     connect(SMemo, &QPlainTextEdit::textChanged, this, &NotebookPage::entryChanged);
+    // Enter alone starts a new line of the statement; with Ctrl it adds the statement.
+    BindKeys(SMemo, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+             AddSBtn, QStringLiteral("Ctrl+Entrée"));
+    BindKeys(SGrid, {QKeySequence::Delete}, DeleteSBtn, QStringLiteral("Suppr"));
     connect(SGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &NotebookPage::entryChanged);
 }
 
