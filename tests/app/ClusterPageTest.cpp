@@ -123,7 +123,8 @@ TEST_F(ClusterPageTest, BeforeAnyRunTheSpinEditCutsNothing) {
     EXPECT_FALSE(window->study().ClusterTablePresent);
     EXPECT_EQ(window->study().NbCluster, 3);
     On(page).RunCluster->click();
-    EXPECT_EQ(On(page).NbCluster->value(), 2) << "a run starts from its default";
+    EXPECT_EQ(On(page).NbCluster->value(), 3) << "the run takes the count chosen before it";
+    EXPECT_EQ(window->study().NbCluster, 3);
 }
 
 TEST_F(ClusterPageTest, ExecuterAsksBeforeDiscardingAdjustments) {

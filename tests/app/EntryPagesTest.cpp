@@ -167,8 +167,10 @@ TEST_F(EntryPagesTest, GroupingBoxesCarryTheNamesOfTheirVariables) {
     ASSERT_TRUE(SaveProject(saved, file, dialogs));
     ASSERT_TRUE(window->OpenProjectFile(file)) << dialogs.messages.join(u'\n').toStdString();
     const ParticipantsScreen screen = On<ParticipantsPage>(*window);
+    const int last = window->study().GroupVarCount - 1;
+    ASSERT_GE(last, 1);
     EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Service:"));
-    EXPECT_EQ(screen.GroupLabels[1]->text(), QStringLiteral("Site:"));
+    EXPECT_EQ(screen.GroupLabels[last]->text(), QStringLiteral("Site:"));
 
     window->New1Click();
     EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Groupe:")) << "a new project's own variable";
