@@ -63,17 +63,26 @@ class ChartOutputTest : public ClusteredWindowFixture {
 
 } // namespace
 
-TEST_F(ChartOutputTest, TheSaveButtonWritesTheChartOfTheSubPageShown) {
+// One "Exporter..." and one "Imprimer..." on each chart page, both for the chart shown.
+TEST_F(ChartOutputTest, TheExportButtonWritesTheChartOfTheSubPageShown) {
     On(page).Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
     chooser.answer = ChartFileChoice{dir.filePath("barres"), static_cast<int>(ChartFileFormat::Png)};
-    On(page).SaveChartButtons[0]->click();
+    On(page).SaveButtons[0]->click();
     QImageReader reader(dir.filePath("barres.png"));
     const QImage image = reader.read();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), On(page).BarChart->size()) << "at its size on the screen";
-    EXPECT_EQ(On(page).SaveChartButtons[1]->toolTip(), QStringLiteral("Save to file"));
-    EXPECT_EQ(On(page).PrintChartButtons[1]->objectName(), QStringLiteral("Printchart2"));
-    EXPECT_EQ(On(page).PrintChartButtons[2]->toolTip(), QStringLiteral("Print "));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(On(page).SaveButtons[i]->text(), QStringLiteral("Exporter..."));
+        EXPECT_EQ(On(page).SaveButtons[i]->toolTip(),
+                  QStringLiteral("Enregistrer le graphique dans un fichier"));
+        EXPECT_EQ(On(page).PrintButtons[i]->text(), QStringLiteral("Imprimer..."));
+        EXPECT_EQ(On(page).PrintButtons[i]->toolTip(), QStringLiteral("Imprimer le graphique"));
+    }
+    for (const char* gone :
+         {"SaveChart1", "SaveChart2", "SaveChart3", "PrintChart1", "Printchart2", "PrintChart3"})
+        EXPECT_EQ(page->findChild<QPushButton*>(QString::fromLatin1(gone)), nullptr)
+            << gone << ": no second button";
 }
 
 TEST_F(ChartOutputTest, CopyingPutsAPictureOnTheClipboard) {

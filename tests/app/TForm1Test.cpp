@@ -244,9 +244,7 @@ TEST_F(TForm1Test, TheFileMenuHoldsItsItemsWithTheirShortcuts) {
 
 TEST_F(TForm1Test, ThePrintButtonsWithoutPrintingSaySo) {
     auto window = makeWindow();
-    emit On(PageOf<DisplayPage>(*window))
-        .PrintButtons[0]
-        ->clicked(); // its page is disabled until a clustering run
+    emit On(PageOf<ClusterPage>(*window)).PrintGroupementBtn->clicked(); // disabled until a clustering run
     EXPECT_EQ(dialogs.messages, QStringList{"Pas encore disponible"});
 }
 

@@ -184,15 +184,12 @@ struct DisplayScreen {
           Timer1(Control<QTimer>(p, "Timer1")) {
         const char* edit[3] = {"ElGraphicButton5", "ElGraphicButton4", "ElGraphicButton1"};
         const int save[3] = {12, 10, 8};
-        const char* printChart[3] = {"PrintChart1", "Printchart2", "PrintChart3"};
         for (int i = 0; i < 3; ++i) {
             VarLists[i] = Control<QComboBox>(p, QStringLiteral("VarList%1").arg(i + 1));
             SaveButtons[i] = Control<QPushButton>(p, QStringLiteral("SpeedButton%1").arg(save[i]));
             PrintButtons[i] = Control<QPushButton>(p, QStringLiteral("SpeedButton%1").arg(save[i] - 1));
             EditButtons[i] = Control<QPushButton>(p, QString::fromLatin1(edit[i]));
             CopyButtons[i] = Control<QPushButton>(p, QStringLiteral("CopyChart%1").arg(i + 1));
-            SaveChartButtons[i] = Control<QPushButton>(p, QStringLiteral("SaveChart%1").arg(i + 1));
-            PrintChartButtons[i] = Control<QPushButton>(p, QString::fromLatin1(printChart[i]));
         }
         for (int i = 0; i < 2; ++i)
             ShowLinks[i] = Control<QToolButton>(p, i == 0 ? QStringLiteral("ShowLinks2D")
@@ -224,8 +221,6 @@ struct DisplayScreen {
     std::array<QPushButton*, 3> PrintButtons{};
     std::array<QPushButton*, 3> EditButtons{};
     std::array<QPushButton*, 3> CopyButtons{};
-    std::array<QPushButton*, 3> SaveChartButtons{};
-    std::array<QPushButton*, 3> PrintChartButtons{};
     std::array<QToolButton*, 2> ShowLinks{};
 };
 

@@ -7,14 +7,12 @@
 #include "ChartPictures.h"
 #include "ChartView.h"
 #include "ClusterSummary.h"
-#include "ClusterTableStyle.h"
 #include "Controls.h"
 #include "MapCharts.h"
 #include "MapComputation.h"
 #include "PageContext.h"
 #include "Study.h"
 #include "TKnob.h"
-#include "TableOutputController.h"
 #include "VideoRecording.h"
 #include "VisualiserCharts.h"
 #include "dialogs/TChartEditorDlg.h"
@@ -122,20 +120,13 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
         QPushButton* copy = CopyButtons[i];
         connect(copy, &QPushButton::clicked, chartOutput,
                 [this, copy] { chartOutput->CopyChart1Click(copy); });
-        connect(SaveChartButtons[i], &QPushButton::clicked, chartOutput,
-                &ChartOutputController::SaveChart1Click);
-        connect(PrintChartButtons[i], &QPushButton::clicked, chartOutput,
+        // "Exporter..." and "Imprimer..." act on the chart shown.
+        connect(SaveButtons[i], &QPushButton::clicked, chartOutput, &ChartOutputController::SaveChart1Click);
+        connect(PrintButtons[i], &QPushButton::clicked, chartOutput,
                 &ChartOutputController::PrintChart1Click);
     }
     video = new VideoRecording(this, context_.dialogs, context_.study.TempDir);
     connect(VideoBtn, &QPushButton::clicked, this, &DisplayPage::VideoBtnClick);
-    // The cluster table under each chart, exported with the look of "Grouper"; printing it is not offered.
-    for (int i = 0; i < 3; ++i) {
-        connect(SaveButtons[i], &QPushButton::clicked, this, [&context] {
-            context.pageDialogs.tables.Export(context.study.CGrid, ClusterTableStyler(context.study));
-        });
-        ConnectNotYetAvailable(PrintButtons[i], context.dialogs);
-    }
     connect(video, &VideoRecording::failed, this, [this] { VideoBtn->setChecked(false); });
     // Every repaint of the turning map is a frame of the video being recorded.
     connect(Chart3, &ChartView::redrawn, this, [this] {
@@ -172,9 +163,9 @@ QWidget* DisplayPage::buildPage(int i) {
     EditButtons[i] = MakeButton(page, editNames[i], QStringLiteral("Edit chart"));
     SaveButtons[i] =
         MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i]), QStringLiteral("Exporter..."),
-                   QStringLiteral("Exporter le tableau des grappes"));
-    PrintButtons[i] =
-        MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i] - 1), QStringLiteral("Imprimer"));
+                   QStringLiteral("Enregistrer le graphique dans un fichier"));
+    PrintButtons[i] = MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i] - 1),
+                                 QStringLiteral("Imprimer..."), QStringLiteral("Imprimer le graphique"));
     auto* chart = new ChartView(page);
     Name(chart, charts[i], chartNames[i]);
     Charts[i] = chart;
@@ -216,14 +207,7 @@ QWidget* DisplayPage::buildPage(int i) {
     }
     CopyButtons[i] = MakeButton(page, QStringLiteral("CopyChart") + chartNumber, QStringLiteral("Copy"),
                                 QStringLiteral("Copy to clipboard"));
-    SaveChartButtons[i] = MakeButton(page, QStringLiteral("SaveChart") + chartNumber, QStringLiteral("Save"),
-                                     QStringLiteral("Save to file"));
-    PrintChartButtons[i] =
-        MakeButton(page, i == 1 ? QStringLiteral("Printchart2") : QStringLiteral("PrintChart") + chartNumber,
-                   QStringLiteral("Print"), QStringLiteral("Print "));
-    for (QPushButton* b : {CopyButtons[i], SaveChartButtons[i], PrintChartButtons[i]})
-        bar->addWidget(b);
-    bar->addSpacing(12);
+    bar->addWidget(CopyButtons[i]);
     bar->addWidget(SaveButtons[i]);
     bar->addWidget(PrintButtons[i]);
     layout->addLayout(bar);

@@ -92,13 +92,12 @@ class DisplayPage : public NotebookPage {
     ChartView* BarChart;
     ChartView* Chart2;
     ChartView* Chart3;
-    std::array<ChartView*, 3> Charts{};              // BarChart, Chart2, Chart3
-    std::array<QPushButton*, 3> SaveButtons{};       // SpeedButton12, SpeedButton10, SpeedButton8
-    std::array<QPushButton*, 3> PrintButtons{};      // SpeedButton11, SpeedButton9, SpeedButton7
-    std::array<QPushButton*, 3> EditButtons{};       // ElGraphicButton5, ElGraphicButton4, ElGraphicButton1
-    std::array<QPushButton*, 3> CopyButtons{};       // CopyChart1 .. CopyChart3
-    std::array<QPushButton*, 3> SaveChartButtons{};  // SaveChart1 .. SaveChart3
-    std::array<QPushButton*, 3> PrintChartButtons{}; // PrintChart1, Printchart2, PrintChart3
+    std::array<ChartView*, 3> Charts{}; // BarChart, Chart2, Chart3
+    // "Exporter..." and "Imprimer...": the chart shown, to a file or on paper.
+    std::array<QPushButton*, 3> SaveButtons{};  // SpeedButton12, SpeedButton10, SpeedButton8
+    std::array<QPushButton*, 3> PrintButtons{}; // SpeedButton11, SpeedButton9, SpeedButton7
+    std::array<QPushButton*, 3> EditButtons{};  // ElGraphicButton5, ElGraphicButton4, ElGraphicButton1
+    std::array<QPushButton*, 3> CopyButtons{};  // CopyChart1 .. CopyChart3
     ChartOutputController* chartOutput = nullptr;
     VideoRecording* video = nullptr;
     QToolButton* isBubble2D;
