@@ -16,6 +16,7 @@ PACKAGES=(
   python3-openpyxl   # the .xlsx export tests read the written workbook back with it
   libreoffice-writer-nogui  # the Word export tests open the written document with it
   qt6-svg-dev        # a chart copied as a vector picture for Linux applications
+  qt6-l10n-tools qt6-tools-dev  # lrelease builds the English translation of the window (Qt6LinguistTools)
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev  # the AVI video of the turning 3-D map
   ffmpeg             # ffprobe: the video tests read the recorded file back with it
   libreoffice-draw-nogui  # the metafile tests convert a written WMF/EMF to PNG with it

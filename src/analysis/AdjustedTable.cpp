@@ -7,6 +7,8 @@
 #include "Study.h"
 #include "UserDialogs.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -17,15 +19,26 @@ int tableVariables(const Grid& table) {
     return std::max(table.ColCount() - AdjustedColumn::kFixedCount, 0);
 }
 
+// "Grappe #N", the name of cluster N until the user gives it one.
+QString defaultName(const QString& number) {
+    return QCoreApplication::translate("AdjustedTable", "Grappe #%1").arg(number);
+}
+
+// A name the program gave: the French one, as every earlier version wrote it into its projects, or the one
+// of the language the window speaks.
 bool isDefaultName(const QString& name) {
-    return name.isEmpty() || name.contains(kDefaultNamePrefix);
+    if (name.isEmpty() || name.contains(QStringLiteral("Grappe #")))
+        return true;
+    const QString pattern = QCoreApplication::translate("AdjustedTable", "Grappe #%1");
+    const QString prefix = pattern.left(pattern.indexOf(QStringLiteral("%1")));
+    return !prefix.trimmed().isEmpty() && name.contains(prefix);
 }
 
 // Merges the name cells of rows first..last and gives the cluster its default name unless the user named it.
 void closeRun(Grid& table, int first, int last, int number) {
     table.MergeRows(kNameColumn, first, last);
     if (isDefaultName(table.Cells(kNameColumn, first)))
-        table.SetCell(kNameColumn, first, kDefaultNamePrefix + QString::number(number));
+        table.SetCell(kNameColumn, first, defaultName(QString::number(number)));
 }
 
 // Numbers the runs of equal cluster numbers 1..K from the top. Names follow their cluster, default names its
@@ -116,7 +129,7 @@ bool ImportClustersClick(Study& study, UserDialogs& dialogs,
         if (r < table.RowCount() && table.Cells(cc, r) == table.Cells(cc, first))
             continue;
         if (first < table.RowCount()) {
-            table.SetCell(kNameColumn, first, kDefaultNamePrefix + table.Cells(cc, first));
+            table.SetCell(kNameColumn, first, defaultName(table.Cells(cc, first)));
             table.MergeRows(kNameColumn, first, r - 1);
         }
         first = r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TableColumns.h"
+#include "TranslatedText.h"
 
 #include <QString>
 
@@ -16,8 +17,8 @@ struct Study;
 // the name suggestions (first row of a cluster) and the cluster number, whose header holds the number of
 // clusters. A cluster is a run of rows with the same number: its statements, then its mean row.
 
-inline const QString kMeanRowText = QStringLiteral("MOYENNE");
-inline const QString kDefaultNamePrefix = QStringLiteral("Grappe #");
+// The text of a mean row, here and in the cluster table of "Grouper".
+inline constexpr TranslatedText kMeanRowText{"ClusterTable", QT_TRANSLATE_NOOP("ClusterTable", "MOYENNE")};
 
 // The leading columns (kNameColumn and the others) are named in TableColumns.h with the other tables', since
 // the project reader needs the table's shape too. The hidden columns, counted from the end so that the layout
@@ -43,13 +44,13 @@ void AdjustScores(Study& study);
 
 // Which split commands make sense at a row of the table.
 struct SplitCommands {
-    bool above = false; // "Scinder au dessus": something of the cluster stays above the row
+    bool above = false; // "Scinder au-dessus": something of the cluster stays above the row
     bool below = false; // "Scinder en dessous": the row and the next one are statements
     bool any() const { return above || below; }
 };
 SplitCommands UpdateSplitCommands(const Grid& CGrid2, int row);
 
-// "Scinder au dessus" / "Scinder en dessous" at a row: the cluster is cut before the row (after it), the
+// "Scinder au-dessus" / "Scinder en dessous" at a row: the cluster is cut before the row (after it), the
 // upper part closed by a new mean row. Nothing happens where the command is not offered; false then.
 bool Splitabove1Click(Study& study, int row);
 bool Splitbelow1Click(Study& study, int row);

@@ -1,5 +1,7 @@
 #include "Agglomeration.h"
 
+#include "Progress.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -49,6 +51,11 @@ class RowMaxima {
 
 void Agglomerate(SquareTable<double>& similarity, std::vector<ScheduleInfo>& schedule,
                  MergeHistory& history) {
+    Agglomerate(similarity, schedule, history, SilentProgress::Instance());
+}
+
+bool Agglomerate(SquareTable<double>& similarity, std::vector<ScheduleInfo>& schedule, MergeHistory& history,
+                 Progress& progress) {
     SquareTable<double>& S = similarity;
     const int n = S.Size();
     schedule.assign(static_cast<std::size_t>(std::max(n, 0)), ScheduleInfo{});
@@ -56,7 +63,7 @@ void Agglomerate(SquareTable<double>& similarity, std::vector<ScheduleInfo>& sch
     history.MergeKeptRep.assign(merges, 0);
     history.MergeAbsorbedRep.assign(merges, 0);
     if (n < 2)
-        return;
+        return true;
 
     // The active clusters by position, in increasing order of representative. A cluster's row and column
     // stay those of its representative; an absorbed one's are no longer read, which stands for moving the
@@ -85,6 +92,9 @@ void Agglomerate(SquareTable<double>& similarity, std::vector<ScheduleInfo>& sch
         schedule[k] = ScheduleInfo{i, j, best};
         history.MergeKeptRep[k] = keptRep;
         history.MergeAbsorbedRep[k] = absorbedRep;
+        // A merge reads a row or more of the table: reporting each one costs nothing beside it.
+        if (!progress.Advance(k + 1))
+            return false;
         if (k == n - 2)
             break;
 
@@ -119,6 +129,7 @@ void Agglomerate(SquareTable<double>& similarity, std::vector<ScheduleInfo>& sch
             if (rows.Column(ClusterRep[p]) == absorbedRep)
                 rows.Rescan(S, ClusterRep, p);
     }
+    return true;
 }
 
 void ConvertMergeSchedule(std::vector<ScheduleInfo>& schedule) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+class Progress;
+
 // The merges of a clustering run by the representatives (lowest 0-based statement index) of the two clusters
 // joined, the kept one having the lower representative. Kept in memory for cutting the tree again.
 struct MergeHistory {
@@ -33,6 +35,10 @@ struct MergeHistory {
 // columns over the absorbed one) with the same values bit for bit, but each row keeps its best column, and
 // only the rows whose best column changed are read again, so a run costs about n² instead of n³.
 void Agglomerate(SquareTable<double>& similarity, std::vector<ScheduleInfo>& schedule, MergeHistory& history);
+// The same, telling `progress` of each merge done (n − 1 in all). False when the user stopped it: the table,
+// the schedule and the history are then half-made, to be dropped.
+bool Agglomerate(SquareTable<double>& similarity, std::vector<ScheduleInfo>& schedule, MergeHistory& history,
+                 Progress& progress);
 
 // The positions recorded in the schedule refer to the shrinking list of clusters; this turns them into the
 // 1-based numbers of the representatives (the history's pairs plus one), undoing the removals from the last

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TranslatedText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +12,10 @@ struct Study;
 // The names of the clusters of the adjusted table and the worksheet of name suggestions. A cluster's name
 // and its suggestions live in its first row (the name column and the hidden suggestions column).
 
-inline const QString kRenameCaption = QStringLiteral("Nom de la grappe");
-inline const QString kRenamePrompt = QStringLiteral("Nom:");
+inline constexpr TranslatedText kRenameCaption{"ClusterNames",
+                                               QT_TRANSLATE_NOOP("ClusterNames", "Nom de la grappe")};
+inline constexpr TranslatedText kRenamePrompt{"ClusterNames",
+                                              QT_TRANSLATE_NOOP("ClusterNames", "Nom\u00a0:")};
 
 // The first row of the cluster holding `row`; a mean row leads to the cluster it closes.
 int ClusterFirstRow(const Grid& CGrid2, int row);

@@ -4,12 +4,16 @@
 #include "ClusterTable.h"
 #include "LeafOrder.h"
 #include "Numbers.h"
+#include "Progress.h"
 #include "Ratings.h"
 #include "Similarity.h"
 #include "Study.h"
 #include "UserDialogs.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <memory>
 
 bool RunClusterClick(Study& study, AnalysisState& analysis, UserDialogs& dialogs, int clusters) {
     const int n = study.SGrid.RowCount() - 1;
@@ -20,29 +24,48 @@ bool RunClusterClick(Study& study, AnalysisState& analysis, UserDialogs& dialogs
     if (study.AdjustmentCount > 0 && !dialogs.AskYesNo(kDiscardAdjustmentsQuestion))
         return false;
 
-    analysis.FitClusterRows = true;
+    // The run works beside the open study and the analysis, which take its results only once nothing can stop
+    // it: the user may stop it at any stage, and the study and the analysis are then as they were.
+    const std::unique_ptr<Progress> progress = dialogs.StartProgress(
+        QCoreApplication::translate("ClusterRun", "Formation des grappes"), CanCancel::Yes);
+    Study run = study;
+    progress->Stage(QCoreApplication::translate("ClusterRun", "Préparation du tableau des scores…"), 0);
     // A ratings header that cannot be read has been reported; the statements are grouped all the same, with
     // the ratings table as it was.
-    BuildRatingTable(study, dialogs);
-    study.ClusterTablePresent = false;
-    study.ClustersComputed = false;
-    study.AdjustmentCount = 0;
+    BuildRatingTable(run, dialogs);
+    if (!progress->Advance(0))
+        return false;
+    run.ClusterTablePresent = false;
+    run.ClustersComputed = false;
+    run.AdjustmentCount = 0;
 
-    ComputeSimilarityMatrices(study, analysis.similarity, dialogs);
-    ClusteringTree& tree = analysis.tree;
-    Agglomerate(analysis.similarity.SimilarityTable, study.MergeSchedule, tree.history);
+    SimilarityTables similarity;
+    if (!ComputeSimilarityMatrices(run, similarity, dialogs, *progress))
+        return false;
+    ClusteringTree tree;
+    progress->Stage(QCoreApplication::translate("ClusterRun", "Regroupement des énoncés…"), n - 1);
+    if (!Agglomerate(similarity.SimilarityTable, run.MergeSchedule, tree.history, *progress))
+        return false;
     tree.n = n;
     tree.LeafOrder = ComputeLeafOrder(tree.history, n);
 
-    FillClusterTable(study, tree.LeafOrder, n);
-    study.NbCluster = clusters > 0
-                          ? std::clamp(clusters, Study::kNbClusterMin, std::min(n, Study::kNbClusterLimit))
-                          : DefaultClusterCount(n);
-    CutClusterTable(study, analysis, study.NbCluster);
-    study.ClustersComputed = true;
-    study.ClusterTablePresent = true;
-    study.Modified = true;
-    ConvertMergeSchedule(study.MergeSchedule);
+    progress->Stage(QCoreApplication::translate("ClusterRun", "Calcul du tableau des grappes…"), 0);
+    if (!progress->Advance(0))
+        return false;
+    FillClusterTable(run, tree.LeafOrder, n);
+    run.NbCluster = clusters > 0
+                        ? std::clamp(clusters, Study::kNbClusterMin, std::min(n, Study::kNbClusterLimit))
+                        : DefaultClusterCount(n);
+    CutClusterTable(run, tree, similarity.CooccurrenceMatrix, run.NbCluster);
+    run.ClustersComputed = true;
+    run.ClusterTablePresent = true;
+    run.Modified = true;
+    ConvertMergeSchedule(run.MergeSchedule);
+
+    study = std::move(run);
+    analysis.similarity = std::move(similarity);
+    analysis.tree = std::move(tree);
+    analysis.FitClusterRows = true;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "ClusterStatistics.h"
 
+#include "AdjustedTable.h"
 #include "DecimalFormat.h"
 #include "Numbers.h"
 #include "StatementRatings.h"
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-const QString kMeanRowText = QStringLiteral("MOYENNE");
 
 void writeStatementMeans(std::vector<QStringList>& rows, int variables, const Grid& ZGrid) {
     const StatementRatings ratings(ZGrid, variables);

@@ -39,7 +39,11 @@ int DefaultClusterCount(int n) {
 }
 
 bool CutClusterTable(Study& study, const AnalysisState& analysis, int clusters) {
-    const ClusteringTree& tree = analysis.tree;
+    return CutClusterTable(study, analysis.tree, analysis.similarity.CooccurrenceMatrix, clusters);
+}
+
+bool CutClusterTable(Study& study, const ClusteringTree& tree, const SquareTable<std::int32_t>& cooccurrences,
+                     int clusters) {
     const int n = tree.n;
     const int clusterColumn = study.ClusterColumn;
     Grid& table = study.CGrid;
@@ -83,7 +87,7 @@ bool CutClusterTable(Study& study, const AnalysisState& analysis, int clusters) 
     for (int r = 0; r < n; ++r)
         table.SetRow(r + 1, std::move(rows[r]));
     table.SetCell(clusterColumn, 0, QString::number(k));
-    WriteClusterStatistics(table, tableVariables(study), study.ZGrid, analysis.similarity.CooccurrenceMatrix);
+    WriteClusterStatistics(table, tableVariables(study), study.ZGrid, cooccurrences);
     table.HideColumnsFrom(clusterColumn);
     study.Modified = true;
     return true;

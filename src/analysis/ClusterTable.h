@@ -1,10 +1,13 @@
 #pragma once
 
+#include "SquareTable.h"
+
 #include <cstdint>
 #include <vector>
 
 struct Study;
 struct AnalysisState;
+struct ClusteringTree;
 
 // The cluster table of "Grouper" (CGrid): "No.", "Énoncés", one mean column per rating variable,
 // "Spécificité", and a hidden last column with each row's cluster number, whose header holds the number of
@@ -23,3 +26,7 @@ int DefaultClusterCount(int n);
 // hides that column, then writes the means, mean rows and specificities. Sets Modified. A table that does not
 // hold the run's statements (it cannot, while the tree is in memory) is left as it is; false then.
 bool CutClusterTable(Study& study, const AnalysisState& analysis, int clusters);
+// The same over a tree and co-occurrences that are not yet the analysis's: a run cuts its table before it
+// keeps what it computed.
+bool CutClusterTable(Study& study, const ClusteringTree& tree, const SquareTable<std::int32_t>& cooccurrences,
+                     int clusters);

@@ -4,6 +4,8 @@
 #include "ClusterRun.h"
 #include "Study.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -15,10 +17,12 @@ bool RunClusteringSteps(Study& study, AnalysisState& analysis, std::optional<int
                         UserDialogs& dialogs, const std::function<void(ClusteringStep)>& stepDone) {
     const int maximum = ClusterCountMaximum(study);
     if (clusters && (*clusters < Study::kNbClusterMin || *clusters > maximum))
-        throw std::invalid_argument(QStringLiteral("Le nombre de grappes doit être compris entre %1 et %2.")
-                                        .arg(Study::kNbClusterMin)
-                                        .arg(maximum)
-                                        .toStdString());
+        throw std::invalid_argument(
+            QCoreApplication::translate("ClusteringSteps",
+                                        "Le nombre de grappes doit être compris entre %1 et %2.")
+                .arg(Study::kNbClusterMin)
+                .arg(maximum)
+                .toStdString());
     auto done = [&stepDone](ClusteringStep step) {
         if (stepDone)
             stepDone(step);

@@ -5,6 +5,7 @@
 #include "Study.h"
 #include "UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -101,12 +102,14 @@ void ComputeClusterMap(TMDS& engine, const MapRun& run, const ClusterSummaryList
 }
 
 QString IterationText(std::int32_t iteration, double stress) {
-    return QStringLiteral("Iteration #") + QString::number(iteration) + QStringLiteral("     Stress = ") +
-           QLocale().toString(stress, 'f', 4);
+    return QCoreApplication::translate("MapComputation", "Itération %1     Stress = %2")
+        .arg(iteration)
+        .arg(QLocale().toString(stress, 'f', 4));
 }
 
 QString StressText(double stress) {
-    return QStringLiteral("Stress = ") + QLocale().toString(stress, 'f', 3);
+    return QCoreApplication::translate("MapComputation", "Stress = %1")
+        .arg(QLocale().toString(stress, 'f', 3));
 }
 
 namespace {

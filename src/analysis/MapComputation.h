@@ -2,6 +2,7 @@
 
 #include "ClusterSummary.h"
 #include "T2dMatrix.h"
+#include "TranslatedText.h"
 
 #include <QString>
 
@@ -59,9 +60,11 @@ void ComputeMDS2(Study& study, AnalysisState& analysis, const InfoPanelText& inf
 void ComputeMDS3(Study& study, AnalysisState& analysis, const InfoPanelText& infoPanel3d);
 
 // The engine's "Error": the classical start failed and the map goes on from its random start.
-inline const QString kClassicalStartError =
-    QStringLiteral("Erreur : le départ classique de la carte n'a pas pu être calculé ; la carte part d'une "
-                   "disposition aléatoire.");
+inline constexpr TranslatedText kClassicalStartError{
+    "MapComputation",
+    QT_TRANSLATE_NOOP("MapComputation",
+                      "Erreur\u00a0: le départ classique de la carte n'a pas pu être calculé ; "
+                      "la carte part d'une disposition aléatoire.")};
 
 // Both engines tell a failed classical start through `dialogs`, which must outlive their runs.
 void TellClassicalStartErrors(ClusterMaps& maps, UserDialogs& dialogs);

@@ -1,7 +1,10 @@
 #include "Similarity.h"
 
+#include "Progress.h"
 #include "Study.h"
 #include "UserDialogs.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 #include <vector>
@@ -52,6 +55,26 @@ std::vector<QStringView> splitLines(QStringView text) {
     if (start < text.size())
         lines.push_back(text.mid(start));
     return lines;
+}
+
+// Fills `similarity` (of the counts' size) row by row, reporting each row after `done` units. False when the
+// user stopped it.
+bool jaccardInto(const SquareTable<std::int32_t>& counts, SquareTable<double>& similarity, Progress& progress,
+                 qint64 done) {
+    const int n = counts.Size();
+    for (int i = 0; i < n; ++i) {
+        similarity(i, i) = 1.0;
+        for (int j = i + 1; j < n; ++j) {
+            const std::int32_t together = counts(i, j);
+            const std::int32_t either = counts(i, i) + counts(j, j) - together;
+            const double value = either == 0 ? 0.0 : double(together) / double(either);
+            similarity(i, j) = value;
+            similarity(j, i) = value;
+        }
+        if (!progress.Advance(done + i + 1))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -105,32 +128,39 @@ void CountPiles(const QString& piles, SquareTable<std::int32_t>& counts, QString
 }
 
 SquareTable<double> JaccardSimilarities(const SquareTable<std::int32_t>& counts) {
-    const int n = counts.Size();
-    SquareTable<double> similarity(n);
-    for (int i = 0; i < n; ++i) {
-        similarity(i, i) = 1.0;
-        for (int j = i + 1; j < n; ++j) {
-            const std::int32_t together = counts(i, j);
-            const std::int32_t either = counts(i, i) + counts(j, j) - together;
-            const double value = either == 0 ? 0.0 : double(together) / double(either);
-            similarity(i, j) = value;
-            similarity(j, i) = value;
-        }
-    }
+    SquareTable<double> similarity(counts.Size());
+    jaccardInto(counts, similarity, SilentProgress::Instance(), 0);
     return similarity;
 }
 
 void ComputeSimilarityMatrices(const Study& study, SimilarityTables& tables, UserDialogs& dialogs) {
+    const std::unique_ptr<Progress> progress = dialogs.StartProgress(
+        QCoreApplication::translate("Similarity", "Calcul des similarités entre les énoncés"), CanCancel::No);
+    ComputeSimilarityMatrices(study, tables, dialogs, *progress);
+}
+
+bool ComputeSimilarityMatrices(const Study& study, SimilarityTables& tables, UserDialogs& dialogs,
+                               Progress& progress) {
     const int n = std::max(0, study.SGrid.RowCount() - 1);
-    tables.N = n;
-    tables.CooccurrenceMatrix = SquareTable<std::int32_t>(n);
+    const int sorts = std::max(0, study.PGrid.RowCount() - 1);
+    progress.Stage(QCoreApplication::translate("Similarity", "Calcul des similarités…"), qint64(sorts) + n);
+    // Counted beside the tables, which keep what they held until nothing can stop the computation.
+    SquareTable<std::int32_t> counts(n);
     QStringList badPiles;
-    for (int row = 1; row < study.PGrid.RowCount(); ++row)
-        CountPiles(study.PGrid.Cells(SortColumn::kPiles, row), tables.CooccurrenceMatrix, badPiles);
+    for (int row = 1; row <= sorts; ++row) {
+        CountPiles(study.PGrid.Cells(SortColumn::kPiles, row), counts, badPiles);
+        if (!progress.Advance(row))
+            return false;
+    }
     if (!badPiles.isEmpty())
         dialogs.Message(badPiles.join(u'\n'));
-    tables.SimilarityTable = JaccardSimilarities(tables.CooccurrenceMatrix);
+    SquareTable<double> similarity(n);
+    if (!jaccardInto(counts, similarity, progress, sorts))
+        return false;
 
+    tables.N = n;
+    tables.CooccurrenceMatrix = std::move(counts);
+    tables.SimilarityTable = std::move(similarity);
     if (!tables.SimilarityMatrix || tables.SimilarityMatrix->Rows() != n ||
         tables.SimilarityMatrix->Cols() != n)
         tables.SimilarityMatrix = std::make_unique<T2dMatrix>(n, n);
@@ -139,4 +169,5 @@ void ComputeSimilarityMatrices(const Study& study, SimilarityTables& tables, Use
         for (int j = 0; j < n; ++j)
             row[j + 1] = tables.SimilarityTable(i, j);
     }
+    return true;
 }

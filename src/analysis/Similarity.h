@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class Progress;
 struct Study;
 class UserDialogs;
 
@@ -38,5 +39,11 @@ void CountPiles(const QString& piles, SquareTable<std::int32_t>& counts, QString
 SquareTable<double> JaccardSimilarities(const SquareTable<std::int32_t>& counts);
 
 // Builds the three tables from the statement count and every row of the sorts table. The piles that stopped
-// at a bad token are reported in one message: the pile's normalised text, one line per pile.
+// at a bad token are reported in one message: the pile's normalised text, one line per pile. The window shows
+// its progress; it cannot be stopped, since whoever calls it has already replaced what the tables belong to.
 void ComputeSimilarityMatrices(const Study& study, SimilarityTables& tables, UserDialogs& dialogs);
+
+// The same, reporting to `progress` as one stage counting the sorts, then the statements. False when the user
+// stopped it: `tables` is then left as it was, and the bad piles may have been reported already.
+bool ComputeSimilarityMatrices(const Study& study, SimilarityTables& tables, UserDialogs& dialogs,
+                               Progress& progress);

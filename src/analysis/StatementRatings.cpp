@@ -6,6 +6,8 @@
 #include "TextRoutines.h"
 #include "UserDialogs.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -113,7 +115,7 @@ int UnreadableRatingCount(Study& study) {
 }
 
 QString DescribeRatingFault(const Study& study, const RatingFault& fault) {
-    return QStringLiteral("%1, énoncé %2, %3 : « %4 »")
+    return QCoreApplication::translate("StatementRatings", "%1, énoncé %2, %3\u00a0: «\u00a0%4\u00a0»")
         .arg(study.UGrid.Cells(ParticipantColumn::kName, fault.participant))
         .arg(fault.statement)
         .arg(FieldView(study.RatingList.value(0), fault.variable + 1).toString(), fault.value);
@@ -138,16 +140,19 @@ void ReportRatingFaults(Study& study, UserDialogs& dialogs) {
     if (faults.unreadable.count > 0)
         dialogs.Message(
             faultList(study, faults.unreadable,
-                      QStringLiteral("%1 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
-                                     "comptés comme vides dans les moyennes des grappes.")
+                      QCoreApplication::translate(
+                          "StatementRatings",
+                          "%1 score(s) de ce projet ne sont pas des nombres entiers\u00a0: ils sont "
+                          "comptés comme vides dans les moyennes des grappes.")
                           .arg(faults.unreadable.count)));
     if (faults.outOfRange.count > 0)
-        dialogs.Message(
-            faultList(study, faults.outOfRange,
-                      QStringLiteral("%1 score(s) de ce projet sont hors de la plage de %2 à %3 : ils "
-                                     "comptent tels quels dans les moyennes des grappes ; corrigez-les "
-                                     "sur la page « Prioriser ».")
-                          .arg(faults.outOfRange.count)
-                          .arg(study.RatingMinimum)
-                          .arg(study.RatingMaximum)));
+        dialogs.Message(faultList(study, faults.outOfRange,
+                                  QCoreApplication::translate(
+                                      "StatementRatings",
+                                      "%1 score(s) de ce projet sont hors de la plage de %2 à %3\u00a0: ils "
+                                      "comptent tels quels dans les moyennes des grappes ; corrigez-les "
+                                      "sur la page «\u00a0Prioriser\u00a0».")
+                                      .arg(faults.outOfRange.count)
+                                      .arg(study.RatingMinimum)
+                                      .arg(study.RatingMaximum)));
 }

@@ -4,6 +4,7 @@
 #include "Grid.h"
 #include "Study.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -54,38 +55,39 @@ QString statementStep(const Grid& before, const Grid& after) {
     const RowChange change = rowChange(before, after);
     switch (change.kind) {
     case EntryChange::Added:
-        return QStringLiteral("l'ajout de l'énoncé %1").arg(change.row);
+        return QCoreApplication::translate("StepName", "l'ajout de l'énoncé %1").arg(change.row);
     case EntryChange::Removed:
-        return QStringLiteral("la suppression de l'énoncé %1").arg(change.row);
+        return QCoreApplication::translate("StepName", "la suppression de l'énoncé %1").arg(change.row);
     case EntryChange::Edited:
         break;
     }
-    return QStringLiteral("la modification de l'énoncé %1").arg(change.row);
+    return QCoreApplication::translate("StepName", "la modification de l'énoncé %1").arg(change.row);
 }
 
 QString participantStep(const Study& before, const Study& after) {
     if (after.GroupVarCount > before.GroupVarCount)
-        return QStringLiteral("l'ajout d'une variable de groupe");
+        return QCoreApplication::translate("StepName", "l'ajout d'une variable de groupe");
     if (after.GroupVarCount < before.GroupVarCount)
-        return QStringLiteral("la suppression d'une variable de groupe");
+        return QCoreApplication::translate("StepName", "la suppression d'une variable de groupe");
     const RowChange change = rowChange(before.UGrid, after.UGrid);
     switch (change.kind) {
     case EntryChange::Added:
-        return QStringLiteral("l'ajout du participant %1").arg(change.row);
+        return QCoreApplication::translate("StepName", "l'ajout du participant %1").arg(change.row);
     case EntryChange::Removed:
-        return QStringLiteral("la suppression du participant %1").arg(change.row);
+        return QCoreApplication::translate("StepName", "la suppression du participant %1").arg(change.row);
     case EntryChange::Edited:
         break;
     }
-    return QStringLiteral("la modification du participant %1").arg(change.row);
+    return QCoreApplication::translate("StepName", "la modification du participant %1").arg(change.row);
 }
 
 QString sortStep(const Grid& before, const Grid& after) {
     const RowChange change = rowChange(before, after);
     if (change.kind == EntryChange::Removed)
-        return QStringLiteral("la suppression du tri de %1")
+        return QCoreApplication::translate("StepName", "la suppression du tri de %1")
             .arg(before.Cells(SortColumn::kParticipant, change.row));
-    return QStringLiteral("le tri de %1").arg(after.Cells(SortColumn::kParticipant, change.row));
+    return QCoreApplication::translate("StepName", "le tri de %1")
+        .arg(after.Cells(SortColumn::kParticipant, change.row));
 }
 
 bool ratingVariablesChanged(const Study& before, const Study& after) {
@@ -117,16 +119,16 @@ QString adjustedStep(const Study& before, const Study& after) {
     const Grid& was = before.CGrid2;
     const Grid& is = after.CGrid2;
     if (!before.AdjustedTablePresent || was.ColCount() != is.ColCount())
-        return QStringLiteral("l'initialisation des grappes");
+        return QCoreApplication::translate("StepName", "l'initialisation des grappes");
     if (statementOrder(was) != statementOrder(is))
-        return QStringLiteral("le déplacement d'un énoncé");
+        return QCoreApplication::translate("StepName", "le déplacement d'un énoncé");
     if (clusterCount(is) > clusterCount(was))
-        return QStringLiteral("la scission d'une grappe");
+        return QCoreApplication::translate("StepName", "la scission d'une grappe");
     if (columnChanged(was, is, SuggestionsColumn(is)))
-        return QStringLiteral("les noms des grappes");
+        return QCoreApplication::translate("StepName", "les noms des grappes");
     if (columnChanged(was, is, kNameColumn))
-        return QStringLiteral("le renommage d'une grappe");
-    return QStringLiteral("l'ajustement des grappes");
+        return QCoreApplication::translate("StepName", "le renommage d'une grappe");
+    return QCoreApplication::translate("StepName", "l'ajustement des grappes");
 }
 
 } // namespace
@@ -140,19 +142,19 @@ QString StepName(const Study& before, const Study& after, bool optionsChanged) {
         return sortStep(before.PGrid, after.PGrid);
     // A run rebuilds the ratings table and resets the count: it is named before either.
     if (before.MergeSchedule != after.MergeSchedule || before.ClustersComputed != after.ClustersComputed)
-        return QStringLiteral("le regroupement");
+        return QCoreApplication::translate("StepName", "le regroupement");
     if (ratingVariablesChanged(before, after))
-        return QStringLiteral("les variables de score");
+        return QCoreApplication::translate("StepName", "les variables de score");
     if (before.ZGrid != after.ZGrid || before.RatingList != after.RatingList)
-        return QStringLiteral("la modification des scores");
+        return QCoreApplication::translate("StepName", "la modification des scores");
     if (before.CGrid != after.CGrid || before.NbCluster != after.NbCluster)
-        return (after.NbCluster > 1 ? QStringLiteral("le découpage en %1 grappes")
-                                    : QStringLiteral("le découpage en %1 grappe"))
+        return (after.NbCluster > 1 ? QCoreApplication::translate("StepName", "le découpage en %1 grappes")
+                                    : QCoreApplication::translate("StepName", "le découpage en %1 grappe"))
             .arg(after.NbCluster);
     if (before.CGrid2 != after.CGrid2 || before.AdjustedTablePresent != after.AdjustedTablePresent)
         return adjustedStep(before, after);
     if (optionsChanged || before.BubbleScale2D != after.BubbleScale2D ||
         before.BubbleScale3D != after.BubbleScale3D)
-        return QStringLiteral("les options du graphique");
-    return QStringLiteral("la modification du projet");
+        return QCoreApplication::translate("StepName", "les options du graphique");
+    return QCoreApplication::translate("StepName", "la modification du projet");
 }

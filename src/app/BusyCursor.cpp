@@ -47,6 +47,14 @@ void BusyCursor::Beep() {
     dialogs_.Beep();
 }
 
+void BusyCursor::Note(const QString& text) {
+    dialogs_.Note(text);
+}
+
+std::unique_ptr<Progress> BusyCursor::StartProgress(const QString& text, CanCancel cancel) {
+    return dialogs_.StartProgress(text, cancel);
+}
+
 std::optional<QString> BusyCursor::PickFileToOpen(const QString& filter) {
     return withNormalCursor([&] { return dialogs_.PickFileToOpen(filter); });
 }

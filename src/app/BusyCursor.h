@@ -32,6 +32,9 @@ class BusyCursor : public UserDialogs {
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
                                       const QString& value) override;
     void Beep() override;
+    void Note(const QString& text) override;
+    // The progress dialog shows over the hourglass, which stays: the work goes on while it shows.
+    std::unique_ptr<Progress> StartProgress(const QString& text, CanCancel cancel) override;
     std::optional<QString> PickFileToOpen(const QString& filter) override;
     std::optional<QString> PickFileToSave(const QString& filter, const QString& defaultSuffix) override;
 

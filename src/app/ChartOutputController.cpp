@@ -43,11 +43,12 @@ ChartOutputController::ChartOutputController(QWidget* window, UserDialogs& dialo
     : QObject(window), window_(window), dialogs_(dialogs), currentChart_(std::move(currentChart)),
       ownChooser_(std::make_unique<SaveChartDialog>(window)) {
     chooser_ = ownChooser_.get();
-    CopyChartPopup = new QMenu(window);
+    CopyChartPopup = new QMenu(tr("Copier le graphique"), window);
+    CopyChartPopup->setAccessibleName(CopyChartPopup->title());
     CopyChartPopup->setObjectName(QStringLiteral("CopyChartPopup"));
-    obitmap1 = CopyChartPopup->addAction(QStringLiteral("As bitmap"));
+    obitmap1 = CopyChartPopup->addAction(tr("En image bitmap"));
     obitmap1->setObjectName(QStringLiteral("obitmap1"));
-    Asmetafile1 = CopyChartPopup->addAction(QStringLiteral("As metafile"));
+    Asmetafile1 = CopyChartPopup->addAction(tr("En métafichier"));
     Asmetafile1->setObjectName(QStringLiteral("Asmetafile1"));
     connect(obitmap1, &QAction::triggered, this, &ChartOutputController::obitmap1Click);
     connect(Asmetafile1, &QAction::triggered, this, &ChartOutputController::Asmetafile1Click);

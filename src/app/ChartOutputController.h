@@ -22,8 +22,8 @@ class ChartOutputController : public QObject {
     ~ChartOutputController() override;
 
     QMenu* CopyChartPopup;
-    QAction* obitmap1;    // "As bitmap"
-    QAction* Asmetafile1; // "As metafile"
+    QAction* obitmap1;    // "En image bitmap"
+    QAction* Asmetafile1; // "En métafichier"
 
     // Tests answer the save dialog themselves.
     void setFileChooser(ChartFileChooser* chooser) { chooser_ = chooser; }

@@ -29,6 +29,8 @@ ColorSelector::ColorSelector(QWidget* parent) : QToolButton(parent), menu_(new Q
     setPopupMode(QToolButton::InstantPopup);
     setIconSize(QSize(36, 14));
     setMenu(menu_);
+    menu_->setTitle(tr("Couleurs"));
+    menu_->setAccessibleName(menu_->title());
 
     auto* panel = new QWidget(menu_);
     auto* grid = new QGridLayout;
@@ -41,15 +43,23 @@ ColorSelector::ColorSelector(QWidget* parent) : QToolButton(parent), menu_(new Q
         cell->setAutoRaise(true);
         cell->setIcon(Swatch(color, QSize(16, 16)));
         cell->setToolTip(color.name());
+        // A swatch has no caption: assistive technology reads its place in the grid and its colour.
+        const int number = static_cast<int>(i) + 1;
+        cell->setAccessibleName(tr("Couleur %1").arg(number));
+        cell->setAccessibleDescription(tr("Choisit la couleur %1 (rouge %2, vert %3, bleu %4)")
+                                           .arg(number)
+                                           .arg(color.red())
+                                           .arg(color.green())
+                                           .arg(color.blue()));
         connect(cell, &QToolButton::clicked, this, [this, color] {
             menu_->close();
             select(color);
         });
         grid->addWidget(cell, static_cast<int>(i) / 8, static_cast<int>(i) % 8);
     }
-    auto* more = new QPushButton(QStringLiteral("More Colors..."), panel);
+    auto* more = new QPushButton(tr("Autres couleurs..."), panel);
     more->setObjectName(QStringLiteral("MoreColors"));
-    more->setToolTip(QStringLiteral("More Colors"));
+    more->setToolTip(tr("Autres couleurs"));
     more->setFlat(true);
     connect(more, &QPushButton::clicked, this, [this] {
         menu_->close();
@@ -60,6 +70,7 @@ ColorSelector::ColorSelector(QWidget* parent) : QToolButton(parent), menu_(new Q
     layout->addLayout(grid);
     layout->addWidget(more);
     auto* action = new QWidgetAction(menu_);
+    action->setText(tr("Palette de couleurs"));
     action->setDefaultWidget(panel);
     menu_->addAction(action);
     setColor(color_);
@@ -76,7 +87,7 @@ void ColorSelector::select(const QColor& color) {
 }
 
 void ColorSelector::moreColors() {
-    const QColor chosen = QColorDialog::getColor(color_, this, QStringLiteral("More Colors"));
+    const QColor chosen = QColorDialog::getColor(color_, this, tr("Autres couleurs"));
     if (chosen.isValid())
         select(chosen);
 }

@@ -2,6 +2,7 @@
 
 #include "UserDialogs.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -33,8 +34,9 @@ QComboBox* MakeChoice(QWidget* parent, const QString& name, const QString& acces
 }
 
 void ConnectNotYetAvailable(QPushButton* button, UserDialogs& dialogs) {
-    QObject::connect(button, &QPushButton::clicked, button,
-                     [&dialogs] { dialogs.Message(QStringLiteral("Pas encore disponible")); });
+    QObject::connect(button, &QPushButton::clicked, button, [&dialogs] {
+        dialogs.Message(QCoreApplication::translate("Controls", "Pas encore disponible"));
+    });
 }
 
 void BindKeys(QWidget* on, const QList<QKeySequence>& keys, QPushButton* command, const QString& keysText) {

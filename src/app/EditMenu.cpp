@@ -2,19 +2,21 @@
 
 namespace {
 
-void showStep(QAction* action, const QString& command, const QString& step) {
+// `command` names the command alone, `commandWithStep` the command with its step as %1.
+void showStep(QAction* action, const QString& command, const QString& commandWithStep, const QString& step) {
     action->setEnabled(!step.isEmpty());
-    action->setText(step.isEmpty() ? command : command + u' ' + step);
+    action->setText(step.isEmpty() ? command : commandWithStep.arg(step));
 }
 
 } // namespace
 
-EditMenu::EditMenu(QWidget* parent) : QMenu(QStringLiteral("Édition"), parent) {
+EditMenu::EditMenu(QWidget* parent) : QMenu(tr("Édition"), parent) {
     setObjectName(QStringLiteral("EditMenu"));
-    Undo1 = addAction(QStringLiteral("Annuler"));
+    setAccessibleName(title());
+    Undo1 = addAction(tr("Annuler"));
     Undo1->setObjectName(QStringLiteral("Undo1"));
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = addAction(QStringLiteral("Rétablir"));
+    Redo1 = addAction(tr("Rétablir"));
     Redo1->setObjectName(QStringLiteral("Redo1"));
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {Undo1, Redo1})
@@ -23,6 +25,7 @@ EditMenu::EditMenu(QWidget* parent) : QMenu(QStringLiteral("Édition"), parent) 
 }
 
 void EditMenu::ShowSteps(const QString& undoStep, const QString& redoStep) {
-    showStep(Undo1, QStringLiteral("Annuler"), undoStep);
-    showStep(Redo1, QStringLiteral("Rétablir"), redoStep);
+    // %1 names the step, as in « Annuler l'ajout de l'énoncé 12 ».
+    showStep(Undo1, tr("Annuler"), tr("Annuler %1"), undoStep);
+    showStep(Redo1, tr("Rétablir"), tr("Rétablir %1"), redoStep);
 }

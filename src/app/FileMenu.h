@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QMenu>
+
+class QActionGroup;
 
 // The file menu opened by the picture at the top left of the notebook (also its context menu):
 // "Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents", "Sauvegarder", "Sauvegarder sous...",
-// "Quitter".
+// "Langue", "Quitter".
 class FileMenu : public QMenu {
     Q_OBJECT
   public:
@@ -12,6 +16,8 @@ class FileMenu : public QMenu {
 
     // Refills "Fichiers récents"; the submenu is disabled when there is none.
     void SetRecentFiles(const QStringList& paths);
+    // Checks the entry of "Langue" that matches the stored choice.
+    void ShowLanguageChoice(LanguageChoice choice);
 
     QAction* New1;
     QAction* Open1;
@@ -19,8 +25,13 @@ class FileMenu : public QMenu {
     QMenu* RecentMenu;
     QAction* Save1;
     QAction* SaveAs;
+    QMenu* LanguageMenu;
+    QAction* SystemLanguage;
+    QAction* FrenchLanguage;
+    QAction* EnglishLanguage;
     QAction* Quit1;
 
   signals:
     void recentFileChosen(const QString& path);
+    void languageChosen(LanguageChoice choice);
 };

@@ -2,7 +2,9 @@
 
 #include "GridModel.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -148,4 +150,29 @@ void FixGrid(GridView* view, int fillCol, bool fitRows) {
     }
     view->SetFillColumn(fillCol, fitRows);
     view->ApplyFill();
+}
+
+bool GridView::event(QEvent* event) {
+    if (event->type() == QEvent::ContextMenu && contextMenuPolicy() == Qt::CustomContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        requestMenuAtCurrentCell();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    const bool menuKey = (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) ||
+                         (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier);
+    if (menuKey && contextMenuPolicy() == Qt::CustomContextMenu) {
+        requestMenuAtCurrentCell();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// In the viewport's coordinates, as a click asks for it.
+void GridView::requestMenuAtCurrentCell() {
+    const QRect cell = visualRect(currentIndex());
+    emit customContextMenuRequested(cell.isValid() ? cell.center() : QPoint(4, 4));
 }

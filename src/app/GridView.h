@@ -41,8 +41,12 @@ class GridView : public QTableView {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The context menu opens from the keyboard too (the Menu key, Shift+F10), at the current cell.
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void requestMenuAtCurrentCell();
     bool applyFillWidth();
     void fitRows(int first, int last);
     void modelWasReset();

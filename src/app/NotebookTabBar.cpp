@@ -1,5 +1,7 @@
 #include "NotebookTabBar.h"
 
+#include "NotebookAccessible.h"
+
 #include <QMouseEvent>
 
 QSize NotebookTabBar::tabSizeHint(int index) const {
@@ -17,5 +19,6 @@ void NotebookTabBar::mousePressEvent(QMouseEvent* event) {
 }
 
 NotebookWidget::NotebookWidget(QWidget* parent) : QTabWidget(parent) {
+    NotebookTabBarAccessible::Install();
     setTabBar(new NotebookTabBar(this));
 }

@@ -1,10 +1,14 @@
 #include "QtUserDialogs.h"
 
+#include "ProgressDialog.h"
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 bool QtUserDialogs::AskYesNo(const QString& text) {
     return QMessageBox::warning(parent_, QApplication::applicationDisplayName(), text,
@@ -14,8 +18,9 @@ bool QtUserDialogs::AskYesNo(const QString& text) {
 bool QtUserDialogs::AskRecover(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
                     parent_);
-    QPushButton* recover = box.addButton(QStringLiteral("Récupérer"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Ignorer"), QMessageBox::RejectRole);
+    QPushButton* recover =
+        box.addButton(QCoreApplication::translate("QtUserDialogs", "Récupérer"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("QtUserDialogs", "Ignorer"), QMessageBox::RejectRole);
     box.setDefaultButton(recover);
     box.exec();
     return box.clickedButton() == recover;
@@ -24,9 +29,12 @@ bool QtUserDialogs::AskRecover(const QString& text) {
 SaveChangesAnswer QtUserDialogs::AskSaveChanges(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::NoButton,
                     parent_);
-    QPushButton* save = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("Ne pas enregistrer"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    QPushButton* save =
+        box.addButton(QCoreApplication::translate("QtUserDialogs", "Enregistrer"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("QtUserDialogs", "Ne pas enregistrer"),
+                                         QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("QtUserDialogs", "Annuler"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     // Escape and the box's close button keep the work: nothing is decided.
     box.setEscapeButton(cancel);
@@ -51,6 +59,15 @@ std::optional<QString> QtUserDialogs::InputQuery(const QString& caption, const Q
 
 void QtUserDialogs::Beep() {
     QApplication::beep();
+}
+
+void QtUserDialogs::Note(const QString& text) {
+    if (auto* bar = parent_ ? parent_->findChild<QStatusBar*>() : nullptr)
+        bar->showMessage(text, kNoteMilliseconds);
+}
+
+std::unique_ptr<Progress> QtUserDialogs::StartProgress(const QString& text, CanCancel cancel) {
+    return std::make_unique<ProgressDialog>(parent_, text, cancel);
 }
 
 std::optional<QString> QtUserDialogs::PickFileToOpen(const QString& filter) {

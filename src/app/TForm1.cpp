@@ -6,6 +6,7 @@
 #include "EditMenu.h"
 #include "EntryButtons.h"
 #include "FileMenu.h"
+#include "Language.h"
 #include "NotebookFlow.h"
 #include "NotebookLoadHooks.h"
 #include "NotebookMirror.h"
@@ -44,6 +45,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
@@ -157,6 +159,10 @@ void TForm1::buildNotebook() {
     auto* notebook = new NotebookWidget(this);
     notebook->setObjectName(QStringLiteral("Notebook"));
     notebook->notebookTabBar()->setObjectName(QStringLiteral("NotebookTabs"));
+    notebook->notebookTabBar()->setAccessibleName(tr("Étapes de l'étude"));
+    notebook->notebookTabBar()->setAccessibleDescription(
+        tr("Une page par étape, de la saisie aux cartes\u00a0; une étape s'ouvre quand les précédentes ont "
+           "assez de données"));
     Notebook = notebook;
     // The tab row starts 64 pixels from the left, leaving room for the file-menu picture and "Édition".
     Notebook->setStyleSheet(QStringLiteral("QTabWidget#Notebook::tab-bar { left: 64px; }"));
@@ -171,12 +177,20 @@ void TForm1::buildNotebook() {
               sortsPage_,        ratingsPage_,
               clusterPage_,      adjustPage_,
               displayPage_};
-    const QString captions[] = {QStringLiteral("Participants"), QStringLiteral("Énoncer"),
-                                QStringLiteral("Trier"),        QStringLiteral("Prioriser"),
-                                QStringLiteral("Grouper"),      QStringLiteral("Ajuster"),
-                                QStringLiteral("Visualiser")};
+    const QString captions[] = {tr("Participants"), tr("Énoncer"), tr("Trier"),     tr("Prioriser"),
+                                tr("Grouper"),      tr("Ajuster"), tr("Visualiser")};
+    const QString hints[] = {
+        tr("Les participants et leurs variables de regroupement"),
+        tr("Les énoncés à trier et à noter"),
+        tr("Le tri de chaque participant, une pile par ligne"),
+        tr("Les scores donnés aux énoncés"),
+        tr("Le regroupement des énoncés en grappes"),
+        tr("Les grappes retenues, à scinder et à nommer"),
+        tr("Les graphiques et les cartes des grappes"),
+    };
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         Notebook->addTab(pages_[i], captions[i]);
+        Notebook->setTabToolTip(int(i), hints[i]);
         // What the entry boxes hold decides which commands are enabled.
         connect(pages_[i], &NotebookPage::entryChanged, this, &TForm1::refreshEntryCommands);
     }
@@ -184,23 +198,51 @@ void TForm1::buildNotebook() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Notebook);
+    // Remarks that need no answer (a rating corrected as it was typed) show here for a few seconds.
+    auto* statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("StatusBar"));
+    statusBar->setAccessibleName(tr("Barre d'état"));
+    layout->addWidget(statusBar);
 
     PopupMenu1 = new FileMenu(this);
     addActions(PopupMenu1->actions()); // the shortcuts work without opening the menu
     PopupMenu1->SetRecentFiles(recentFiles_->List());
+    PopupMenu1->ShowLanguageChoice(StoredLanguageChoice(*settings_));
     Image1 = new QToolButton(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Fichier"));
-    Image1->setToolTip(QStringLiteral("Fichier"));
+    Image1->setAccessibleName(tr("Fichier"));
+    Image1->setAccessibleDescription(
+        tr("Ouvre le menu des projets\u00a0: nouveau, ouvrir, sauvegarder, langue, quitter"));
+    // The menu opens from the keyboard too, as a menu bar's first menu would.
+    Image1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+    Image1->setToolTip(tr("Fichier (Alt+F)"));
     Image1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     Image1->setAutoRaise(true);
     Image1->setGeometry(4, 4, 27, 23);
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The menu belongs to its button, as a menu bar's menu does: assistive technology finds it there and
+    // reads the button as one that opens a menu.
+    Image1->setMenu(PopupMenu1);
+    Image1->setPopupMode(QToolButton::InstantPopup);
+    Image1->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     Image1->raise();
 }
 
+// The texts of the window are set as it is built: a new language shows from the next start.
+void TForm1::LanguageChosen(LanguageChoice choice) {
+    if (choice == StoredLanguageChoice(*settings_))
+        return;
+    StoreLanguageChoice(*settings_, choice);
+    PopupMenu1->ShowLanguageChoice(choice);
+    const bool french = LanguageShown(choice) == ShownLanguage::French;
+    // Said in the language chosen, which the user reads, whatever the window now shows.
+    dialogs_->Message(
+        french ? QStringLiteral("La langue choisie sera celle de Tessaro à son prochain démarrage.")
+               : QStringLiteral("The language chosen will be Tessaro's from its next start."));
+}
+
 void TForm1::connectHandlers() {
-    connect(Image1, &QToolButton::clicked, this, &TForm1::Image1Click);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::FileMenuAboutToShow);
     connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::Image1Click);
     connect(PopupMenu1->New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(PopupMenu1->Open1, &QAction::triggered, this, &TForm1::Open1Click);
@@ -209,6 +251,7 @@ void TForm1::connectHandlers() {
     connect(PopupMenu1->SaveAs, &QAction::triggered, this, &TForm1::SaveAsClick);
     connect(PopupMenu1->Quit1, &QAction::triggered, this, &TForm1::Quit1Click);
     connect(PopupMenu1, &FileMenu::recentFileChosen, this, &TForm1::OpenProjectFile);
+    connect(PopupMenu1, &FileMenu::languageChosen, this, &TForm1::LanguageChosen);
 
     connect(Notebook, &QTabWidget::currentChanged, this, [this](int index) {
         // Leaving and entering pages rebuild tables: no step of the user's.
@@ -279,13 +322,12 @@ bool TForm1::offerRecovery() {
     for (const RecoveryCopy::Orphan& orphan : RecoveryCopy::FindOrphans(recoveryFolder_)) {
         const QString project =
             orphan.originalPath.isEmpty()
-                ? QStringLiteral("(nouveau projet)")
-                : QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(orphan.originalPath));
+                ? tr("(nouveau projet)")
+                : tr("«\u00a0%1\u00a0»").arg(QDir::toNativeSeparators(orphan.originalPath));
         const QString question =
-            QStringLiteral(
-                "Tessaro s'est arrêté sans que le projet %1 soit enregistré. Une copie de secours en "
-                "a été faite le %2.\n\nRécupérer cette copie ?")
-                .arg(project, orphan.writtenAt.toString(QStringLiteral("dd/MM/yyyy 'à' HH:mm")));
+            tr("Tessaro s'est arrêté sans que le projet %1 soit enregistré. Une copie de secours en "
+               "a été faite le %2.\n\nRécupérer cette copie\u00a0?")
+                .arg(project, orphan.writtenAt.toString(tr("dd/MM/yyyy 'à' HH:mm")));
         if (!dialogs_->AskRecover(question)) {
             RecoveryCopy::Discard(orphan);
             continue;
@@ -327,12 +369,16 @@ void TForm1::Quit1Click() {
 // ---- the file menu ------------------------------------------------------------------------------------
 
 void TForm1::Image1Click() {
+    PopupMenu1->popup(Image1->mapToGlobal(QPoint(0, Image1->height())));
+}
+
+// However the menu opens, the ratings typed are written back first and the recent files are fresh.
+void TForm1::FileMenuAboutToShow() {
     {
         const UndoController::Bookkeeping ratingsWritten(*undo_);
         flow_->LeavePage();
     }
     PopupMenu1->SetRecentFiles(recentFiles_->List());
-    PopupMenu1->popup(Image1->mapToGlobal(QPoint(0, Image1->height())));
 }
 
 void TForm1::New1Click() {
@@ -363,11 +409,11 @@ bool TForm1::ImportProject(const ImportPaths& paths) {
         result = ImportStudy(study_, paths);
     }
     if (!result.study) {
-        QStringList lines{QStringLiteral("Les données n'ont pas été importées :")};
+        QStringList lines{tr("Les données n'ont pas été importées\u00a0:")};
         for (const ImportProblem& problem : result.problems)
             lines.append(problem.Text());
         if (result.moreProblems)
-            lines.append(QStringLiteral("(et d'autres problèmes encore)"));
+            lines.append(tr("(et d'autres problèmes encore)"));
         dialogs_->Message(lines.join(u'\n'));
         return false;
     }

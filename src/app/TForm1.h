@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Language.h"
 #include "SpreadsheetImport.h"
 #include "Study.h"
 #include "TempFolder.h"
@@ -96,12 +97,14 @@ class TForm1 : public QWidget {
 
   public slots:
     void Image1Click();
+    void FileMenuAboutToShow();
     void New1Click();
     void Open1Click();
     void Import1Click();
     bool Save1Click();
     bool SaveAsClick();
     void Quit1Click();
+    void LanguageChosen(LanguageChoice choice);
     // The study was changed (by a page, or from outside the window): every view shows the change, the entry
     // commands and pages follow, and the change is a step that can be undone.
     void StudyEdited();

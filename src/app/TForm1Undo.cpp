@@ -29,8 +29,11 @@ void TForm1::buildEditMenu() {
     connect(undo_, &UndoController::studyRestored, this, &TForm1::showRestoredStudy);
     EditButton = new QToolButton(this);
     EditButton->setObjectName(QStringLiteral("EditButton"));
-    EditButton->setAccessibleName(QStringLiteral("Édition"));
-    EditButton->setToolTip(QStringLiteral("Édition"));
+    EditButton->setAccessibleName(tr("Édition"));
+    EditButton->setAccessibleDescription(
+        tr("Ouvre le menu Édition\u00a0: annuler ou rétablir la dernière étape"));
+    EditButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
+    EditButton->setToolTip(tr("Édition (Alt+E)"));
     EditButton->setIcon(
         QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     EditButton->setAutoRaise(true);

@@ -1,5 +1,6 @@
 #include "TessaroApplication.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <exception>
@@ -10,7 +11,8 @@ bool TessaroApplication::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         QMessageBox::critical(activeWindow(), applicationDisplayName(), QString::fromUtf8(e.what()));
     } catch (...) {
-        QMessageBox::critical(activeWindow(), applicationDisplayName(), QStringLiteral("Erreur inattendue."));
+        QMessageBox::critical(activeWindow(), applicationDisplayName(),
+                              QCoreApplication::translate("TessaroApplication", "Erreur inattendue."));
     }
     return false;
 }

@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <stdexcept>
 
 VideoRecording::VideoRecording(QWidget* window, UserDialogs& dialogs, const QString& tempDir)
@@ -89,38 +91,44 @@ void VideoRecording::Stop(bool offerSave) {
         offerSave = false;
     }
     if (offerSave) {
-        if (const auto destination =
-                dialogs_.PickFileToSave(QStringLiteral("AVI Movie files (*.avi)"), QStringLiteral("avi")))
+        if (const auto destination = dialogs_.PickFileToSave(tr("Vidéos AVI (*.avi)"), QStringLiteral("avi")))
             keep(*destination);
     }
     QFile::remove(TempFile());
 }
 
 // Written through a temporary file renamed at the end: a failed copy leaves nothing under that name, and an
-// existing file is replaced only by a complete one.
+// existing file is replaced only by a complete one. For the same reason the user may stop a long copy: the
+// file chosen is then as it was, and the recording goes as when no name is chosen.
 void VideoRecording::keep(const QString& destination) {
     QString reason;
     try {
         QFile source(TempFile());
         if (!source.open(QIODevice::ReadOnly))
             throw FileWriteError(source.errorString());
+        const std::unique_ptr<Progress> progress = dialogs_.StartProgress(
+            tr("Enregistrement de la vidéo «\u00a0%1\u00a0»").arg(QFileInfo(destination).fileName()),
+            CanCancel::Yes);
+        progress->Stage(tr("Copie de la vidéo…"), source.size());
         AtomicFile target(destination);
         while (!source.atEnd()) {
             const QByteArray chunk = source.read(1 << 20);
             if (chunk.isEmpty())
                 throw FileWriteError(source.errorString());
             target.Write(chunk);
+            if (!progress->Advance(source.pos()))
+                return; // the temporary file goes with `target`
         }
         target.Commit();
         return;
     } catch (const FileWriteError& e) {
         reason = e.Reason();
     }
-    dialogs_.Message(QStringLiteral("Impossible d'écrire le fichier %1 : %2")
-                         .arg(QDir::toNativeSeparators(destination), reason));
+    dialogs_.Message(
+        tr("Impossible d'écrire le fichier %1\u00a0: %2").arg(QDir::toNativeSeparators(destination), reason));
 }
 
 void VideoRecording::Timer3Timer() {
-    window_->window()->setWindowTitle(
-        window_->window()->windowTitle().isEmpty() ? QStringLiteral("RECORDING!") : QString());
+    window_->window()->setWindowTitle(window_->window()->windowTitle().isEmpty() ? tr("ENREGISTREMENT\u00a0!")
+                                                                                 : QString());
 }

@@ -13,7 +13,7 @@ class QWidget;
 class UserDialogs;
 
 // Recording the 3-D map into a video: the frames go into a temporary file while the window's caption
-// blinks "RECORDING!"; stopping offers to save the file under a chosen name. The temporary file never
+// blinks "ENREGISTREMENT !"; stopping offers to save the file under a chosen name. The temporary file never
 // outlives a recording.
 class VideoRecording : public QObject {
     Q_OBJECT

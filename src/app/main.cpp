@@ -1,11 +1,10 @@
+#include "Language.h"
 #include "TForm1.h"
 #include "TessaroApplication.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     TessaroApplication app(argc, argv);
@@ -15,13 +14,12 @@ int main(int argc, char* argv[]) {
     TessaroApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
     TessaroApplication::setDesktopFileName(QStringLiteral("tessaro"));
 
-    // The standard buttons (Oui, Non, Annuler) in French, like the rest of the window.
-    QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        TessaroApplication::installTranslator(&qtFrench);
+    // The window speaks the language chosen in the file menu, or the system's; Qt's own dialogs follow.
+    QSettings settings;
+    const Translations translations(LanguageShown(StoredLanguageChoice(settings)));
 
     TForm1::Options options;
+    options.settings = &settings;
     options.recoveryFolder =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
     const QStringList args = TessaroApplication::arguments();

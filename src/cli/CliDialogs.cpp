@@ -43,7 +43,9 @@ QString CliDialogs::Holding::TakeLast() {
 QString OneLine(const QString& text) {
     QString joined;
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")))) {
-        const QString trimmed = line.simplified();
+        // Runs of spaces and tabs become one space; a no-break space (French typography) stays.
+        static const QRegularExpression blanks(QStringLiteral("[ \\t\\f\\v]+"));
+        const QString trimmed = QString(line).replace(blanks, QStringLiteral(" ")).trimmed();
         if (trimmed.isEmpty())
             continue;
         // A line that introduces a list runs on into it; separate lines (piles, say) stay apart.

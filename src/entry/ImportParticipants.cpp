@@ -6,6 +6,8 @@
 #include "TableColumns.h"
 #include "TextRoutines.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -81,16 +83,19 @@ bool ImportParticipants(const ImportTable& file, ParticipantList& participants, 
     const std::vector<DelimitedRow>& rows = file.text.rows;
     const std::size_t first = FirstFilledRow(file.text);
     if (first == rows.size() || !IsHeaderWord(CellAt(rows[first], 0), kNameWords)) {
-        problems.Add(
-            file, first == rows.size() ? 0 : rows[first].line,
-            QStringLiteral("la première ligne doit être l'en-tête : « Nom » (ou « Name », « Participant »), "
-                           "puis le nom de chaque variable de groupe"));
+        problems.Add(file, first == rows.size() ? 0 : rows[first].line,
+                     QCoreApplication::translate("Import",
+                                                 "la première ligne doit être l'en-tête\u00a0: "
+                                                 "«\u00a0Nom\u00a0» (ou «\u00a0Participant\u00a0»), "
+                                                 "puis le nom de chaque variable de groupe"));
         return false;
     }
     const DelimitedRow& header = rows[first];
     const int width = std::max(UsedWidth(header.cells), 1);
     if (width - 1 > 6) {
-        problems.Add(file, header.line, QStringLiteral("%1 variables de groupe, 6 au plus").arg(width - 1));
+        problems.Add(
+            file, header.line,
+            QCoreApplication::translate("Import", "%1 variables de groupe, 6 au plus").arg(width - 1));
         return false;
     }
     for (int c = 1; c < width; ++c)
@@ -107,7 +112,7 @@ bool ImportParticipants(const ImportTable& file, ParticipantList& participants, 
             continue;
         const QString name = CellAt(row, 0);
         if (IsBlank(name)) {
-            problems.Add(file, row.line, QStringLiteral("nom manquant"));
+            problems.Add(file, row.line, QCoreApplication::translate("Import", "nom manquant"));
             continue;
         }
         if (++count > kMaxParticipants) {
@@ -124,9 +129,9 @@ bool ImportParticipants(const ImportTable& file, ParticipantList& participants, 
             continue;
         }
         if (const int namesake = participants.Find(name)) {
-            problems.Add(
-                file, row.line,
-                QStringLiteral("nom déjà présent (voir la ligne %1)").arg(participants.LineOf(namesake)));
+            problems.Add(file, row.line,
+                         QCoreApplication::translate("Import", "nom déjà présent (voir la ligne %1)")
+                             .arg(participants.LineOf(namesake)));
             continue;
         }
         participants.Add(name, row.cells.mid(1), row.line);

@@ -4,13 +4,18 @@
 #include "StudyLimits.h"
 #include "TextRoutines.h"
 
+#include <QCoreApplication>
+
 // The ratings file: a header row, required (participant, statement, then one name per rating variable), then
 // one row per participant and statement with a whole number in the rating range, or nothing, per variable.
 
 namespace {
 
-const QString kHeaderNeeded = QStringLiteral(
-    "la première ligne doit être l'en-tête : participant, énoncé, puis le nom de chaque variable de score");
+QString headerNeeded() {
+    return QCoreApplication::translate(
+        "Import", "la première ligne doit être l'en-tête\u00a0: participant, énoncé, puis le nom de "
+                  "chaque variable de score");
+}
 
 quint64 pairKey(int p, int s) {
     return (quint64(quint32(p)) << 32) | quint32(s);
@@ -25,7 +30,7 @@ QStringList ImportRatings(const ImportTable& file, int statementCount, const Par
     const std::vector<DelimitedRow>& rows = file.text.rows;
     const std::size_t first = FirstFilledRow(file.text);
     if (first == rows.size() || WholeNumber(CellAt(rows[first], 1)) || UsedWidth(rows[first].cells) < 3) {
-        problems.Add(file, first == rows.size() ? 0 : rows[first].line, kHeaderNeeded);
+        problems.Add(file, first == rows.size() ? 0 : rows[first].line, headerNeeded());
         return {};
     }
     const DelimitedRow& header = rows[first];
@@ -36,8 +41,9 @@ QStringList ImportRatings(const ImportTable& file, int statementCount, const Par
         const QString name = NormaliseTypedLine(header.cells[c].trimmed());
         unnamed = unnamed || name.isEmpty();
         if (name.isEmpty())
-            problems.Add(file, header.line,
-                         QStringLiteral("nom de variable manquant en colonne %1").arg(c + 1));
+            problems.Add(
+                file, header.line,
+                QCoreApplication::translate("Import", "nom de variable manquant en colonne %1").arg(c + 1));
         else if (const std::optional<QString> problem = TextLengthProblem(name)) {
             problems.Add(file, header.line, *problem);
             unnamed = true;
@@ -59,9 +65,9 @@ QStringList ImportRatings(const ImportTable& file, int statementCount, const Par
         const int p = participants.Find(name);
         if (!p) {
             problems.Add(file, row.line,
-                         IsBlank(name)
-                             ? QStringLiteral("participant manquant")
-                             : QStringLiteral("participant %1 inconnu").arg(Quoted(name.trimmed())));
+                         IsBlank(name) ? QCoreApplication::translate("Import", "participant manquant")
+                                       : QCoreApplication::translate("Import", "participant %1 inconnu")
+                                             .arg(Quoted(name.trimmed())));
             continue;
         }
         if (const std::optional<QString> problem = StatementNumberProblem(CellAt(row, 1), statementCount)) {
@@ -70,9 +76,10 @@ QStringList ImportRatings(const ImportTable& file, int statementCount, const Par
         }
         const int s = *WholeNumber(CellAt(row, 1));
         if (const auto seen = lineOfPair.constFind(pairKey(p, s)); seen != lineOfPair.constEnd()) {
-            problems.Add(
-                file, row.line,
-                QStringLiteral("ce participant a déjà noté cet énoncé (voir la ligne %1)").arg(*seen));
+            problems.Add(file, row.line,
+                         QCoreApplication::translate(
+                             "Import", "ce participant a déjà noté cet énoncé (voir la ligne %1)")
+                             .arg(*seen));
             continue;
         }
         lineOfPair.insert(pairKey(p, s), row.line);
@@ -84,7 +91,8 @@ QStringList ImportRatings(const ImportTable& file, int statementCount, const Par
             refused = !cell.isEmpty() && (!rating || *rating < minimum || *rating > maximum);
             if (refused)
                 problems.Add(file, row.line,
-                             QStringLiteral("score %1 (%2) : un nombre entier de %3 à %4 est attendu")
+                             QCoreApplication::translate(
+                                 "Import", "score %1 (%2)\u00a0: un nombre entier de %3 à %4 est attendu")
                                  .arg(Quoted(cell), FieldView(headerLine, c).toString())
                                  .arg(minimum)
                                  .arg(maximum));

@@ -4,6 +4,8 @@
 #include "Sorts.h"
 #include "TextRoutines.h"
 
+#include <QCoreApplication>
+
 // The sorts file, in the long form sorting tools export: one row per placed statement, with the participant,
 // the statement's number and the label of its pile. The first row is a header when its second cell is not a
 // whole number. A participant's piles are told apart by their labels (trimmed, case kept) and come in the
@@ -42,7 +44,7 @@ bool ImportSorts(const ImportTable& file, int statementCount, ParticipantList& p
             continue;
         const QString name = CellAt(row, 0);
         if (IsBlank(name)) {
-            problems.Add(file, row.line, QStringLiteral("participant manquant"));
+            problems.Add(file, row.line, QCoreApplication::translate("Import", "participant manquant"));
             continue;
         }
         int participant = participants.Find(name);
@@ -61,9 +63,10 @@ bool ImportSorts(const ImportTable& file, int statementCount, ParticipantList& p
             if (!sortOfUnknown.contains(key)) {
                 sortOfUnknown.insert(key, sorts.size());
                 sorts.push_back({0, row.line, true, {}, {}});
-                problems.Add(file, row.line,
-                             QStringLiteral("participant %1 absent du fichier des participants")
-                                 .arg(Quoted(name.trimmed())));
+                problems.Add(
+                    file, row.line,
+                    QCoreApplication::translate("Import", "participant %1 absent du fichier des participants")
+                        .arg(Quoted(name.trimmed())));
             }
             continue;
         }
@@ -98,7 +101,8 @@ bool ImportSorts(const ImportTable& file, int statementCount, ParticipantList& p
             lines.append(pile.join(u' '));
         const QString piles = lines.join(QStringLiteral("\r\n"));
         if (const std::optional<QString> problem = ValidateSort(piles, statementCount)) {
-            problems.Add(file, sort.firstLine, problem->simplified()); // the page's dialog text, on one line
+            problems.Add(file, sort.firstLine,
+                         SortProblemOnOneLine(*problem)); // the page's dialog text, on one line
             continue;
         }
         stored.push_back({QString::number(static_cast<int>(stored.size()) + 1),

@@ -5,6 +5,8 @@
 #include "StudyLimits.h"
 #include "TableColumns.h"
 
+#include <QCoreApplication>
+
 // The statements file: one statement per row, its text in the first column, or in the second after a number
 // column. The first row is a header when its first cell is one of the header words below, or when every later
 // row holds a whole number followed by a text and it does not. A number column is there when the header's
@@ -42,7 +44,7 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
     const std::vector<DelimitedRow>& rows = file.text.rows;
     std::size_t first = FirstFilledRow(file.text);
     if (first == rows.size()) {
-        problems.Add(file, 0, QStringLiteral("aucun énoncé"));
+        problems.Add(file, 0, QCoreApplication::translate("Import", "aucun énoncé"));
         return std::nullopt;
     }
     const QString firstCell = CellAt(rows[first], 0);
@@ -75,14 +77,15 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
         const QString text = CellAt(row, textCol);
         if (numbered && WholeNumber(CellAt(row, 0)) != count) {
             problems.Add(file, row.line,
-                         IsBlank(CellAt(row, 0)) ? QStringLiteral("numéro d'énoncé manquant")
-                                                 : QStringLiteral("numéro %1 au lieu de %2")
-                                                       .arg(Quoted(CellAt(row, 0).trimmed()))
-                                                       .arg(count));
+                         IsBlank(CellAt(row, 0))
+                             ? QCoreApplication::translate("Import", "numéro d'énoncé manquant")
+                             : QCoreApplication::translate("Import", "numéro %1 au lieu de %2")
+                                   .arg(Quoted(CellAt(row, 0).trimmed()))
+                                   .arg(count));
             continue;
         }
         if (IsBlank(text)) {
-            problems.Add(file, row.line, QStringLiteral("énoncé vide"));
+            problems.Add(file, row.line, QCoreApplication::translate("Import", "énoncé vide"));
             continue;
         }
         if (!CheckWidth(file, row, width, problems))
@@ -93,8 +96,10 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
         }
         const QString key = DuplicateKey(text);
         if (const auto seen = lineOfKey.constFind(key); seen != lineOfKey.constEnd()) {
-            problems.Add(file, row.line,
-                         QStringLiteral("Énoncé déjà présent! (voir la ligne %1)").arg(*seen));
+            problems.Add(
+                file, row.line,
+                QCoreApplication::translate("Import", "Énoncé déjà présent\u00a0! (voir la ligne %1)")
+                    .arg(*seen));
             continue;
         }
         scratch.SGrid.ClearDataRows();
@@ -104,7 +109,7 @@ std::optional<int> ImportStatements(const ImportTable& file, Study& study, Impor
         stored.push_back({QString::number(static_cast<int>(stored.size()) + 1), statement});
     }
     if (count == 0) {
-        problems.Add(file, 0, QStringLiteral("aucun énoncé"));
+        problems.Add(file, 0, QCoreApplication::translate("Import", "aucun énoncé"));
         return std::nullopt;
     }
     if (stored.empty())

@@ -3,6 +3,8 @@
 #include "EntryText.h"
 #include "Sorts.h"
 
+#include <QCoreApplication>
+
 void ImportProblems::Add(const ImportTable& file, int line, const QString& message) {
     if (list_.size() < static_cast<std::size_t>(kMaxImportProblems))
         list_.push_back({file.name, line, message});
@@ -75,26 +77,32 @@ bool CheckWidth(const ImportTable& file, const DelimitedRow& row, int width, Imp
     int col = width;
     while (IsBlank(row.cells[col]))
         ++col;
-    QString message = QStringLiteral("cellule en trop en colonne %1").arg(col + 1);
     const QChar separator = file.text.separator;
-    if (separator != u'\t')
-        message += QStringLiteral(" (un texte qui contient « %1 » s'écrit entre guillemets)").arg(separator);
+    const QString message =
+        separator == u'\t'
+            ? QCoreApplication::translate("Import", "cellule en trop en colonne %1").arg(col + 1)
+            : QCoreApplication::translate(
+                  "Import", "cellule en trop en colonne %1 (un texte qui contient «\u00a0%2\u00a0» s'écrit "
+                            "entre guillemets)")
+                  .arg(col + 1)
+                  .arg(separator);
     problems.Add(file, row.line, message);
     return false;
 }
 
 QString Quoted(const QString& text) {
-    return QStringLiteral("« %1 »").arg(text);
+    return QCoreApplication::translate("Import", "«\u00a0%1\u00a0»").arg(text);
 }
 
 std::optional<QString> StatementNumberProblem(QStringView cell, int statementCount) {
     if (IsBlank(cell.toString()))
-        return QStringLiteral("numéro d'énoncé manquant");
+        return QCoreApplication::translate("Import", "numéro d'énoncé manquant");
     const std::optional<int> number = WholeNumber(cell);
     if (!number)
-        return Quoted(cell.trimmed().toString()) + QStringLiteral(" n'est pas un numéro d'énoncé");
+        return QCoreApplication::translate("Import", "%1 n'est pas un numéro d'énoncé")
+            .arg(Quoted(cell.trimmed().toString()));
     if (*number >= 1 && *number <= statementCount)
         return std::nullopt;
     // The page's dialog text, on one line.
-    return ValidateSort(QString::number(*number), statementCount).value_or(QString()).simplified();
+    return SortProblemOnOneLine(ValidateSort(QString::number(*number), statementCount).value_or(QString()));
 }

@@ -2,6 +2,8 @@
 
 #include "TableColumns.h"
 
+#include <QCoreApplication>
+
 bool EnterClusterPage(Study& study) {
     study.NbClusterMax = std::max(Study::kNbClusterMin, study.SGrid.RowCount() - 1);
     if (study.NbCluster <= study.NbClusterMax)
@@ -14,7 +16,7 @@ QStringList ChartVariables(const Study& study) {
     QStringList items;
     for (int c = kFirstMeanColumn; c < study.CGrid2.VisibleColCount(); ++c)
         items.append(study.CGrid2.Cells(c, 0));
-    items.append(QStringLiteral("Nb énoncés"));
+    items.append(QCoreApplication::translate("NotebookRules", "Nb énoncés"));
     return items;
 }
 

@@ -6,12 +6,15 @@
 #include "TableColumns.h"
 #include "TextRoutines.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 
 namespace {
 
-const QString kDuplicateName = QStringLiteral("Duplicate name!");
+QString duplicateName() {
+    return QCoreApplication::translate("Participants", "Ce nom existe déjà\u00a0!");
+}
 
 // The row of another participant with that name, or -1.
 int namesakeRow(const Study& study, const QString& name, int exceptRow) {
@@ -26,7 +29,7 @@ int namesakeRow(const Study& study, const QString& name, int exceptRow) {
 bool refusedTooLong(const QStringList& texts, const QString& what, UserDialogs& dialogs) {
     for (const QString& text : texts)
         if (const std::optional<QString> problem = TextLengthProblem(text)) {
-            dialogs.Message(QStringLiteral("%1 : %2.").arg(what, *problem));
+            dialogs.Message(QCoreApplication::translate("Participants", "%1\u00a0: %2.").arg(what, *problem));
             return true;
         }
     return false;
@@ -37,10 +40,10 @@ bool refusedTooLong(const QStringList& texts, const QString& what, UserDialogs& 
 bool AddParticipant(Study& study, const QString& name, const std::array<QString, 6>& groupValues,
                     UserDialogs& dialogs) {
     if (namesakeRow(study, name, -1) >= 0) {
-        dialogs.Message(kDuplicateName);
+        dialogs.Message(duplicateName());
         return false;
     }
-    const QString notAdded = QStringLiteral("Le participant n'a pas été ajouté");
+    const QString notAdded = QCoreApplication::translate("Participants", "Le participant n'a pas été ajouté");
     if (refusedTooLong(QStringList{name} + QStringList(groupValues.begin(), groupValues.end()), notAdded,
                        dialogs))
         return false;
@@ -48,8 +51,9 @@ bool AddParticipant(Study& study, const QString& name, const std::array<QString,
         study.UGrid.RowCount() - 1 -
         (study.UGrid.RowCount() == 2 && study.UGrid.Cells(ParticipantColumn::kName, 1).isEmpty());
     if (listed >= kMaxParticipants) {
-        dialogs.Message(QStringLiteral("%1 : une étude compte au plus %2 participants.")
-                            .arg(notAdded, QLocale(QLocale::French).toString(kMaxParticipants)));
+        dialogs.Message(
+            QCoreApplication::translate("Participants", "%1\u00a0: une étude compte au plus %2 participants.")
+                .arg(notAdded, QLocale(QLocale::French).toString(kMaxParticipants)));
         return false;
     }
     Grid& grid = study.UGrid;
@@ -67,7 +71,8 @@ bool DeleteParticipant(Study& study, int row, UserDialogs& dialogs) {
     Grid& grid = study.UGrid;
     if (row < 1 || row >= grid.RowCount())
         return false;
-    if (!dialogs.AskYesNo(QStringLiteral("Etes-vous sur de vouloir éliminer ce participant?")))
+    if (!dialogs.AskYesNo(QCoreApplication::translate(
+            "Participants", "Êtes-vous sûr de vouloir éliminer ce participant\u00a0?")))
         return false;
     const QString name = grid.Cells(ParticipantColumn::kName, row);
 
@@ -103,12 +108,14 @@ bool DeleteParticipant(Study& study, int row, UserDialogs& dialogs) {
 QString AddGroupVariable(Study& study, UserDialogs& dialogs) {
     if (study.GroupVarCount >= 6)
         return {};
-    const std::optional<QString> answer = dialogs.InputQuery(QStringLiteral("Ajouter une variable"),
-                                                             QStringLiteral("Nouvelle variable:"), QString());
+    const std::optional<QString> answer = dialogs.InputQuery(
+        QCoreApplication::translate("Participants", "Ajouter une variable"),
+        QCoreApplication::translate("Participants", "Nouvelle variable\u00a0:"), QString());
     if (!answer || answer->trimmed().isEmpty())
         return {};
     const QString name = NormaliseTypedLine(*answer);
-    if (refusedTooLong({name}, QStringLiteral("La variable n'a pas été ajoutée"), dialogs))
+    if (refusedTooLong({name}, QCoreApplication::translate("Participants", "La variable n'a pas été ajoutée"),
+                       dialogs))
         return {};
     study.GroupVarCount += 1;
     study.UGrid.SetColCount(ParticipantColumn::kFirstGroup + study.GroupVarCount);
@@ -121,8 +128,9 @@ bool RemoveGroupVariable(Study& study, UserDialogs& dialogs) {
     if (study.GroupVarCount <= 1)
         return false;
     const QString last = study.UGrid.Cells(study.UGrid.ColCount() - 1, 0);
-    if (!dialogs.AskYesNo(QStringLiteral("Etes-vous sur de vouloir effacer la variable ") + last.toUpper() +
-                          u'?'))
+    if (!dialogs.AskYesNo(QCoreApplication::translate(
+                              "Participants", "Êtes-vous sûr de vouloir effacer la variable %1\u00a0?")
+                              .arg(last.toUpper())))
         return false;
     study.GroupVarCount -= 1;
     study.UGrid.SetColCount(ParticipantColumn::kFirstGroup + study.GroupVarCount);
@@ -152,13 +160,14 @@ bool EditParticipantCell(Study& study, int col, int row, const QString& typed, U
     const QString old = grid.Cells(col, row);
     if (text == old)
         return true;
-    if (refusedTooLong({text}, QStringLiteral("La case n'a pas été modifiée"), dialogs))
+    if (refusedTooLong({text}, QCoreApplication::translate("Participants", "La case n'a pas été modifiée"),
+                       dialogs))
         return false;
     if (col == ParticipantColumn::kName) {
         if (IsBlank(text))
             return false;
         if (namesakeRow(study, text, row) >= 0) {
-            dialogs.Message(kDuplicateName);
+            dialogs.Message(duplicateName());
             return false;
         }
         // The sort follows its participant: it is stored under the name.

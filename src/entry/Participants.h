@@ -12,7 +12,7 @@
 // participants by number, the sorts by name.
 
 // Adds the participant of the entry boxes: the name and one value per grouping variable in use.
-// Refused with "Duplicate name!" when another participant has that name (trimmed, upper-cased).
+// Refused with « Ce nom existe déjà ! » when another participant has that name (trimmed, upper-cased).
 bool AddParticipant(Study& study, const QString& name, const std::array<QString, 6>& groupValues,
                     UserDialogs& dialogs);
 
@@ -30,7 +30,7 @@ bool RemoveGroupVariable(Study& study, UserDialogs& dialogs);
 QStringList GroupValues(const Study& study, int variable);
 
 // An in-place edit of cell (col, row) of the participants table. A new name that another participant
-// already has is refused with "Duplicate name!", and a name left blank is refused as when adding (the sort
-// belongs to the name); an accepted rename carries the participant's sort along. Returns false when the edit
-// was refused.
+// already has is refused with « Ce nom existe déjà ! », and a name left blank is refused as when adding (the
+// sort belongs to the name); an accepted rename carries the participant's sort along. Returns false when the
+// edit was refused.
 bool EditParticipantCell(Study& study, int col, int row, const QString& text, UserDialogs& dialogs);

@@ -6,6 +6,8 @@
 #include "TableColumns.h"
 #include "TextRoutines.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 quint64 pairKey(quint32 p, quint32 s) {
@@ -62,8 +64,10 @@ bool BuildRatingTable(Study& study, UserDialogs& dialogs) {
     const std::optional<int> variables = RatingVariableCount(study);
     if (!variables) {
         dialogs.Message(
-            QStringLiteral("Les scores ne peuvent pas être affichés : l'en-tête « %1 » ne donne pas "
-                           "le nombre de variables.")
+            QCoreApplication::translate(
+                "Ratings",
+                "Les scores ne peuvent pas être affichés\u00a0: l'en-tête «\u00a0%1\u00a0» ne donne pas "
+                "le nombre de variables.")
                 .arg(study.RatingList.first()));
         return false;
     }
@@ -154,8 +158,14 @@ void ZGridEditCellDone(Study& study, int col, int row, const QString& typed, Use
         return;
     bool corrected = false;
     const QString value = CleanRating(typed, study.RatingMinimum, study.RatingMaximum, &corrected);
-    if (corrected)
+    if (corrected) {
         dialogs.Beep();
+        // Said, not only heard: the user sees what was kept and why.
+        dialogs.Note(QCoreApplication::translate("Ratings", "%1 ramené à %2\u00a0: la plage est %3..%4")
+                         .arg(typed.trimmed(), value)
+                         .arg(study.RatingMinimum)
+                         .arg(study.RatingMaximum));
+    }
     if (value != grid.Cells(col, row)) {
         grid.SetCell(col, row, value);
         study.Modified = true;
@@ -174,15 +184,18 @@ void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, i
     // More could be neither saved nor read back.
     static_assert(kMaxRatingVariables == 1000, "the text names the limit");
     if (names.size() > kMaxRatingVariables) {
-        dialogs.Message(
-            QStringLiteral("Un projet compte au plus 1 000 variables de score ; la liste en compte %1. "
-                           "Rien n'a été changé.")
-                .arg(names.size()));
+        dialogs.Message(QCoreApplication::translate(
+                            "Ratings",
+                            "Un projet compte au plus 1 000 variables de score ; la liste en compte %1. "
+                            "Rien n'a été changé.")
+                            .arg(names.size()));
         return;
     }
     for (const QString& name : names)
         if (const std::optional<QString> problem = TextLengthProblem(name)) {
-            dialogs.Message(QStringLiteral("Les variables n'ont pas été changées : %1.").arg(*problem));
+            dialogs.Message(
+                QCoreApplication::translate("Ratings", "Les variables n'ont pas été changées\u00a0: %1.")
+                    .arg(*problem));
             return;
         }
     IniFile options = IniFile::Load(study.OptionsFile);
@@ -194,9 +207,14 @@ void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, i
     study.Modified = true;
 
     const int old = static_cast<int>(RatingVariables(study).size());
-    if (names.size() < old &&
+    const qsizetype dropped = old - names.size();
+    if (dropped > 0 &&
         !dialogs.AskYesNo(
-            QStringLiteral("Are you sure you want to delete the last %1 column(s)?").arg(old - names.size())))
+            dropped == 1 ? QCoreApplication::translate(
+                               "Ratings", "Êtes-vous sûr de vouloir effacer la dernière colonne\u00a0?")
+                         : QCoreApplication::translate(
+                               "Ratings", "Êtes-vous sûr de vouloir effacer les %1 dernières colonnes\u00a0?")
+                               .arg(dropped)))
         return;
     Grid& grid = study.ZGrid;
     grid.SetColCount(RatingColumn::kFirstRating + static_cast<int>(names.size()));
@@ -211,6 +229,6 @@ QStringList VariableNamesFromText(const QString& text) {
         if (!IsBlank(line))
             names.append(line);
     if (names.isEmpty())
-        names.append(QStringLiteral("Priorite"));
+        names.append(Study::DefaultRatingName());
     return names;
 }

@@ -47,5 +47,5 @@ QStringList RatingVariables(const Study& study);
 void ApplyRatingVariables(Study& study, const QStringList& names, int minimum, int maximum,
                           UserDialogs& dialogs);
 
-// The variables dialog's list on OK: blank lines dropped; no line left gives "Priorite".
+// The variables dialog's list on OK: blank lines dropped; no line left gives the default name, « Priorité ».
 QStringList VariableNamesFromText(const QString& text);

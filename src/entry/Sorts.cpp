@@ -3,6 +3,9 @@
 #include "EntryText.h"
 #include "TableColumns.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 #include <vector>
 
 namespace {
@@ -55,7 +58,8 @@ std::optional<QString> ValidateSort(const QString& piles, int statementCount) {
             ++count[static_cast<std::size_t>(*v)];
     });
     if (!invalid.isEmpty())
-        return QStringLiteral("Ces numéros d'énoncés n'existent pas: \r\n\r\n\t") + invalid;
+        return QCoreApplication::translate("Sorts", "Ces numéros d'énoncés n'existent pas\u00a0:") +
+               QStringLiteral("\r\n\r\n\t") + invalid;
 
     QString missing;
     QString repeated;
@@ -67,13 +71,22 @@ std::optional<QString> ValidateSort(const QString& piles, int statementCount) {
     }
     QString message;
     if (!missing.isEmpty())
-        message = QStringLiteral("Ces énoncés sont absents:\r\n\r\n\t") + missing;
+        message = QCoreApplication::translate("Sorts", "Ces énoncés sont absents\u00a0:") +
+                  QStringLiteral("\r\n\r\n\t") + missing;
     if (!repeated.isEmpty()) {
         if (!message.isEmpty())
             message += QStringLiteral("\r\n\r\n");
-        message += QStringLiteral("Ces énoncés ont été utilisés plus d'une fois:\r\n\r\n\t") + repeated;
+        message +=
+            QCoreApplication::translate("Sorts", "Ces énoncés ont été utilisés plus d'une fois\u00a0:") +
+            QStringLiteral("\r\n\r\n\t") + repeated;
     }
     return message.isEmpty() ? std::nullopt : std::optional<QString>(message);
+}
+
+QString SortProblemOnOneLine(const QString& problem) {
+    // Only the plain blanks: the no-break spaces before the colons stay where they are.
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n]+"));
+    return QString(problem).replace(blanks, QStringLiteral(" ")).trimmed();
 }
 
 QString PlainPiles(const QString& piles) {
@@ -109,8 +122,9 @@ StoreSortResult StoreSort(Study& study, const QString& name, const QString& type
     if (row < 0) {
         row = ChooseEntryRow(grid);
         grid.SetCell(SortColumn::kNumber, row, QString::number(row));
-    } else if (!dialogs.AskYesNo(QStringLiteral(
-                   "Des données de tri existent déjà pour ce participant. Voulez vous les remplacer?"))) {
+    } else if (!dialogs.AskYesNo(
+                   QCoreApplication::translate("Sorts", "Des données de tri existent déjà pour ce "
+                                                        "participant. Voulez-vous les remplacer\u00a0?"))) {
         return StoreSortResult::Kept;
     }
     grid.SetCell(SortColumn::kParticipant, row, name);
@@ -123,8 +137,8 @@ bool DeleteSort(Study& study, int row, UserDialogs& dialogs) {
     Grid& grid = study.PGrid;
     if (row < 1 || row >= grid.RowCount())
         return false;
-    if (!dialogs.AskYesNo(
-            QStringLiteral("Etes-vous certain de vouloir effacer les données pour ce participant?")))
+    if (!dialogs.AskYesNo(QCoreApplication::translate(
+            "Sorts", "Êtes-vous certain de vouloir effacer les données pour ce participant\u00a0?")))
         return false;
     RemoveOrBlankRow(grid, row);
     RenumberRows(grid);

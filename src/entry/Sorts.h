@@ -15,6 +15,10 @@
 // Tokens that are not whole numbers are not looked at.
 std::optional<QString> ValidateSort(const QString& piles, int statementCount);
 
+// A text of ValidateSort on one line, as the import tells it: its line breaks, tabs and runs of spaces become
+// one space.
+QString SortProblemOnOneLine(const QString& problem);
+
 // The piles as they are stored: every number in its plain decimal form ("05" and "+5" become "5"), tokens
 // that are not numbers dropped, spaces and line breaks (CR LF) as typed.
 QString PlainPiles(const QString& piles);

@@ -7,12 +7,14 @@
 
 #include <QFileInfo>
 
+#include <QCoreApplication>
+
 QString ImportProblem::Text() const {
     if (file.isEmpty())
         return message;
     if (line <= 0)
-        return QStringLiteral("%1 : %2").arg(file, message);
-    return QStringLiteral("%1, ligne %2 : %3").arg(file).arg(line).arg(message);
+        return QCoreApplication::translate("Import", "%1\u00a0: %2").arg(file, message);
+    return QCoreApplication::translate("Import", "%1, ligne %2\u00a0: %3").arg(file).arg(line).arg(message);
 }
 
 namespace {
@@ -56,9 +58,9 @@ ImportResult importTables(const Study& base, const ImportTables& files) {
     QStringList ratings;
     if (files.ratings) {
         if (!files.participants && !files.sorts)
-            problems.Add(
-                *files.ratings, 0,
-                QStringLiteral("les scores demandent le fichier des participants ou celui des tris"));
+            problems.Add(*files.ratings, 0,
+                         QCoreApplication::translate(
+                             "Import", "les scores demandent le fichier des participants ou celui des tris"));
         else if (sortsRead)
             ratings = ImportRatings(*files.ratings, *statementCount, participants, study.RatingMinimum,
                                     study.RatingMaximum, problems);
@@ -75,7 +77,9 @@ ImportResult importTables(const Study& base, const ImportTables& files) {
     if (!size)
         size = PileSizeProblem(study.PGrid);
     if (size) {
-        problems.Add(ImportTable{}, 0, QStringLiteral("l'étude serait trop volumineuse : %1").arg(*size));
+        problems.Add(
+            ImportTable{}, 0,
+            QCoreApplication::translate("Import", "l'étude serait trop volumineuse\u00a0: %1").arg(*size));
         return problems.Result();
     }
     if (files.ratings) {
@@ -100,7 +104,9 @@ ImportResult ImportStudy(const Study& base, const ImportFiles& files) {
 ImportResult ImportStudy(const Study& base, const ImportPaths& paths) {
     if (paths.statements.isEmpty())
         return {
-            std::nullopt, {{QString(), 0, QStringLiteral("le fichier des énoncés est nécessaire")}}, false};
+            std::nullopt,
+            {{QString(), 0, QCoreApplication::translate("Import", "le fichier des énoncés est nécessaire")}},
+            false};
     ImportTable statements{QFileInfo(paths.statements).fileName(), ReadDelimitedFile(paths.statements)};
     return importTables(
         base, {std::move(statements), read(paths.participants), read(paths.sorts), read(paths.ratings)});

@@ -6,6 +6,8 @@
 #include "TableColumns.h"
 #include "TextRoutines.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The statements listed: the data rows, but for the one blank row of an empty list.
@@ -83,7 +85,7 @@ bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs) {
     Grid& grid = study.SGrid;
     for (int r = 1; r < grid.RowCount(); ++r)
         if (DuplicateKey(grid.Cells(StatementColumn::kText, r)) == key) {
-            dialogs.Message(QStringLiteral("Énoncé déjà présent!"));
+            dialogs.Message(QCoreApplication::translate("Statements", "Énoncé déjà présent\u00a0!"));
             return false;
         }
     QStringList lines;
@@ -93,13 +95,14 @@ bool AddStatement(Study& study, const QString& boxText, UserDialogs& dialogs) {
             lines.append(line);
     const QString text = NormaliseTypedText(lines.join(QStringLiteral("\r\n")).trimmed());
     if (const std::optional<QString> problem = TextLengthProblem(text)) {
-        dialogs.Message(QStringLiteral("L'énoncé n'a pas été ajouté : %1.").arg(*problem));
+        dialogs.Message(QCoreApplication::translate("Statements", "L'énoncé n'a pas été ajouté\u00a0: %1.")
+                            .arg(*problem));
         return false;
     }
     if (statementCount(grid) >= kMaxStatements) {
         static_assert(kMaxStatements == 5000, "the text names the limit");
-        dialogs.Message(
-            QStringLiteral("L'énoncé n'a pas été ajouté : une étude compte au plus 5 000 énoncés."));
+        dialogs.Message(QCoreApplication::translate(
+            "Statements", "L'énoncé n'a pas été ajouté\u00a0: une étude compte au plus 5 000 énoncés."));
         return false;
     }
     const int row = ChooseEntryRow(grid);
@@ -113,7 +116,8 @@ bool DeleteStatement(Study& study, int row, UserDialogs& dialogs) {
     Grid& grid = study.SGrid;
     if (row < 1 || row >= grid.RowCount())
         return false;
-    if (!dialogs.AskYesNo(QStringLiteral("Etes-vous certain de vouloir effacer cet énoncé?")))
+    if (!dialogs.AskYesNo(QCoreApplication::translate(
+            "Statements", "Êtes-vous certain de vouloir effacer cet énoncé\u00a0?")))
         return false;
     const int n = grid.RowCount() - 1;
     RemoveOrBlankRow(grid, row);
@@ -148,7 +152,8 @@ bool EditStatement(Study& study, int row, const QString& text, UserDialogs& dial
     if (row < 1 || row >= study.SGrid.RowCount() || IsBlank(text))
         return false;
     if (const std::optional<QString> problem = TextLengthProblem(text)) {
-        dialogs.Message(QStringLiteral("L'énoncé n'a pas été modifié : %1.").arg(*problem));
+        dialogs.Message(QCoreApplication::translate("Statements", "L'énoncé n'a pas été modifié\u00a0: %1.")
+                            .arg(*problem));
         return false;
     }
     study.SGrid.SetCell(StatementColumn::kText, row, NormaliseTypedText(text));

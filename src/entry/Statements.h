@@ -13,7 +13,7 @@
 // appended, which the caller trims.
 QString ReplaceNumber(const QString& text, int number, const QString& replacement);
 
-// Adds the text of the statement box. Refused with "Énoncé déjà présent!" when the list already holds it
+// Adds the text of the statement box. Refused with « Énoncé déjà présent ! » when the list already holds it
 // (compared trimmed and upper-cased), and with a message when it is longer than a statement may be or the
 // study already holds as many statements as a study may. Blank lines of the box are dropped, inner line
 // breaks kept. Returns false when nothing was added.

@@ -2,6 +2,7 @@
 
 #include "TableColumns.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 QStringList GetUserList(const Study& study) {
@@ -21,5 +22,5 @@ QStringList GetUserList(const Study& study) {
 }
 
 QStringList RatingFilterList(const QStringList& userList) {
-    return QStringList{QStringLiteral("<tous>")} + userList;
+    return QStringList{QCoreApplication::translate("UserList", "<tous>")} + userList;
 }

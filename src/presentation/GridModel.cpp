@@ -1,5 +1,7 @@
 #include "GridModel.h"
 
+#include "ShownHeader.h"
+
 #include <algorithm>
 
 namespace {
@@ -85,7 +87,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     if (orientation == Qt::Horizontal) {
         const QString& header = grid_->Cells(section, 0);
-        return header.isEmpty() ? titles_.value(section) : header;
+        return header.isEmpty() ? titles_.value(section) : ShownHeader(header);
     }
     return section + 1;
 }

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -26,9 +27,10 @@ QString UnwritablePlaceReason(const QString& path) {
     for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
         target.setFile(target.symLinkTarget());
     if (target.isDir())
-        return QStringLiteral("c'est un dossier");
+        return QCoreApplication::translate("AtomicFile", "c'est un dossier");
     if (target.exists() && !target.isFile())
-        return QStringLiteral("ce n'est pas un fichier ordinaire (périphérique, tube ou socket)");
+        return QCoreApplication::translate(
+            "AtomicFile", "ce n'est pas un fichier ordinaire (périphérique, tube ou socket)");
     return {};
 }
 

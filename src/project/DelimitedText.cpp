@@ -3,6 +3,7 @@
 #include "AnsiCodec.h"
 #include "BoundedRead.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -81,10 +82,14 @@ class Parser {
             row.line = line_;
             while (true) {
                 if (!readField(row.cells))
-                    return fail(out, quoteLine_, QStringLiteral("guillemet ouvert jamais fermé"));
+                    return fail(
+                        out, quoteLine_,
+                        QCoreApplication::translate("DelimitedText", "guillemet ouvert jamais fermé"));
                 if (row.cells.size() > kMaxDelimitedCells)
-                    return fail(out, row.line,
-                                QStringLiteral("plus de %1 cellules sur une ligne").arg(kMaxDelimitedCells));
+                    return fail(
+                        out, row.line,
+                        QCoreApplication::translate("DelimitedText", "plus de %1 cellules sur une ligne")
+                            .arg(kMaxDelimitedCells));
                 if (i_ < n_ && text_[i_] == separator_) {
                     ++i_;
                     continue;
@@ -98,7 +103,9 @@ class Parser {
             cells_ += row.cells.size();
             static_assert(kMaxDelimitedFileCells == 2000000, "the text names the limit");
             if (cells_ > kMaxDelimitedFileCells)
-                return fail(out, 0, QStringLiteral("le fichier compte plus de 2 millions de cellules"));
+                return fail(out, 0,
+                            QCoreApplication::translate("DelimitedText",
+                                                        "le fichier compte plus de 2 millions de cellules"));
             out.rows.push_back(std::move(row));
         }
         while (!out.rows.empty() && out.rows.back().cells == QStringList{QString()})
@@ -226,7 +233,8 @@ namespace {
 
 DelimitedText tooLarge() {
     DelimitedText out;
-    out.error = QStringLiteral("le fichier dépasse %1 Mio").arg(kMaxDelimitedBytes / (1024 * 1024));
+    out.error = QCoreApplication::translate("DelimitedText", "le fichier dépasse %1 Mio")
+                    .arg(kMaxDelimitedBytes / (1024 * 1024));
     return out;
 }
 
@@ -246,7 +254,8 @@ DelimitedText ReadDelimitedFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         DelimitedText out;
-        out.error = QStringLiteral("impossible de lire le fichier (%1)").arg(file.errorString());
+        out.error = QCoreApplication::translate("DelimitedText", "impossible de lire le fichier (%1)")
+                        .arg(file.errorString());
         return out;
     }
     if (file.size() > kMaxDelimitedBytes)

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QSet>
@@ -60,9 +61,10 @@ IniFile IniFile::Load(const QString& path) {
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("IniFile", "Impossible de lire le fichier «\u00a0%1\u00a0»\u00a0: %2")
+                .arg(path, file.errorString())
+                .toStdString());
     return FromText(QString::fromUtf8(file.readAll()));
 }
 
@@ -80,8 +82,10 @@ void IniFile::Save(const QString& path) const {
     try {
         WriteFileAtomically(path, Text().toUtf8());
     } catch (const FileWriteError& e) {
-        throw std::runtime_error(
-            QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(path, e.Reason()).toStdString());
+        throw std::runtime_error(QCoreApplication::translate(
+                                     "IniFile", "Impossible d'écrire le fichier «\u00a0%1\u00a0»\u00a0: %2")
+                                     .arg(path, e.Reason())
+                                     .toStdString());
     }
 }
 

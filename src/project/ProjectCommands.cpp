@@ -2,6 +2,7 @@
 
 #include "ProjectFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,8 +18,10 @@ bool SaveAsCommand(Study& study, UserDialogs& dialogs) {
         return false;
     const QFileInfo target(*path);
     if (target.exists() && target.absoluteFilePath() != QFileInfo(study.ProjectFileName).absoluteFilePath() &&
-        !dialogs.AskYesNo(QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
-                              .arg(QDir::toNativeSeparators(*path))))
+        !dialogs.AskYesNo(
+            QCoreApplication::translate(
+                "ReplaceQuestion", "Le fichier «\u00a0%1\u00a0» existe déjà. Voulez-vous le remplacer\u00a0?")
+                .arg(QDir::toNativeSeparators(*path))))
         return false;
     if (!SaveProject(study, *path, dialogs))
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Study.h"
+#include "TranslatedText.h"
 #include "UserDialogs.h"
 
 #include <QString>
@@ -9,12 +10,15 @@
 // and when the user's work is safe to leave.
 
 // The filter of the project dialogs.
-inline const QString kProjectFilter = QStringLiteral("Tessaro project (*.tsp *.TSP)");
+inline constexpr TranslatedText kProjectFilter{
+    "ProjectCommands", QT_TRANSLATE_NOOP("ProjectCommands", "Projet Tessaro (*.tsp *.TSP)")};
 inline const QString kProjectSuffix = QStringLiteral("tsp");
 
 // The question before the open project is replaced by a new or another one, or the window closes.
-inline const QString kSaveChangesQuestion =
-    QStringLiteral("Le projet a été modifié. Voulez-vous enregistrer les modifications\u00A0?");
+inline constexpr TranslatedText kSaveChangesQuestion{
+    "ProjectCommands",
+    QT_TRANSLATE_NOOP("ProjectCommands",
+                      "Le projet a été modifié. Voulez-vous enregistrer les modifications\u00a0?")};
 
 // "Sauvegarder": to the project's file, or as "Sauvegarder sous..." when it has none. True once saved.
 bool SaveCommand(Study& study, UserDialogs& dialogs);

@@ -7,10 +7,12 @@
 #include "ProjectWriter.h"
 #include "ZipEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -31,7 +33,9 @@ void writeOptionsText(const QString& optionsFile, const QString& text) {
 }
 
 QString describe(const ProjectReader::Damage& damage) {
-    return QStringLiteral("ligne %1, section %2 : %3").arg(damage.line).arg(damage.section, damage.reason);
+    return QCoreApplication::translate("ProjectFile", "ligne %1, section %2\u00a0: %3")
+        .arg(damage.line)
+        .arg(damage.section, damage.reason);
 }
 
 struct LoadingFlag {
@@ -48,8 +52,9 @@ QByteArray ProjectArchive(const Study& study) {
         ProjectWriter::EncodeText(ProjectWriter::ProjectText(study, options, unicode), unicode);
     if (text.size() > kMaxProjectTextBytes)
         throw std::runtime_error(
-            QStringLiteral("le projet compterait %1 Mo, alors qu'un fichier de projet en compte "
-                           "au plus %2 ; raccourcissez les plus longs énoncés")
+            QCoreApplication::translate("ProjectFile",
+                                        "le projet compterait %1 Mo, alors qu'un fichier de projet en compte "
+                                        "au plus %2 ; raccourcissez les plus longs énoncés")
                 .arg((text.size() + 1024 * 1024 - 1) / (1024 * 1024))
                 .arg(kMaxProjectTextBytes / (1024 * 1024))
                 .toStdString());
@@ -61,7 +66,8 @@ bool SaveProject(Study& study, const QString& path, UserDialogs& dialogs) {
         const QByteArray archive = ProjectArchive(study);
         WriteFileAtomically(path, archive);
     } catch (const std::exception& e) {
-        dialogs.Message(QStringLiteral("Impossible d'enregistrer le projet « %1 » : %2")
+        dialogs.Message(QCoreApplication::translate(
+                            "ProjectFile", "Impossible d'enregistrer le projet «\u00a0%1\u00a0»\u00a0: %2")
                             .arg(QDir::toNativeSeparators(path), QString::fromStdString(e.what())));
         return false;
     }
@@ -73,21 +79,25 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        dialogs.Message(
-            QStringLiteral("Impossible d'ouvrir le fichier « %1 » : %2").arg(shown, file.errorString()));
+        dialogs.Message(QCoreApplication::translate(
+                            "ProjectFile", "Impossible d'ouvrir le fichier «\u00a0%1\u00a0»\u00a0: %2")
+                            .arg(shown, file.errorString()));
         return std::nullopt;
     }
     // The archive of a project no larger than the limit is smaller than the limit itself. What size() says
     // is not trusted: a device or a pipe has none and may never end, so the reading stops past the limit.
     const QByteArray bytes = ReadAtMost(file, kMaxProjectTextBytes);
     if (file.error() != QFileDevice::NoError) {
-        dialogs.Message(
-            QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(shown, file.errorString()));
+        dialogs.Message(QCoreApplication::translate(
+                            "ProjectFile", "Impossible de lire le fichier «\u00a0%1\u00a0»\u00a0: %2")
+                            .arg(shown, file.errorString()));
         return std::nullopt;
     }
     if (bytes.size() > kMaxProjectTextBytes) {
         dialogs.Message(
-            QStringLiteral("Le fichier « %1 » est trop volumineux pour être un projet.").arg(shown));
+            QCoreApplication::translate(
+                "ProjectFile", "Le fichier «\u00a0%1\u00a0» est trop volumineux pour être un projet.")
+                .arg(shown));
         return std::nullopt;
     }
     file.close();
@@ -96,18 +106,24 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
     switch (entry.status) {
     case ZipEntry::Unpacked::Status::TooLarge:
         dialogs.Message(
-            QStringLiteral("Le projet « %1 » est trop volumineux (plus de %2 Mo une fois décompressé).")
+            QCoreApplication::translate(
+                "ProjectFile",
+                "Le projet «\u00a0%1\u00a0» est trop volumineux (plus de %2 Mo une fois décompressé).")
                 .arg(shown)
                 .arg(kMaxProjectTextBytes / (1024 * 1024)));
         return std::nullopt;
     case ZipEntry::Unpacked::Status::Damaged:
-        dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé : %2").arg(shown, entry.error));
+        dialogs.Message(
+            QCoreApplication::translate("ProjectFile", "Le fichier «\u00a0%1\u00a0» est endommagé\u00a0: %2")
+                .arg(shown, entry.error));
         return std::nullopt;
     case ZipEntry::Unpacked::Status::NoEntry:
         // Read as text, the archive's own bytes would hide the first section and open a study with parts
         // missing and no word said.
         dialogs.Message(
-            QStringLiteral("Le fichier « %1 » est une archive ZIP qui ne contient pas de projet Tessaro.")
+            QCoreApplication::translate(
+                "ProjectFile",
+                "Le fichier «\u00a0%1\u00a0» est une archive ZIP qui ne contient pas de projet Tessaro.")
                 .arg(shown));
         return std::nullopt;
     case ZipEntry::Unpacked::Status::Ok:
@@ -118,30 +134,50 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
     std::optional<QString> text =
         ProjectReader::DecodeText(entry.status == ZipEntry::Unpacked::Status::Ok ? entry.data : bytes);
     if (!text)
-        dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé : son texte n'est pas valide dans "
-                                       "l'encodage que sa marque d'ordre des octets annonce.")
-                            .arg(shown));
+        dialogs.Message(
+            QCoreApplication::translate(
+                "ProjectFile",
+                "Le fichier «\u00a0%1\u00a0» est endommagé\u00a0: son texte n'est pas valide dans "
+                "l'encodage que sa marque d'ordre des octets annonce.")
+                .arg(shown));
     return text;
 }
 
 bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, ProjectLoadHooks& hooks) {
     const QString shown = QDir::toNativeSeparators(path);
-    const std::optional<QString> text = ReadProjectText(path, dialogs);
-    if (!text)
+    std::optional<ProjectReader::Result> reading;
+    {
+        // The file is read into a fresh study: stopping leaves the open project as it was, with nothing to
+        // say.
+        const std::unique_ptr<Progress> progress = dialogs.StartProgress(
+            QCoreApplication::translate("ProjectFile", "Ouverture du projet «\u00a0%1\u00a0»")
+                .arg(QFileInfo(path).fileName()),
+            CanCancel::Yes);
+        progress->Stage(QCoreApplication::translate("ProjectFile", "Lecture du fichier…"), 0);
+        const std::optional<QString> text = ReadProjectText(path, dialogs);
+        if (!text || !progress->Advance(0))
+            return false;
+        reading = ProjectReader::Read(*text, study.FreshProject(), *progress);
+    }
+    ProjectReader::Result& read = *reading;
+    if (read.cancelled)
         return false;
-
-    ProjectReader::Result read = ProjectReader::Read(*text, study.FreshProject());
     if (!read.recognised) {
-        dialogs.Message(QStringLiteral("Le fichier « %1 » n'est pas un projet Tessaro.").arg(shown));
+        dialogs.Message(QCoreApplication::translate(
+                            "ProjectFile", "Le fichier «\u00a0%1\u00a0» n'est pas un projet Tessaro.")
+                            .arg(shown));
         return false;
     }
     if (read.tooLarge) {
         dialogs.Message(
-            QStringLiteral("Le projet « %1 » est trop volumineux (%2).").arg(shown, *read.tooLarge));
+            QCoreApplication::translate("ProjectFile", "Le projet «\u00a0%1\u00a0» est trop volumineux (%2).")
+                .arg(shown, *read.tooLarge));
         return false;
     }
     if (read.fatal) {
-        dialogs.Message(QStringLiteral("Le fichier « %1 » est endommagé (%2). Le projet n'a pas été ouvert.")
+        dialogs.Message(QCoreApplication::translate(
+                            "ProjectFile",
+                            "Le fichier «\u00a0%1\u00a0» est endommagé (%2). Le projet n'a pas été ouvert.")
                             .arg(shown, describe(*read.fatal)));
         return false;
     }
@@ -150,8 +186,10 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
         for (const auto& damage : read.recomputable)
             list += QStringLiteral("\n- ") + describe(damage);
         if (!dialogs.AskYesNo(
-                QStringLiteral("Le fichier « %1 » est endommagé :%2\n\nCes sections peuvent être "
-                               "recalculées par une nouvelle analyse. Ouvrir le projet sans elles ?")
+                QCoreApplication::translate(
+                    "ProjectFile",
+                    "Le fichier «\u00a0%1\u00a0» est endommagé\u00a0:%2\n\nCes sections peuvent être "
+                    "recalculées par une nouvelle analyse. Ouvrir le projet sans elles\u00a0?")
                     .arg(shown, list)))
             return false;
     }
@@ -160,7 +198,8 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
             writeOptionsText(study.OptionsFile, *read.optionsText);
         } catch (const std::exception& e) {
             dialogs.Message(
-                QStringLiteral("Impossible d'écrire le fichier d'options « %1 » : %2")
+                QCoreApplication::translate(
+                    "ProjectFile", "Impossible d'écrire le fichier d'options «\u00a0%1\u00a0»\u00a0: %2")
                     .arg(QDir::toNativeSeparators(study.OptionsFile), QString::fromStdString(e.what())));
             return false;
         }
@@ -188,17 +227,22 @@ bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, Projec
         if (read.joinedParticipantLines.size() > 10)
             lines << QStringLiteral("…");
         dialogs.Message(
-            QStringLiteral("Le fichier « %1 » : %2 ligne(s) de la section [PARTICIPANTS] (ligne %3) "
-                           "comptaient plus de colonnes que l'en-tête. Les colonnes en trop ont été "
-                           "jointes à la dernière, séparées par une espace ; vérifiez ces participants.")
+            QCoreApplication::translate(
+                "ProjectFile",
+                "Le fichier «\u00a0%1\u00a0»\u00a0: %2 ligne(s) de la section [PARTICIPANTS] (ligne %3) "
+                "comptaient plus de colonnes que l'en-tête. Les colonnes en trop ont été "
+                "jointes à la dernière, séparées par une espace ; vérifiez ces participants.")
                 .arg(shown)
                 .arg(read.joinedParticipantLines.size())
                 .arg(lines.join(QStringLiteral(", "))));
     }
     if (read.endMissing)
-        dialogs.Message(QStringLiteral("Le fichier « %1 » semble tronqué : la fin du projet ([END]) manque. "
-                                       "Ce qui a pu être lu a été ouvert ; vérifiez le projet avant de "
-                                       "l'enregistrer.")
-                            .arg(shown));
+        dialogs.Message(
+            QCoreApplication::translate(
+                "ProjectFile",
+                "Le fichier «\u00a0%1\u00a0» semble tronqué\u00a0: la fin du projet ([END]) manque. "
+                "Ce qui a pu être lu a été ouvert ; vérifiez le projet avant de "
+                "l'enregistrer.")
+                .arg(shown));
     return true;
 }

@@ -30,5 +30,7 @@ std::optional<QString> ReadProjectText(const QString& path, UserDialogs& dialogs
 // Reads the project at `path` into a fresh study and, only when the whole file has been read, makes it the
 // open project: `study` takes it, `ProjectFileName` becomes `path`, the options file takes the file's
 // [OPTIONS] text. A file that cannot be read, is no project or is damaged is reported through `dialogs`
-// and leaves `study` and the options file exactly as they were; the function then returns false.
+// and leaves `study` and the options file exactly as they were; the function then returns false. The reading
+// shows its progress and the user may stop it: the function then returns false without a word, `study` and
+// the options file as they were.
 bool OpenProject(Study& study, const QString& path, UserDialogs& dialogs, ProjectLoadHooks& hooks);

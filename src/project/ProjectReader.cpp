@@ -9,6 +9,7 @@
 #include "TableColumns.h"
 #include "TextRoutines.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -129,16 +130,18 @@ void blankRow(Grid& grid) {
 
 class Walker {
   public:
-    explicit Walker(Study start) { result_.study = std::move(start); }
+    Walker(Study start, Progress& progress) : progress_(progress) { result_.study = std::move(start); }
 
     ProjectReader::Result run(const QString& text) {
         const std::vector<QStringView> lines = splitLines(text, ProjectReader::kMaxLines);
         if (static_cast<qsizetype>(lines.size()) > ProjectReader::kMaxLines) {
             result_.recognised = true;
-            result_.tooLarge = QStringLiteral("plus de %1 lignes")
+            result_.tooLarge = QCoreApplication::translate("ProjectReader", "plus de %1 lignes")
                                    .arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLines));
             return std::move(result_);
         }
+        progress_.Stage(QCoreApplication::translate("ProjectReader", "Lecture des sections du projet…"),
+                        static_cast<qint64>(lines.size()));
         Section current = Section::None;
         int headerLine = 0;
         std::size_t first = 0; // first line of the current section's buffer
@@ -166,6 +169,14 @@ class Walker {
     using Lines = std::vector<QStringView>;
 
     void handle(Section section, int headerLine, const Lines& all, std::size_t first, std::size_t end) {
+        handleSection(section, headerLine, all, first, end);
+        // A section that walks no line by line (the options, a cluster table) is told whole.
+        if (!stopped())
+            report(end, true);
+    }
+
+    void handleSection(Section section, int headerLine, const Lines& all, std::size_t first,
+                       std::size_t end) {
         if (skipped_.count(section))
             return;
         header_ = headerLine;
@@ -235,7 +246,23 @@ class Walker {
 
     int lineNo(std::size_t index) const { return header_ + 1 + static_cast<int>(index); }
 
-    bool stopped() const { return result_.fatal || result_.tooLarge; }
+    bool stopped() const { return result_.fatal || result_.tooLarge || result_.cancelled; }
+
+    // The lines read up to `line` (from 0), told every few thousand lines or when `now`. False once the user
+    // asked to stop.
+    bool report(std::size_t line, bool now = false) {
+        if (result_.cancelled)
+            return false;
+        if (!now && line < reported_ + kLinesPerReport)
+            return true;
+        reported_ = line;
+        if (!progress_.Advance(static_cast<qint64>(line)))
+            result_.cancelled = true;
+        return !result_.cancelled;
+    }
+
+    // The line `index` of the section's lines, from 0 in the whole text.
+    std::size_t textLine(std::size_t index) const { return static_cast<std::size_t>(header_) + index; }
 
     // A few lines can describe a study far beyond what the program can hold: the statements and participants
     // are counted before their tables are built, the rest once everything is read.
@@ -257,8 +284,9 @@ class Walker {
         for (std::size_t j = 0; j < lines.size(); ++j) {
             if (lines[j].size() <= longest)
                 continue;
-            const QString reason = QStringLiteral("la ligne dépasse %1 caractères")
-                                       .arg(QLocale(QLocale::French).toString(longest));
+            const QString reason =
+                QCoreApplication::translate("ProjectReader", "la ligne dépasse %1 caractères")
+                    .arg(QLocale(QLocale::French).toString(longest));
             if (clusterTable || section == Section::Order)
                 recomputable(section, lineNo(j), reason);
             else
@@ -281,7 +309,7 @@ class Walker {
             return;
         }
         grid.SetRowCount(static_cast<int>(lines.size()) + 1);
-        for (std::size_t k = 0; k < lines.size(); ++k) {
+        for (std::size_t k = 0; k < lines.size() && report(textLine(k)); ++k) {
             const int row = static_cast<int>(k) + 1;
             grid.SetCell(StatementColumn::kNumber, row, QString::number(row));
             // A TAB becomes a space, as when typed: the table holds only what the file can hold.
@@ -292,11 +320,14 @@ class Walker {
 
     void participants(const Lines& lines) {
         if (lines.empty())
-            return fatal(Section::Participants, header_, QStringLiteral("la section est vide"));
+            return fatal(Section::Participants, header_,
+                         QCoreApplication::translate("ProjectReader", "la section est vide"));
         const int fields = FieldCount(UnescapeLine(lines[0]));
         if (fields < 3 || fields > 8)
-            return fatal(Section::Participants, lineNo(0),
-                         QStringLiteral("l'en-tête compte %1 colonnes au lieu de 3 à 8").arg(fields));
+            return fatal(
+                Section::Participants, lineNo(0),
+                QCoreApplication::translate("ProjectReader", "l'en-tête compte %1 colonnes au lieu de 3 à 8")
+                    .arg(fields));
         if (const auto problem = StudySizeProblem(0, static_cast<qint64>(lines.size()) - 1, 1)) {
             result_.tooLarge = problem;
             return;
@@ -306,7 +337,7 @@ class Walker {
         s.UGrid.UnhideAllColumns();
         s.UGrid.SetColCount(fields);
         s.UGrid.SetRowCount(static_cast<int>(lines.size()));
-        for (std::size_t j = 0; j < lines.size(); ++j) {
+        for (std::size_t j = 0; j < lines.size() && report(textLine(j)); ++j) {
             const QStringView line = UnescapeLine(lines[j]);
             QStringList cells = splitFields(line, fields);
             // More cells than the header names: a TAB typed into the last cell. The cells before it keep
@@ -334,7 +365,7 @@ class Walker {
             return;
         }
         grid.SetRowCount(static_cast<int>(lines.size()) + 1);
-        for (std::size_t k = 0; k < lines.size(); ++k) {
+        for (std::size_t k = 0; k < lines.size() && report(textLine(k)); ++k) {
             const int row = static_cast<int>(k) + 1;
             const QStringView line = UnescapeLine(lines[k]);
             grid.SetCell(SortColumn::kNumber, row, QString::number(row));
@@ -351,12 +382,13 @@ class Walker {
         } else {
             const std::optional<int> count = ParseInteger(GetField(lines[0], 1));
             if (!count || *count < 0)
-                return fatal(
-                    Section::Rating, lineNo(0),
-                    QStringLiteral("« %1 » n'est pas un nombre de variables").arg(GetField(lines[0], 1)));
+                return fatal(Section::Rating, lineNo(0),
+                             QCoreApplication::translate("ProjectReader",
+                                                         "«\u00a0%1\u00a0» n'est pas un nombre de variables")
+                                 .arg(GetField(lines[0], 1)));
             ratingList.reserve(static_cast<qsizetype>(lines.size()));
-            for (QStringView line : lines)
-                ratingList.append(ComposeMark(line.toString()));
+            for (std::size_t j = 0; j < lines.size() && report(textLine(j)); ++j)
+                ratingList.append(ComposeMark(lines[j].toString()));
         }
         result_.study.RatingList = std::move(ratingList);
         result_.study.RatingIndex.clear();
@@ -393,9 +425,11 @@ class Walker {
         ini.WriteInteger(section, QStringLiteral("Minimum"), range.minimum);
         ini.WriteInteger(section, QStringLiteral("Maximum"), range.maximum);
         result_.notices.append(
-            QStringLiteral(
-                "Les scores de ce projet vont de « %1 » à « %2 », ce que la fenêtre « Scores » ne permet "
-                "pas (un minimum inférieur au maximum, de %3 à %4) : ils vont maintenant de %5 à %6.")
+            QCoreApplication::translate(
+                "ProjectReader",
+                "Les scores de ce projet vont de «\u00a0%1\u00a0» à «\u00a0%2\u00a0», ce que la fenêtre "
+                "«\u00a0Scores\u00a0» ne permet "
+                "pas (un minimum inférieur au maximum, de %3 à %4)\u00a0: ils vont maintenant de %5 à %6.")
                 .arg(minimumText, maximumText)
                 .arg(-kRatingBoundLimit)
                 .arg(kRatingBoundLimit)
@@ -425,19 +459,21 @@ class Walker {
         static_assert(kMaxTableCells == 10000000, "the text names the limit");
         const int columns = FieldCount(rows[0]);
         if (columns < fixedColumns)
-            return QStringLiteral("le tableau a moins de %1 colonnes").arg(fixedColumns);
+            return QCoreApplication::translate("ProjectReader", "le tableau a moins de %1 colonnes")
+                .arg(fixedColumns);
         if (qint64(columns) * rows.size() > kMaxTableCells)
-            return QStringLiteral("le tableau a plus de 10 millions de cases");
+            return QCoreApplication::translate("ProjectReader", "le tableau a plus de 10 millions de cases");
         static_assert(kMaxClusterTableRows == 10001, "the text names the limit");
         if (rows.size() > kMaxClusterTableRows)
-            return QStringLiteral("le tableau a plus de 10 001 lignes");
+            return QCoreApplication::translate("ProjectReader", "le tableau a plus de 10 001 lignes");
         return std::nullopt;
     }
 
     void cluster(const Lines& lines) {
         const QStringList rows = tableLines(lines);
         if (rows.isEmpty())
-            return recomputable(Section::Cluster, header_, QStringLiteral("la section est vide"));
+            return recomputable(Section::Cluster, header_,
+                                QCoreApplication::translate("ProjectReader", "la section est vide"));
         // "No.", "Énoncés", the means, "Spécificité" and the cluster numbers.
         if (const auto shape = badShape(rows, ClusterTableColumn::kFixedCount))
             return recomputable(Section::Cluster, lineNo(0), *shape);
@@ -445,7 +481,9 @@ class Walker {
         const std::optional<int> count = ParseInteger(countCell);
         if (!count)
             return recomputable(Section::Cluster, lineNo(0),
-                                QStringLiteral("« %1 » n'est pas un nombre de grappes").arg(countCell));
+                                QCoreApplication::translate("ProjectReader",
+                                                            "«\u00a0%1\u00a0» n'est pas un nombre de grappes")
+                                    .arg(countCell));
         Grid grid;
         TextToGrid(rows, grid);
         composeGrid(grid);
@@ -461,12 +499,13 @@ class Walker {
         dropTrailingEmpty(lines);
         std::vector<ScheduleInfo> schedule;
         schedule.reserve(lines.size());
-        for (std::size_t j = 0; j < lines.size(); ++j) {
+        for (std::size_t j = 0; j < lines.size() && report(textLine(j)); ++j) {
             const std::optional<int> kept = ParseInteger(GetField(lines[j], 1));
             const std::optional<int> absorbed = ParseInteger(GetField(lines[j], 2));
             if (!kept || !absorbed)
                 return recomputable(Section::Order, lineNo(j),
-                                    QStringLiteral("« %1 » n'est pas une paire de nombres")
+                                    QCoreApplication::translate(
+                                        "ProjectReader", "«\u00a0%1\u00a0» n'est pas une paire de nombres")
                                         .arg(lines[j].toString().replace(u'\t', u' ')));
             schedule.push_back({*kept, *absorbed, 0.0});
         }
@@ -476,7 +515,8 @@ class Walker {
     void adjustments(const Lines& lines) {
         const QStringList rows = tableLines(lines);
         if (rows.isEmpty())
-            return recomputable(Section::Adjustments, header_, QStringLiteral("la section est vide"));
+            return recomputable(Section::Adjustments, header_,
+                                QCoreApplication::translate("ProjectReader", "la section est vide"));
         // "No.", the name, "Énoncés", the means, then the specificity, the suggestions and the cluster
         // numbers.
         if (const auto shape = badShape(rows, AdjustedColumn::kFixedCount))
@@ -489,9 +529,14 @@ class Walker {
         result_.study.AdjustedTablePresent = true;
     }
 
+    // Often enough for the window to answer, seldom enough to cost nothing beside the reading.
+    static constexpr std::size_t kLinesPerReport = 4096;
+
+    Progress& progress_;
     ProjectReader::Result result_;
     std::set<Section> skipped_;
     int header_ = 0;
+    std::size_t reported_ = 0;
 };
 
 } // namespace
@@ -515,8 +560,8 @@ std::optional<QString> DecodeText(const QByteArray& bytes) {
     return text;
 }
 
-Result Read(const QString& text, Study start) {
-    return Walker(std::move(start)).run(text);
+Result Read(const QString& text, Study start, Progress& progress) {
+    return Walker(std::move(start), progress).run(text);
 }
 
 QStringList SectionHeaders(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Progress.h"
 #include "Study.h"
 #include "StudyLimits.h"
 
@@ -37,6 +38,7 @@ struct Result {
     std::optional<Damage> fatal;        // reading stopped here; `study` is not to be used
     std::optional<QString> tooLarge;    // the study is larger than the program can hold (why, in the user's
                                         // words); `study` is not to be used
+    bool cancelled = false;             // the user stopped the reading; `study` is not to be used
     // Damage in the sections the program can compute again ([CLUSTER], [ORDER], [ADJUSTMENTS]): those
     // sections are left out of `study`, which is otherwise whole.
     std::vector<Damage> recomputable;
@@ -53,8 +55,9 @@ std::optional<QString> DecodeText(const QByteArray& bytes);
 
 // Walks the lines of `text` into `start` (normally a fresh project). A line that begins with "[" is a
 // header; a header counts only when the whole line equals one of the nine; the lines under any other
-// "[..." line are dropped, and so are the lines before the first header.
-Result Read(const QString& text, Study start);
+// "[..." line are dropped, and so are the lines before the first header. Tells `progress` of the lines read,
+// every few thousand, and stops when the user asks it to (`cancelled`).
+Result Read(const QString& text, Study start, Progress& progress = SilentProgress::Instance());
 
 // The section headers `text` holds, in order, each line that Read takes for one of the nine.
 QStringList SectionHeaders(const QString& text);

@@ -1,5 +1,7 @@
 #include "Study.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 Grid blankTable(std::initializer_list<QString> header) {
@@ -13,14 +15,21 @@ Study::Study()
       UGrid(blankTable({QStringLiteral("No."), QStringLiteral("Nom"), QStringLiteral("Groupe")})),
       SGrid(blankTable({QStringLiteral("No."), QStringLiteral("Énoncés")})),
       PGrid(blankTable({QStringLiteral("No."), QStringLiteral("Participant"), QStringLiteral("Piles")})),
-      ZGrid(
-          blankTable({QStringLiteral("Participant"), QStringLiteral("Énoncé"), QStringLiteral("Priorite")})),
-      CGrid(blankTable({QStringLiteral("No."), QStringLiteral("Énoncés"), QStringLiteral("Priorite"),
+      ZGrid(blankTable({QStringLiteral("Participant"), QStringLiteral("Énoncé"), DefaultRatingName()})),
+      CGrid(blankTable({QStringLiteral("No."), QStringLiteral("Énoncés"), DefaultRatingName(),
                         QStringLiteral("Spécificité"), QString()})),
-      CGrid2(blankTable({QStringLiteral("No."), QString(), QStringLiteral("Énoncés"),
-                         QStringLiteral("Priorite"), QStringLiteral("Spécificité"), QString(), QString()})) {
+      CGrid2(blankTable({QStringLiteral("No."), QString(), QStringLiteral("Énoncés"), DefaultRatingName(),
+                         QStringLiteral("Spécificité"), QString(), QString()})) {
     CGrid.HideColumnsFrom(CGrid.ColCount() - ClusterTableColumn::kHiddenCount);
     CGrid2.HideColumnsFrom(CGrid2.ColCount() - AdjustedColumn::kHiddenCount);
+}
+
+QString Study::DefaultRatingName() {
+    return QCoreApplication::translate("Study", "Priorité");
+}
+
+QString Study::DefaultRatingHeader() {
+    return QStringLiteral("1\t") + DefaultRatingName();
 }
 
 Study Study::FreshProject() const {

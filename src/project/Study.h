@@ -21,7 +21,10 @@ struct Study {
     // and options file, the rating range, the cluster count, the bubble scales.
     Study FreshProject() const;
 
-    static QString DefaultRatingHeader() { return QStringLiteral("1\tPriorite"); }
+    // The rating variable of a new project, « Priorité » in the user's language, and the store's header
+    // naming it alone.
+    static QString DefaultRatingName();
+    static QString DefaultRatingHeader();
 
     QString ProjectFileName;
     QString TempDir;     // ends with a separator

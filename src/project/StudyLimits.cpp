@@ -2,6 +2,7 @@
 
 #include "TableColumns.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringView>
 
@@ -11,18 +12,19 @@ static_assert(kMaxStatements == 5000 && kMaxParticipants == 5000 && kMaxTableCel
 
 std::optional<QString> StudySizeProblem(qint64 statements, qint64 participants, qint64 variables) {
     if (statements > kMaxStatements)
-        return QStringLiteral("plus de 5 000 énoncés");
+        return QCoreApplication::translate("StudyLimits", "plus de 5 000 énoncés");
     if (participants > kMaxParticipants)
-        return QStringLiteral("plus de 5 000 participants");
+        return QCoreApplication::translate("StudyLimits", "plus de 5 000 participants");
     if (participants * statements * (RatingColumn::kFirstRating + variables) > kMaxTableCells)
-        return QStringLiteral(
-                   "le tableau des scores aurait plus de 10 millions de cases ; participants : %1, "
-                   "énoncés : %2, variables de score : %3")
+        return QCoreApplication::translate(
+                   "StudyLimits",
+                   "le tableau des scores aurait plus de 10 millions de cases ; participants\u00a0: %1, "
+                   "énoncés\u00a0: %2, variables de score\u00a0: %3")
             .arg(participants)
             .arg(statements)
             .arg(variables);
     if (variables > kMaxRatingVariables)
-        return QStringLiteral("plus de 1 000 variables de score");
+        return QCoreApplication::translate("StudyLimits", "plus de 1 000 variables de score");
     return std::nullopt;
 }
 
@@ -30,7 +32,9 @@ std::optional<QString> TextLengthProblem(const QString& text) {
     if (text.size() <= kMaxTextLength)
         return std::nullopt;
     const QLocale french(QLocale::French);
-    return QStringLiteral("le texte compte %1 caractères, alors qu'un énoncé ou un nom en compte au plus %2")
+    return QCoreApplication::translate(
+               "StudyLimits",
+               "le texte compte %1 caractères, alors qu'un énoncé ou un nom en compte au plus %2")
         .arg(french.toString(text.size()), french.toString(kMaxTextLength));
 }
 
@@ -42,6 +46,7 @@ std::optional<QString> PileSizeProblem(const Grid& PGrid) {
             pairs += k * k;
         }
     if (pairs > kMaxPilePairs)
-        return QStringLiteral("les piles des tris forment plus de 500 millions de paires d'énoncés");
+        return QCoreApplication::translate(
+            "StudyLimits", "les piles des tris forment plus de 500 millions de paires d'énoncés");
     return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <QCoreApplication>
+
 namespace {
 
 QString zipErrorText(zip_error_t* error) {
@@ -22,8 +24,9 @@ struct SourceFreer {
 };
 
 [[noreturn]] void fail(const QString& what, zip_error_t* error) {
-    throw std::runtime_error(
-        QStringLiteral("%1 : %2").arg(what, error ? zipErrorText(error) : QString()).toStdString());
+    throw std::runtime_error(QCoreApplication::translate("ZipEntry", "%1\u00a0: %2")
+                                 .arg(what, error ? zipErrorText(error) : QString())
+                                 .toStdString());
 }
 
 } // namespace
@@ -35,13 +38,13 @@ QByteArray Pack(const QString& name, const QByteArray& data) {
     zip_error_init(&error);
     std::unique_ptr<zip_source_t, SourceFreer> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
     if (!buffer)
-        fail(QStringLiteral("création de l'archive"), &error);
+        fail(QCoreApplication::translate("ZipEntry", "création de l'archive"), &error);
     // The archive takes one reference and drops it on close; ours keeps the written bytes.
     zip_source_keep(buffer.get());
     zip_t* za = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error);
     if (!za) {
         zip_source_free(buffer.get());
-        fail(QStringLiteral("création de l'archive"), &error);
+        fail(QCoreApplication::translate("ZipEntry", "création de l'archive"), &error);
     }
     std::unique_ptr<zip_t, ArchiveCloser> archive(za);
 
@@ -51,23 +54,23 @@ QByteArray Pack(const QString& name, const QByteArray& data) {
     if (index < 0) {
         if (entry)
             zip_source_free(entry);
-        fail(QStringLiteral("ajout de l'entrée"), zip_get_error(za));
+        fail(QCoreApplication::translate("ZipEntry", "ajout de l'entrée"), zip_get_error(za));
     }
     // zlib's default level: libzip's own default (9) triples the time of a save for a few per cent of size.
     if (zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6) < 0)
-        fail(QStringLiteral("compression"), zip_get_error(za));
+        fail(QCoreApplication::translate("ZipEntry", "compression"), zip_get_error(za));
     if (zip_close(za) < 0)
-        fail(QStringLiteral("écriture de l'archive"), zip_get_error(za));
+        fail(QCoreApplication::translate("ZipEntry", "écriture de l'archive"), zip_get_error(za));
     archive.release();
 
     zip_stat_t st;
     if (zip_source_stat(buffer.get(), &st) < 0 || zip_source_open(buffer.get()) < 0)
-        fail(QStringLiteral("lecture de l'archive"), zip_source_error(buffer.get()));
+        fail(QCoreApplication::translate("ZipEntry", "lecture de l'archive"), zip_source_error(buffer.get()));
     QByteArray bytes(static_cast<qsizetype>(st.size), Qt::Uninitialized);
     const zip_int64_t got = zip_source_read(buffer.get(), bytes.data(), st.size);
     zip_source_close(buffer.get());
     if (got != static_cast<zip_int64_t>(st.size))
-        fail(QStringLiteral("lecture de l'archive"), zip_source_error(buffer.get()));
+        fail(QCoreApplication::translate("ZipEntry", "lecture de l'archive"), zip_source_error(buffer.get()));
     return bytes;
 }
 
@@ -92,8 +95,9 @@ Unpacked Unpack(const QByteArray& archiveBytes, const QString& name, qint64 limi
         // overwritten, not a text.
         const bool archiveStart = archiveBytes.startsWith(QByteArrayView("PK\x03\x04"));
         result.status = archiveStart ? Unpacked::Status::Damaged : Unpacked::Status::NotZip;
-        result.error =
-            archiveStart ? QStringLiteral("l'archive est incomplète ou illisible") : zipErrorText(&error);
+        result.error = archiveStart
+                           ? QCoreApplication::translate("ZipEntry", "l'archive est incomplète ou illisible")
+                           : zipErrorText(&error);
         zip_error_fini(&error);
         return result;
     }

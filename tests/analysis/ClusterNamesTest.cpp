@@ -109,7 +109,7 @@ TEST_F(ClusterNamesTest, RenameAsksForTheNameOfTheSelectedRowsCluster) {
     EXPECT_EQ(study.CGrid2.Cells(1, 7), QStringLiteral("Logement"));
     EXPECT_EQ(study.AdjustmentCount, 1);
     EXPECT_TRUE(study.Modified);
-    EXPECT_EQ(dialogs.questions, QStringList(2, kRenameCaption + u'|' + kRenamePrompt));
+    EXPECT_EQ(dialogs.questions, QStringList(2, kRenameCaption.Text() + u'|' + kRenamePrompt.Text()));
 }
 
 TEST_F(ClusterNamesTest, NamesAndSuggestionsAreKeptAsTheProjectFileKeepsThem) {

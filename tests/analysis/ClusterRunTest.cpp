@@ -54,7 +54,8 @@ TEST_F(ClusterRunTest, AdjustmentsAreDiscardedOnlyOnYes) {
     const Study before = study;
     dialogs.yesNoAnswers = {false};
     EXPECT_FALSE(RunClusterClick(study, analysis, dialogs));
-    EXPECT_EQ(dialogs.questions, QStringList{"Des ajustments ont déjà été faits.  Voulez vous les effacer?"});
+    EXPECT_EQ(dialogs.questions,
+              QStringList{"Des ajustements ont déjà été faits. Voulez-vous les effacer\u00a0?"});
     EXPECT_TRUE(study == before) << "No changes nothing";
 
     dialogs.yesNoAnswers = {true};
@@ -126,10 +127,10 @@ TEST_F(ClusterRunTest, RatingsThatAreNotWholeNumbersCountAsNotRatedAndOpeningSay
     study.RatingList = {"1\tPriorite", "1\t1\t4", "2\t1\t3,5", "3\t1\tbeaucoup", "1\t2\t2", "2\t2\t+3"};
     ReportRatingFaults(study, dialogs);
     EXPECT_EQ(dialogs.messages,
-              QStringList{"2 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
+              QStringList{"2 score(s) de ce projet ne sont pas des nombres entiers\u00a0: ils sont "
                           "comptés comme vides dans les moyennes des grappes.\n"
-                          "- P2, énoncé 1, Priorite : « 3,5 »\n"
-                          "- P3, énoncé 1, Priorite : « beaucoup »"});
+                          "- P2, énoncé 1, Priorite\u00a0: «\u00a03,5\u00a0»\n"
+                          "- P3, énoncé 1, Priorite\u00a0: «\u00a0beaucoup\u00a0»"});
     ASSERT_TRUE(RunClusterClick(study, analysis, dialogs));
     EXPECT_TRUE(study.ClusterTablePresent) << "the run goes to its end";
     for (int r = 1; r < study.CGrid.RowCount(); ++r) {
@@ -155,15 +156,15 @@ TEST_F(ClusterRunTest, RatingsOutsideTheRangeAreToldWithTheFirstOnesAndCountAsTh
     EXPECT_EQ(
         dialogs.messages,
         QStringList(
-            {"1 score(s) de ce projet ne sont pas des nombres entiers : ils sont comptés comme vides "
-             "dans les moyennes des grappes.\n- P3, énoncé 1, Priorite : « x »",
-             "6 score(s) de ce projet sont hors de la plage de 1 à 5 : ils comptent tels quels dans les "
-             "moyennes des grappes ; corrigez-les sur la page « Prioriser ».\n"
-             "- P1, énoncé 1, Priorite : « -2147483648 »\n"
-             "- P2, énoncé 1, Coût : « 6 »\n"
-             "- P1, énoncé 2, Priorite : « 0 »\n"
-             "- P1, énoncé 2, Coût : « 0 »\n"
-             "- P2, énoncé 2, Priorite : « 7 »\n"
+            {"1 score(s) de ce projet ne sont pas des nombres entiers\u00a0: ils sont comptés comme vides "
+             "dans les moyennes des grappes.\n- P3, énoncé 1, Priorite\u00a0: «\u00a0x\u00a0»",
+             "6 score(s) de ce projet sont hors de la plage de 1 à 5\u00a0: ils comptent tels quels dans les "
+             "moyennes des grappes ; corrigez-les sur la page «\u00a0Prioriser\u00a0».\n"
+             "- P1, énoncé 1, Priorite\u00a0: «\u00a0-2147483648\u00a0»\n"
+             "- P2, énoncé 1, Coût\u00a0: «\u00a06\u00a0»\n"
+             "- P1, énoncé 2, Priorite\u00a0: «\u00a00\u00a0»\n"
+             "- P1, énoncé 2, Coût\u00a0: «\u00a00\u00a0»\n"
+             "- P2, énoncé 2, Priorite\u00a0: «\u00a07\u00a0»\n"
              "- …"}));
 
     // Inside the range, or after the range was widened to take them, nothing is said.

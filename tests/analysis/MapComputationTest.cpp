@@ -98,7 +98,7 @@ TEST(ClusterDissimilarity, StatusTextsUseTheLocale) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     EXPECT_EQ(StressText(0.1234), QStringLiteral("Stress = 0,123"));
-    EXPECT_EQ(IterationText(12, 0.12345), QStringLiteral("Iteration #12     Stress = 0,1235"));
+    EXPECT_EQ(IterationText(12, 0.12345), QStringLiteral("Itération 12     Stress = 0,1235"));
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(StressText(0.1236), QStringLiteral("Stress = 0.124"));
     QLocale::setDefault(saved);
@@ -126,7 +126,7 @@ struct MapFixture : ::testing::Test {
 
 TEST_F(MapFixture, TheThreeDimensionalMapTouchesOnlyItsOwnPanelAndFlag) {
     ComputeMDS3(study, analysis, [this](const QString& text) {
-        if (text.startsWith(QStringLiteral("Iteration #")))
+        if (text.startsWith(QStringLiteral("Itération ")))
             progress.append(text);
         panel3d = text;
     });

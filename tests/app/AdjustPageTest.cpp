@@ -181,7 +181,7 @@ TEST_F(AdjustPageTest, RenameAsksAndShowsTheName) {
     select(6);
     dialogs.inputAnswers = {QStringLiteral("Transport")};
     On(page).CB2->click();
-    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Nom de la grappe|Nom:")});
+    EXPECT_EQ(dialogs.questions, QStringList{QStringLiteral("Nom de la grappe|Nom\u00a0:")});
     EXPECT_EQ(On(page).CGrid2->model()->index(4, 1).data().toString(), QStringLiteral("Transport"));
     EXPECT_EQ(window->study().AdjustmentCount, 1);
 }
@@ -191,7 +191,7 @@ TEST_F(AdjustPageTest, TheWorksheetWalksTheClustersAndSavesOnEveryWayOut) {
     Study& study = window->study();
     select(4); // the first cluster's mean row
     withWorksheet([](TClusterNamesDlg* d) {
-        EXPECT_EQ(d->windowTitle(), QStringLiteral("Suggestions de Noms pour les Grappes"));
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Suggestions de noms pour les grappes"));
         EXPECT_EQ(d->size(), QSize(756, 538));
         EXPECT_EQ(d->FontSize->minimum(), 6);
         EXPECT_EQ(d->FontSize->maximum(), 24);

@@ -86,8 +86,8 @@ TEST_F(ChartOutputTest, TheExportButtonWritesTheChartOfTheSubPageShown) {
 }
 
 TEST_F(ChartOutputTest, CopyingPutsAPictureOnTheClipboard) {
-    EXPECT_EQ(On(page).chartOutput->obitmap1->text(), QStringLiteral("As bitmap"));
-    EXPECT_EQ(On(page).chartOutput->Asmetafile1->text(), QStringLiteral("As metafile"));
+    EXPECT_EQ(On(page).chartOutput->obitmap1->text(), QStringLiteral("En image bitmap"));
+    EXPECT_EQ(On(page).chartOutput->Asmetafile1->text(), QStringLiteral("En métafichier"));
     On(page).chartOutput->obitmap1->trigger();
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), On(page).Chart3->size());
@@ -116,7 +116,7 @@ TEST_F(ChartOutputTest, ARecordingOfTheTurningMapIsOfferedAndItsTemporaryFileGoe
     ASSERT_TRUE(video.IsRecording());
     EXPECT_EQ(window->windowTitle(), QString());
     video.Timer3Timer();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("RECORDING!"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("ENREGISTREMENT\u00a0!"));
     video.Timer3Timer();
     EXPECT_EQ(window->windowTitle(), QString()) << "the caption blinks";
     for (int tick = 0; tick < 30; ++tick) // three seconds of the animation

@@ -131,7 +131,8 @@ TEST_F(ClusterPageTest, ExecuterAsksBeforeDiscardingAdjustments) {
     window->study().AdjustmentCount = 4;
     dialogs.yesNoAnswers = {false};
     On(page).RunCluster->click();
-    EXPECT_EQ(dialogs.questions, QStringList{"Des ajustments ont déjà été faits.  Voulez vous les effacer?"});
+    EXPECT_EQ(dialogs.questions,
+              QStringList{"Des ajustements ont déjà été faits. Voulez-vous les effacer\u00a0?"});
     EXPECT_FALSE(On(page).CGrid->isVisible());
     EXPECT_EQ(window->study().AdjustmentCount, 4);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
@@ -139,7 +140,7 @@ TEST_F(ClusterPageTest, ExecuterAsksBeforeDiscardingAdjustments) {
 
 TEST_F(ClusterPageTest, CopyToClipboardCopiesTheShownTable) {
     On(page).RunCluster->click();
-    ASSERT_EQ(On(page).CopyToClipboard->text(), QStringLiteral("Copy to clipboard"));
+    ASSERT_EQ(On(page).CopyToClipboard->text(), QStringLiteral("Copier dans le presse-papiers"));
     On(page).CopyToClipboard->trigger();
     const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 8);
@@ -170,10 +171,11 @@ TEST_F(ClusterPageTest, OpeningAProjectWithAClusterTableComputesTheSimilarities)
     EXPECT_EQ(window->analysis().similarity.N, 5);
     EXPECT_DOUBLE_EQ(window->analysis().similarity.SimilarityMatrix->GetValue(1, 2), 1.0);
     EXPECT_EQ(dialogs.messages,
-              QStringList{"1 score(s) de ce projet ne sont pas des nombres entiers : ils sont "
+              QStringList{"1 score(s) de ce projet ne sont pas des nombres entiers\u00a0: ils sont "
                           "comptés comme vides dans les moyennes des grappes.\n"
                           "- " +
-                          window->study().UGrid.Cells(1, 2) + ", énoncé 2, Priorite : « 4,5 »"});
+                          window->study().UGrid.Cells(1, 2) +
+                          ", énoncé 2, Priorite\u00a0: «\u00a04,5\u00a0»"});
     EXPECT_TRUE(window->study().ClusterTablePresent);
     EXPECT_FALSE(window->study().ClustersComputed) << "the tree must be computed again";
 }

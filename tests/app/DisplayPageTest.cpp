@@ -65,7 +65,7 @@ TEST_F(DisplayPageTest, EnteringThePageDrawsTheBarChartOfTheFirstVariable) {
         EXPECT_EQ(list->currentIndex(), 0);
     }
     const ChartModel& bar = On(page).BarChart->model;
-    EXPECT_EQ(bar.title.text, QStringLiteral("Priorite des Concepts"));
+    EXPECT_EQ(bar.title.text, QStringLiteral("Priorite des concepts"));
     ASSERT_EQ(bar.series.size(), 1u);
     // Means: {1 2 3} 4.5, {6 7 8 9} 3, {4 5} 2.
     EXPECT_EQ(labels(On(page).BarChart, 0), (QStringList{"Grappe #1", "Grappe #2", "Grappe #3"}));
@@ -164,7 +164,7 @@ TEST_F(DisplayPageTest, EditingAChartMarksTheProjectModifiedAndCancelRestoresIt)
     QTimer::singleShot(0, [] {
         auto* editor = qobject_cast<TChartEditorDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->windowTitle(), QStringLiteral("Edit descriptive chart"));
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("Modifier le graphique descriptif"));
         editor->TitleText->setPlainText(QStringLiteral("Nouveau titre"));
         editor->reject();
     });

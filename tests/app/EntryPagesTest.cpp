@@ -40,7 +40,7 @@ TEST_F(EntryPagesTest, StatementButtonsFollowTheBoxAndTheSelection) {
 
     On(page).SMemo->setPlainText("PREMIÈRE IDÉE\nSUR DEUX LIGNES");
     On(page).AddSBtn->click();
-    EXPECT_EQ(dialogs.messages, QStringList{"Énoncé déjà présent!"});
+    EXPECT_EQ(dialogs.messages, QStringList{"Énoncé déjà présent\u00a0!"});
     EXPECT_FALSE(On(page).SMemo->toPlainText().isEmpty()) << "the box keeps its text";
 
     On(page).SGrid->selectRow(0);
@@ -88,7 +88,7 @@ TEST_F(EntryPagesTest, GroupingBoxesFillTwoColumnsOfThree) {
     EXPECT_EQ(window->study().GroupVarCount, 6);
     EXPECT_FALSE(On(page).MoreBtn->isVisibleTo(page)) << "six variables: no more";
     EXPECT_TRUE(On(page).LessBtn->isVisibleTo(page));
-    EXPECT_EQ(On(page).GroupLabels[1]->text(), QStringLiteral("Rôle:"));
+    EXPECT_EQ(On(page).GroupLabels[1]->text(), QStringLiteral("Rôle\u00a0:"));
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(On(page).GroupBoxes[i]->isVisibleTo(page)) << i;
     // Two columns of three: boxes 1-3 share a left edge, 4-6 another further right.
@@ -169,11 +169,12 @@ TEST_F(EntryPagesTest, GroupingBoxesCarryTheNamesOfTheirVariables) {
     const ParticipantsScreen screen = On<ParticipantsPage>(*window);
     const int last = window->study().GroupVarCount - 1;
     ASSERT_GE(last, 1);
-    EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Service:"));
-    EXPECT_EQ(screen.GroupLabels[last]->text(), QStringLiteral("Site:"));
+    EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Service\u00a0:"));
+    EXPECT_EQ(screen.GroupLabels[last]->text(), QStringLiteral("Site\u00a0:"));
 
     window->New1Click();
-    EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Groupe:")) << "a new project's own variable";
+    EXPECT_EQ(screen.GroupLabels[0]->text(), QStringLiteral("Groupe\u00a0:"))
+        << "a new project's own variable";
 }
 
 // The participants table fills its page: its last column takes the width the others leave.

@@ -148,14 +148,14 @@ TEST_F(MapControlsTest, TheOptionsOfTheMapsBubblesGoToTheirSection) {
     On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
     window->study().Modified = false;
     withOptions([](TOpChartDlg* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Chart Options"));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Options du graphique"));
         EXPECT_EQ(dialog->Pages->currentIndex(), 0);
-        EXPECT_EQ(dialog->Pages->tabText(2), QStringLiteral("Wall && Frame"));
+        EXPECT_EQ(dialog->Pages->tabText(2), QStringLiteral("Murs et cadre"));
         EXPECT_TRUE(dialog->BubbleSize->isVisible());
         EXPECT_FALSE(dialog->PointerSize->isVisible());
         EXPECT_TRUE(dialog->Transparency->isVisible());
         EXPECT_EQ(dialog->BubbleSize->value(), 20);
-        dialog->PointStyle->setCurrentIndex(7); // "Small dot"
+        dialog->PointStyle->setCurrentIndex(7); // « Petit point »
     });
     On(page).EditButtons[1]->click();
     EXPECT_EQ(On(page).Chart2->model.series[kBubbleSeries].pointer.style, PointerStyle::SmallDot);
@@ -210,7 +210,7 @@ TEST_F(MapControlsTest, TheBubbleSizeRedrawsTheMapAndTheSideButtonOpensTheEditor
     On(page).EditButtons[1]->click();
     EXPECT_EQ(window->study().BubbleScale2D, 0.6);
     EXPECT_NEAR(On(page).Chart2->model.series[kBubbleSeries].points[0].size, radius * 3, 1e-12);
-    EXPECT_EQ(editorTitle, QStringLiteral("Concept Map"));
+    EXPECT_EQ(editorTitle, QStringLiteral("Carte conceptuelle"));
 }
 
 TEST_F(MapControlsTest, TheOptionsFileIsAppliedToBothSeriesOfBothCharts) {

@@ -47,9 +47,9 @@ class PrintStatementsDlgTest : public ProjectFixture {
 
 TEST_F(PrintStatementsDlgTest, ShowsItsControlsWithTheirCaptionsAndDefaults) {
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Impression des énoncés"));
-    EXPECT_EQ(dlg.isCustom->text(), QStringLiteral("Sur mesure:"));
+    EXPECT_EQ(dlg.isCustom->text(), QStringLiteral("Sur mesure\u00a0:"));
     EXPECT_TRUE(dlg.isCustom->isChecked());
-    EXPECT_EQ(dlg.isAvery->text(), QStringLiteral("Cartes d'Affaire (AVERY 3040)"));
+    EXPECT_EQ(dlg.isAvery->text(), QStringLiteral("Cartes d'affaires (AVERY 3040)"));
     EXPECT_FALSE(dlg.isAvery->isChecked());
     EXPECT_EQ(dlg.CutMarks->text(), QStringLiteral("Imprimer les marques de coupe"));
     EXPECT_TRUE(dlg.CutMarks->isChecked());
@@ -58,7 +58,7 @@ TEST_F(PrintStatementsDlgTest, ShowsItsControlsWithTheirCaptionsAndDefaults) {
     EXPECT_EQ(dlg.CancelBtn->text(), QStringLiteral("Annuler"));
     EXPECT_EQ(dlg.OkBtn->text(), QStringLiteral("OK"));
     EXPECT_TRUE(dlg.PrinterName->isDefault());
-    for (const char* label : {"X", "Nombre de copies:"}) {
+    for (const char* label : {"X", "Nombre de copies\u00a0:"}) {
         const auto labels = dlg.findChildren<QLabel*>();
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QLabel* l) {
             return l->text() == QString::fromUtf8(label);
@@ -150,7 +150,8 @@ TEST_F(PrintStatementsDlgTest, APdfThatCannotBeWrittenIsReportedAndTheDialogStay
     dlg.OkBtn->click();
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].startsWith(
-        QStringLiteral("Impossible d'écrire le fichier « %1 » : ").arg(QDir::toNativeSeparators(unwritable))))
+        QStringLiteral("Impossible d'écrire le fichier «\u00a0%1\u00a0»\u00a0: ")
+            .arg(QDir::toNativeSeparators(unwritable))))
         << dialogs.messages[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(unwritable));
     EXPECT_TRUE(dlg.isVisible());

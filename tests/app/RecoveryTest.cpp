@@ -93,7 +93,7 @@ TEST_F(RecoveryTest, AfterACrashTheNextStartOffersTheCopy) {
         auto window = makeRecoveringWindow();
         ASSERT_EQ(dialogs.questions.size(), 1);
         EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("etude.tsp")));
-        EXPECT_TRUE(dialogs.questions[0].endsWith(QStringLiteral("Récupérer cette copie ?")));
+        EXPECT_TRUE(dialogs.questions[0].endsWith(QStringLiteral("Récupérer cette copie\u00a0?")));
         EXPECT_TRUE(RecoveryCopy::FindOrphans(folder()).empty()) << "offered once";
         const Study& study = window->study();
         if (c.recover) {

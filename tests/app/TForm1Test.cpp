@@ -116,7 +116,7 @@ TEST_F(TForm1Test, StartsOnTheFirstPageWithTheLaterPagesDisabledAndBlankTables) 
                              "TOpChartDlg",
                              "TPrintStatementsDlg"})
         EXPECT_NE(window->findChild<QObject*>(name), nullptr) << name;
-    EXPECT_EQ(On(PageOf<ParticipantsPage>(*window)).GroupLabels[0]->text(), QStringLiteral("Groupe:"));
+    EXPECT_EQ(On(PageOf<ParticipantsPage>(*window)).GroupLabels[0]->text(), QStringLiteral("Groupe\u00a0:"));
     EXPECT_FALSE(On(PageOf<RatingsPage>(*window)).PrintRankingBtn->isEnabled());
 }
 
@@ -234,9 +234,9 @@ TEST_F(TForm1Test, TheFileMenuHoldsItsItemsWithTheirShortcuts) {
     auto window = makeWindow();
     QStringList items;
     for (QAction* action : window->PopupMenu1->actions())
-        items << (action->isSeparator() ? "-" : action->text());
+        items << (action->isSeparator() ? "-" : QString(action->text()).remove('&'));
     EXPECT_EQ(items, QStringList({"Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents", "Sauvegarder",
-                                  "Sauvegarder sous...", "-", "Quitter"}));
+                                  "Sauvegarder sous...", "-", "Langue", "-", "Quitter"}));
     EXPECT_EQ(window->PopupMenu1->Save1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(window->PopupMenu1->SaveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_EQ(window->Image1->size(), QSize(27, 23));
@@ -275,8 +275,8 @@ TEST_F(TForm1Test, ImportingFilesReplacesTheProjectOrListsTheProblemsAndKeepsIt)
     dialogs.saveAnswers = {SaveChangesAnswer::Discard}; // do not save the changes first
     EXPECT_FALSE(window->ImportProject(broken));
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(
-        dialogs.messages[0].startsWith(QStringLiteral("Les données n'ont pas été importées :\nabsent.csv")))
+    EXPECT_TRUE(dialogs.messages[0].startsWith(
+        QStringLiteral("Les données n'ont pas été importées\u00a0:\nabsent.csv")))
         << dialogs.messages[0].toStdString();
     EXPECT_EQ(window->study().SGrid.Cells(1, 1), QStringLiteral("ÉNONCÉ 1"));
 

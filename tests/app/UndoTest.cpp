@@ -49,7 +49,7 @@ class UndoTest : public WindowFixture {
         addSort(s, "Anne", "1 2 3\r\n4 5 6");
         addSort(s, "Bruno", "1 2\r\n3 4\r\n5 6");
         addSort(s, QString::fromUtf8("Chloé"), "1 2 3\r\n4\r\n5 6");
-        s.RatingList = {"1\tPriorite", "1\t1\t5", "2\t3\t4"};
+        s.RatingList = {"1\tPriorité", "1\t1\t5", "2\t3\t4"};
         ASSERT_TRUE(SaveProject(s, path("étude.tsp"), dialogs));
         ASSERT_TRUE(window->OpenProjectFile(path("étude.tsp")));
     }

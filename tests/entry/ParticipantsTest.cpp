@@ -27,7 +27,7 @@ TEST(Participants, AddingRefusesADuplicateNameAndStoresTheBoxesTrimmed) {
     Study study = threeParticipants();
     ScriptedDialogs dialogs;
     EXPECT_FALSE(AddParticipant(study, " marie ", {"G"}, dialogs));
-    EXPECT_EQ(dialogs.messages, QStringList{"Duplicate name!"});
+    EXPECT_EQ(dialogs.messages, QStringList{"Ce nom existe déjà\u00a0!"});
     EXPECT_EQ(study.UGrid.RowCount(), 4);
 
     ASSERT_TRUE(AddParticipant(study, "  Hélène ", {" Direction ", " Cadre ", "ignored"}, dialogs));
@@ -44,7 +44,7 @@ TEST(Participants, ANameDifferingOnlyInUnicodeFormIsADuplicateAndNamesAreStoredC
     Study study = threeParticipants(); // "Zoé" typed precomposed
     ScriptedDialogs dialogs;
     EXPECT_FALSE(AddParticipant(study, QStringLiteral("Zoe\u0301"), {"G"}, dialogs));
-    EXPECT_EQ(dialogs.messages, QStringList{"Duplicate name!"});
+    EXPECT_EQ(dialogs.messages, QStringList{"Ce nom existe déjà\u00a0!"});
     ASSERT_TRUE(AddParticipant(study, QStringLiteral("He\u0301le\u0300ne"), {"Dire\u0301ction"}, dialogs));
     EXPECT_EQ(study.UGrid.Row(4), QStringList({"4", "Hélène", "Diréction", ""})) << "stored composed";
 }
@@ -54,7 +54,7 @@ TEST(Participants, DeletingRenumbersTheRatingsAndRemovesTheFirstSort) {
     ScriptedDialogs dialogs;
     dialogs.yesNoAnswers = {true};
     ASSERT_TRUE(DeleteParticipant(study, 2, dialogs));
-    EXPECT_EQ(dialogs.questions, QStringList{"Etes-vous sur de vouloir éliminer ce participant?"});
+    EXPECT_EQ(dialogs.questions, QStringList{"Êtes-vous sûr de vouloir éliminer ce participant\u00a0?"});
     EXPECT_EQ(study.UGrid.RowCount(), 3);
     EXPECT_EQ(study.UGrid.Row(2), QStringList({"2", "Zoé", "Admin", "F"}));
     EXPECT_EQ(study.RatingList, QStringList({"1\tPriorite", "1\t1\t5", "2\t1\t2", "x\t1\t1"}));
@@ -98,7 +98,7 @@ TEST(Participants, GroupingVariablesAreAddedByNameAndRemovedWithTheirValues) {
     EXPECT_TRUE(AddGroupVariable(study, dialogs).isEmpty()) << "blank";
     EXPECT_EQ(study.GroupVarCount, 2);
     EXPECT_EQ(AddGroupVariable(study, dialogs), QStringLiteral("Site principal"));
-    EXPECT_EQ(dialogs.questions.first(), QStringLiteral("Ajouter une variable|Nouvelle variable:"));
+    EXPECT_EQ(dialogs.questions.first(), QStringLiteral("Ajouter une variable|Nouvelle variable\u00a0:"));
     EXPECT_EQ(study.GroupVarCount, 3);
     EXPECT_EQ(study.UGrid.ColCount(), 5);
     EXPECT_EQ(study.UGrid.Cells(4, 0), QStringLiteral("Site principal"));
@@ -108,13 +108,14 @@ TEST(Participants, GroupingVariablesAreAddedByNameAndRemovedWithTheirValues) {
     EXPECT_FALSE(RemoveGroupVariable(study, dialogs));
     EXPECT_TRUE(RemoveGroupVariable(study, dialogs));
     EXPECT_EQ(dialogs.questions.last(),
-              QStringLiteral("Etes-vous sur de vouloir effacer la variable SITE PRINCIPAL?"));
+              QStringLiteral("Êtes-vous sûr de vouloir effacer la variable SITE PRINCIPAL\u00a0?"));
     EXPECT_EQ(study.GroupVarCount, 2);
     EXPECT_EQ(study.UGrid.ColCount(), 4);
 
     dialogs.yesNoAnswers = {true};
     ASSERT_TRUE(RemoveGroupVariable(study, dialogs));
-    EXPECT_EQ(dialogs.questions.last(), QStringLiteral("Etes-vous sur de vouloir effacer la variable SEXE?"));
+    EXPECT_EQ(dialogs.questions.last(),
+              QStringLiteral("Êtes-vous sûr de vouloir effacer la variable SEXE\u00a0?"));
     EXPECT_FALSE(RemoveGroupVariable(study, dialogs)) << "the first variable stays";
 }
 
@@ -134,7 +135,7 @@ TEST(Participants, RenamingInPlaceCarriesTheSortsAndRefusesAnotherParticipantsNa
     Study study = threeParticipants();
     ScriptedDialogs dialogs;
     EXPECT_FALSE(EditParticipantCell(study, 1, 2, "MARIE", dialogs));
-    EXPECT_EQ(dialogs.messages, QStringList{"Duplicate name!"});
+    EXPECT_EQ(dialogs.messages, QStringList{"Ce nom existe déjà\u00a0!"});
     EXPECT_EQ(study.UGrid.Cells(1, 2), QStringLiteral("Paul"));
 
     EXPECT_TRUE(EditParticipantCell(study, 1, 2, "PAUL", dialogs)) << "a change of case of one's own name";

@@ -51,7 +51,7 @@ TEST(BuildRatingTable, ANewProjectShowsOneEmptyPrioriteColumn) {
     ScriptedDialogs dialogs;
     ASSERT_TRUE(BuildRatingTable(study, dialogs));
     EXPECT_EQ(study.ZGrid.ColCount(), 3);
-    EXPECT_EQ(study.ZGrid.Cells(2, 0), QStringLiteral("Priorite"));
+    EXPECT_EQ(study.ZGrid.Cells(2, 0), QStringLiteral("Priorité"));
     for (int r = 1; r <= 9; ++r)
         EXPECT_TRUE(study.ZGrid.Cells(2, r).isEmpty());
 }
@@ -104,7 +104,13 @@ TEST(CleanRating, KeepsDigitsAndClampsToTheRangeWithABeep) {
     ZGridEditCellDone(study, 2, 1, "7", dialogs);
     EXPECT_EQ(study.ZGrid.Cells(2, 1), QStringLiteral("5"));
     EXPECT_EQ(dialogs.beeps, 1);
+    // Said as well as heard, with what was kept and why.
+    EXPECT_EQ(dialogs.notes, QStringList{QString::fromUtf8("7 ramené à 5\u00a0: la plage est 1..5")});
     EXPECT_TRUE(study.Modified);
+    ZGridEditCellDone(study, 2, 1, "0", dialogs);
+    EXPECT_EQ(dialogs.notes.value(1), QString::fromUtf8("0 ramené à 1\u00a0: la plage est 1..5"));
+    ZGridEditCellDone(study, 2, 1, "3", dialogs);
+    EXPECT_EQ(dialogs.notes.size(), 2) << "a rating within the range is kept without a word";
 }
 
 TEST(Ratings, FollowTheirParticipantsAndStatementsThroughDeletionsAndAdditions) {
@@ -145,7 +151,7 @@ TEST(RatingVariables, AreMatchedByPositionAndTheRangeGoesToTheOptionsFile) {
 
     dialogs.yesNoAnswers = {false};
     ApplyRatingVariables(study, {"Urgence"}, 2, 9, dialogs);
-    EXPECT_EQ(dialogs.questions, QStringList{"Are you sure you want to delete the last 1 column(s)?"});
+    EXPECT_EQ(dialogs.questions, QStringList{"Êtes-vous sûr de vouloir effacer la dernière colonne\u00a0?"});
     EXPECT_EQ(RatingVariables(study), QStringList({"Priorite", "Coût"})) << "No keeps the columns";
     EXPECT_EQ(study.RatingMaximum, 9) << "the range is already written";
     const IniFile options = IniFile::Load(study.OptionsFile);
@@ -160,7 +166,7 @@ TEST(RatingVariables, AreMatchedByPositionAndTheRangeGoesToTheOptionsFile) {
 
     ApplyRatingVariables(study, {"Urgence", "Impact"}, 1, 5, dialogs);
     EXPECT_EQ(study.ZGrid.Row(1), QStringList({"P1", "ÉNONCÉ 1", "5", ""}));
-    EXPECT_EQ(VariableNamesFromText("\n  \n"), QStringList{"Priorite"});
+    EXPECT_EQ(VariableNamesFromText("\n  \n"), QStringList{"Priorité"});
     EXPECT_EQ(VariableNamesFromText("A\n\nB\n"), QStringList({"A", "B"}));
 }
 

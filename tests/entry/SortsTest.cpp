@@ -17,14 +17,15 @@ TEST(ValidateSort, ReportsTheFirstFailingStageInTheUsersWords) {
         {"one pile", "1 2 3 4 5", std::nullopt},
         {"spaces and empty lines carry no meaning", "  5   4\r\n\r\n 3 2 1  \r\n", std::nullopt},
         {"missing and repeated in one message", "1 2 2\r\n4",
-         "Ces énoncés sont absents:\r\n\r\n\t  3  5\r\n\r\nCes énoncés ont été utilisés plus d'une "
-         "fois:\r\n\r\n\t  2"},
-        {"only repeated", "1 2 3 4 5 5", "Ces énoncés ont été utilisés plus d'une fois:\r\n\r\n\t  5"},
+         "Ces énoncés sont absents\u00a0:\r\n\r\n\t  3  5\r\n\r\nCes énoncés ont été utilisés plus d'une "
+         "fois\u00a0:\r\n\r\n\t  2"},
+        {"only repeated", "1 2 3 4 5 5", "Ces énoncés ont été utilisés plus d'une fois\u00a0:\r\n\r\n\t  5"},
         {"a number that is no statement, nothing else", "1 2 3 4 5 7",
-         "Ces numéros d'énoncés n'existent pas: \r\n\r\n\t  7"},
-        {"zero and negative numbers", "0 1 2 -3", "Ces numéros d'énoncés n'existent pas: \r\n\r\n\t  0  -3"},
+         "Ces numéros d'énoncés n'existent pas\u00a0:\r\n\r\n\t  7"},
+        {"zero and negative numbers", "0 1 2 -3",
+         "Ces numéros d'énoncés n'existent pas\u00a0:\r\n\r\n\t  0  -3"},
         {"a TAB glues two numbers into one ignored token", "1 2\t3 4 5",
-         "Ces énoncés sont absents:\r\n\r\n\t  2  3"},
+         "Ces énoncés sont absents\u00a0:\r\n\r\n\t  2  3"},
         {"an 11-digit number is ignored", "1 2 3 4 5 12345678901", std::nullopt},
         {"words are ignored", "1 2 3 4 5 idée", std::nullopt},
         {"leading zero and sign are numbers", "01 +2 3 4 5", std::nullopt},
@@ -58,9 +59,9 @@ TEST(StoreSort, StoresAsTypedAndAsksBeforeReplacing) {
 
     dialogs.yesNoAnswers = {false};
     EXPECT_EQ(StoreSort(study, "Anne", "5 4 3 2 1", dialogs), StoreSortResult::Kept);
-    EXPECT_EQ(
-        dialogs.questions,
-        QStringList{"Des données de tri existent déjà pour ce participant. Voulez vous les remplacer?"});
+    EXPECT_EQ(dialogs.questions,
+              QStringList{
+                  "Des données de tri existent déjà pour ce participant. Voulez-vous les remplacer\u00a0?"});
     EXPECT_EQ(study.PGrid.Cells(2, 1), QStringLiteral("1 2\r\n3 4 5"));
 
     dialogs.yesNoAnswers = {true};
@@ -80,7 +81,7 @@ TEST(DeleteSort, AsksAndBlanksTheOnlyRow) {
     EXPECT_EQ(study.PGrid.Cells(1, 1), QStringLiteral("Anne"));
     EXPECT_TRUE(DeleteSort(study, 1, dialogs));
     EXPECT_EQ(dialogs.questions.last(),
-              QStringLiteral("Etes-vous certain de vouloir effacer les données pour ce participant?"));
+              QStringLiteral("Êtes-vous certain de vouloir effacer les données pour ce participant\u00a0?"));
     EXPECT_EQ(study.PGrid.RowCount(), 2);
     EXPECT_EQ(study.PGrid.Row(1), QStringList({"", "", ""}))
         << "the blank row of an empty table has no number";

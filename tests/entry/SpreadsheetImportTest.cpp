@@ -231,120 +231,127 @@ TEST(SpreadsheetImport, EachProblemIsReportedWithItsFileAndLineAndNothingIsImpor
          kParticipants,
          "Participant;Énoncé;Pile\nAnne;1;a\nBruno;1;x\nAnne;2;a\nAnne;3;b\nAnne;5;c\n",
          kRatings,
-         {"tris.csv, ligne 2 : Ces énoncés sont absents: 4",
-          "tris.csv, ligne 3 : Ces énoncés sont absents: 2 3 4 5"}},
+         {"tris.csv, ligne 2\u00a0: Ces énoncés sont absents\u00a0: 4",
+          "tris.csv, ligne 3\u00a0: Ces énoncés sont absents\u00a0: 2 3 4 5"}},
         {"a sort that repeats a statement",
          kStatements,
          kParticipants,
          "Anne;1;a\nAnne;2;a\nAnne;2;b\nAnne;4;b\nAnne;5;c\n",
          kRatings,
-         {"tris.csv, ligne 1 : Ces énoncés sont absents: 3 Ces énoncés ont été utilisés plus d'une fois: 2"}},
+         {"tris.csv, ligne 1\u00a0: Ces énoncés sont absents\u00a0: 3 Ces énoncés ont été utilisés plus "
+          "d'une fois\u00a0: 2"}},
         {"a statement number out of range: that row only",
          kStatements,
          kParticipants,
          "Anne;1;a\nAnne;2;a\nAnne;3;b\nAnne;7;b\nAnne;5;c\nAnne;0;c\n",
          kRatings,
-         {"tris.csv, ligne 4 : Ces numéros d'énoncés n'existent pas: 7",
-          "tris.csv, ligne 6 : Ces numéros d'énoncés n'existent pas: 0"}},
+         {"tris.csv, ligne 4\u00a0: Ces numéros d'énoncés n'existent pas\u00a0: 7",
+          "tris.csv, ligne 6\u00a0: Ces numéros d'énoncés n'existent pas\u00a0: 0"}},
         {"a statement number that is no number or is missing",
          kStatements,
          kParticipants,
          "P;S;Pile\nAnne;1;a\nAnne;deux;a\nAnne;;b\n",
          kRatings,
-         {"tris.csv, ligne 3 : « deux » n'est pas un numéro d'énoncé",
-          "tris.csv, ligne 4 : numéro d'énoncé manquant"}},
+         {"tris.csv, ligne 3\u00a0: «\u00a0deux\u00a0» n'est pas un numéro d'énoncé",
+          "tris.csv, ligne 4\u00a0: numéro d'énoncé manquant"}},
         {"a participant of the sorts the participants file does not have, once",
          kStatements,
          kParticipants,
          "Anne;1;a\nAnne;2;a\nAnne;3;b\nAnne;4;b\nAnne;5;c\nDavid;1;a\nDavid;2;a\n;3;a\n",
          kRatings,
-         {"tris.csv, ligne 6 : participant « David » absent du fichier des participants",
-          "tris.csv, ligne 8 : participant manquant"}},
+         {"tris.csv, ligne 6\u00a0: participant «\u00a0David\u00a0» absent du fichier des participants",
+          "tris.csv, ligne 8\u00a0: participant manquant"}},
         {"a duplicate participant, compared trimmed and upper-cased",
          kStatements,
          "Nom;Service\nAnne;Soins\nBruno;Soins\n anne ;Direction\n;Soins\n",
          kSorts,
          "",
-         {"participants.csv, ligne 4 : nom déjà présent (voir la ligne 2)",
-          "participants.csv, ligne 5 : nom manquant"}},
+         {"participants.csv, ligne 4\u00a0: nom déjà présent (voir la ligne 2)",
+          "participants.csv, ligne 5\u00a0: nom manquant"}},
         {"a duplicate statement, compared trimmed and upper-cased",
          "Énoncé\nUn\nDeux\n  un \nTrois\nQuatre\n",
          kParticipants,
          kSorts,
          kRatings,
-         {"énoncés.csv, ligne 4 : Énoncé déjà présent! (voir la ligne 2)"}},
+         {"énoncés.csv, ligne 4\u00a0: Énoncé déjà présent\u00a0! (voir la ligne 2)"}},
         {"an unquoted comma splits a statement",
          "Un, deux et trois\nQuatre\n",
          kParticipants,
          "",
          "",
-         {"énoncés.csv, ligne 1 : cellule en trop en colonne 2 (un texte qui contient « , » s'écrit entre "
+         {"énoncés.csv, ligne 1\u00a0: cellule en trop en colonne 2 (un texte qui contient «\u00a0,\u00a0» "
+          "s'écrit entre "
           "guillemets)"}},
         {"numbers that do not run 1, 2, 3",
          "No.;Énoncé\n1;Un\n3;Trois\n;Vide\n",
          kParticipants,
          "",
          "",
-         {"énoncés.csv, ligne 3 : numéro « 3 » au lieu de 2",
-          "énoncés.csv, ligne 4 : numéro d'énoncé manquant"}},
+         {"énoncés.csv, ligne 3\u00a0: numéro «\u00a03\u00a0» au lieu de 2",
+          "énoncés.csv, ligne 4\u00a0: numéro d'énoncé manquant"}},
         {"a numbered statement without text",
          "No.;Énoncé\n1;Un\n2;\n",
          kParticipants,
          "",
          "",
-         {"énoncés.csv, ligne 3 : énoncé vide"}},
-        {"no statement", "Énoncés\n\n", kParticipants, "", "", {"énoncés.csv : aucun énoncé"}},
+         {"énoncés.csv, ligne 3\u00a0: énoncé vide"}},
+        {"no statement", "Énoncés\n\n", kParticipants, "", "", {"énoncés.csv\u00a0: aucun énoncé"}},
         {"participants without their header",
          kStatements,
          "Anne;Soins\nBruno;Soins\n",
          kSorts,
          kRatings,
-         {"participants.csv, ligne 1 : la première ligne doit être l'en-tête : « Nom » (ou « Name », « "
-          "Participant »), "
-          "puis le nom de chaque variable de groupe"}},
+         {"participants.csv, ligne 1\u00a0: la première ligne doit être l'en-tête\u00a0: «\u00a0Nom\u00a0» "
+          "(ou «\u00a0Participant\u00a0»), puis le nom de chaque variable de groupe"}},
         {"more than six grouping variables",
          kStatements,
          "Nom;a;b;c;d;e;f;g\nAnne;1;2;3;4;5;6;7\n",
          kSorts,
          kRatings,
-         {"participants.csv, ligne 1 : 7 variables de groupe, 6 au plus"}},
+         {"participants.csv, ligne 1\u00a0: 7 variables de groupe, 6 au plus"}},
         {"a value under no grouping variable",
          kStatements,
          "Nom;Service\nAnne;Soins;x\n",
          "",
          "",
-         {"participants.csv, ligne 2 : cellule en trop en colonne 3 (un texte qui contient « ; » s'écrit "
+         {"participants.csv, ligne 2\u00a0: cellule en trop en colonne 3 (un texte qui contient "
+          "«\u00a0;\u00a0» s'écrit "
           "entre guillemets)"}},
         {"ratings out of range or not whole",
          kStatements,
          kParticipants,
          kSorts,
          "P;S;Priorité;Faisabilité\nAnne;1;6;3\nAnne;2;3;2,5\nAnne;3;0;\nAnne;4;;x\n",
-         {"scores.csv, ligne 2 : score « 6 » (Priorité) : un nombre entier de 1 à 5 est attendu",
-          "scores.csv, ligne 3 : score « 2,5 » (Faisabilité) : un nombre entier de 1 à 5 est attendu",
-          "scores.csv, ligne 4 : score « 0 » (Priorité) : un nombre entier de 1 à 5 est attendu",
-          "scores.csv, ligne 5 : score « x » (Faisabilité) : un nombre entier de 1 à 5 est attendu"}},
+         {"scores.csv, ligne 2\u00a0: score «\u00a06\u00a0» (Priorité)\u00a0: un nombre entier de 1 à 5 est "
+          "attendu",
+          "scores.csv, ligne 3\u00a0: score «\u00a02,5\u00a0» (Faisabilité)\u00a0: un nombre entier de 1 à 5 "
+          "est attendu",
+          "scores.csv, ligne 4\u00a0: score «\u00a00\u00a0» (Priorité)\u00a0: un nombre entier de 1 à 5 est "
+          "attendu",
+          "scores.csv, ligne 5\u00a0: score «\u00a0x\u00a0» (Faisabilité)\u00a0: un nombre entier de 1 à 5 "
+          "est attendu"}},
         {"ratings of an unknown participant or statement",
          kStatements,
          kParticipants,
          kSorts,
          "P;S;Priorité\nDavid;1;3\nAnne;6;3\nAnne;un;3\n;1;2\n",
-         {"scores.csv, ligne 2 : participant « David » inconnu",
-          "scores.csv, ligne 3 : Ces numéros d'énoncés n'existent pas: 6",
-          "scores.csv, ligne 4 : « un » n'est pas un numéro d'énoncé",
-          "scores.csv, ligne 5 : participant manquant"}},
+         {"scores.csv, ligne 2\u00a0: participant «\u00a0David\u00a0» inconnu",
+          "scores.csv, ligne 3\u00a0: Ces numéros d'énoncés n'existent pas\u00a0: 6",
+          "scores.csv, ligne 4\u00a0: «\u00a0un\u00a0» n'est pas un numéro d'énoncé",
+          "scores.csv, ligne 5\u00a0: participant manquant"}},
         {"a pair rated twice",
          kStatements,
          kParticipants,
          kSorts,
          "P;S;Priorité\nAnne;1;3\nBruno;1;3\nanne;1;4\n",
-         {"scores.csv, ligne 4 : ce participant a déjà noté cet énoncé (voir la ligne 2)"}},
+         {"scores.csv, ligne 4\u00a0: ce participant a déjà noté cet énoncé (voir la ligne 2)"}},
         {"ratings without their header",
          kStatements,
          kParticipants,
          kSorts,
          "Anne;1;3\n",
-         {"scores.csv, ligne 1 : la première ligne doit être l'en-tête : participant, énoncé, puis le nom de "
+         {"scores.csv, ligne 1\u00a0: la première ligne doit être l'en-tête\u00a0: participant, énoncé, puis "
+          "le nom de "
           "chaque "
           "variable de score"}},
         {"a rating variable without a name",
@@ -352,22 +359,23 @@ TEST(SpreadsheetImport, EachProblemIsReportedWithItsFileAndLineAndNothingIsImpor
          kParticipants,
          kSorts,
          "P;S;;Faisabilité\nAnne;1;3;3\n",
-         {"scores.csv, ligne 1 : nom de variable manquant en colonne 3"}},
+         {"scores.csv, ligne 1\u00a0: nom de variable manquant en colonne 3"}},
         {"a quote never closed",
          kStatements,
          kParticipants,
          "Anne;1;a\nAnne;2;\"a\nAnne;3;b\n",
          "",
-         {"tris.csv, ligne 2 : guillemet ouvert jamais fermé"}},
+         {"tris.csv, ligne 2\u00a0: guillemet ouvert jamais fermé"}},
         {"problems of several files, in the order the files are read",
          "Un\nun\n",
          "Nom\nAnne\nANNE\n",
          "Anne;1;a\nAnne;3;a\n",
          "P;S;Priorité\nAnne;1;9\n",
-         {"énoncés.csv, ligne 2 : Énoncé déjà présent! (voir la ligne 1)",
-          "participants.csv, ligne 3 : nom déjà présent (voir la ligne 2)",
-          "tris.csv, ligne 2 : Ces numéros d'énoncés n'existent pas: 3",
-          "scores.csv, ligne 2 : score « 9 » (Priorité) : un nombre entier de 1 à 5 est attendu"}},
+         {"énoncés.csv, ligne 2\u00a0: Énoncé déjà présent\u00a0! (voir la ligne 1)",
+          "participants.csv, ligne 3\u00a0: nom déjà présent (voir la ligne 2)",
+          "tris.csv, ligne 2\u00a0: Ces numéros d'énoncés n'existent pas\u00a0: 3",
+          "scores.csv, ligne 2\u00a0: score «\u00a09\u00a0» (Priorité)\u00a0: un nombre entier de 1 à 5 est "
+          "attendu"}},
     };
     for (const RefusalCase& c : cases) {
         ImportFiles files = withStatements("énoncés.csv", c.statements);
@@ -396,25 +404,27 @@ TEST(SpreadsheetImport, TextsAndCountsBeyondTheLimitsAreRefusedWhereTheyStand) {
         ImportFiles files;
         QStringList problems;
     } cases[] = {
-        {"a statement", {{"e.csv", "Un\n" + longText + "\n"}, {}, {}, {}}, {"e.csv, ligne 2 : " + tooLong}},
+        {"a statement",
+         {{"e.csv", "Un\n" + longText + "\n"}, {}, {}, {}},
+         {"e.csv, ligne 2\u00a0: " + tooLong}},
         {"a participant's name",
          {{"e.csv", "Un\n"},
           ImportFile{"p.csv", "Nom;Service\nAnne;Soins\n" + longText + ";Soins\n"},
           {},
           {}},
-         {"p.csv, ligne 3 : " + tooLong}},
+         {"p.csv, ligne 3\u00a0: " + tooLong}},
         {"a group value",
          {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;Service\nAnne;" + longText + "\n"}, {}, {}},
-         {"p.csv, ligne 2 : " + tooLong}},
+         {"p.csv, ligne 2\u00a0: " + tooLong}},
         {"a grouping variable's name",
          {{"e.csv", "Un\n"}, ImportFile{"p.csv", "Nom;" + longText + "\nAnne;Soins\n"}, {}, {}},
-         {"p.csv, ligne 1 : " + tooLong}},
+         {"p.csv, ligne 1\u00a0: " + tooLong}},
         {"a rating variable's name",
          {{"e.csv", "Un\n"},
           ImportFile{"p.csv", "Nom\nAnne\n"},
           {},
           ImportFile{"s.csv", "P;S;" + longText + "\nAnne;1;3\n"}},
-         {"s.csv, ligne 1 : " + tooLong}},
+         {"s.csv, ligne 1\u00a0: " + tooLong}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -435,8 +445,9 @@ TEST(SpreadsheetImport, TheFilesOthersReferToMustBeReadable) {
 
     ImportFiles ratingsAlone = withStatements("énoncés.csv", kStatements);
     ratingsAlone.ratings = ImportFile{"scores.csv", kRatings};
-    EXPECT_EQ(textsOf(ImportStudy(Study(), ratingsAlone)),
-              QStringList{"scores.csv : les scores demandent le fichier des participants ou celui des tris"});
+    EXPECT_EQ(
+        textsOf(ImportStudy(Study(), ratingsAlone)),
+        QStringList{"scores.csv\u00a0: les scores demandent le fichier des participants ou celui des tris"});
 
     QTemporaryDir dir;
     const ImportResult missing = ImportStudy(Study(), ImportPaths{dir.filePath("absent.csv"), {}, {}, {}});
@@ -450,7 +461,7 @@ TEST(SpreadsheetImport, AStudyBeyondWhatTheProgramCanHoldIsRefused) {
     for (int k = 1; k <= 5001; ++k)
         statements += "Énoncé " + QByteArray::number(k) + "\n";
     EXPECT_EQ(textsOf(ImportStudy(Study(), withStatements("énoncés.csv", statements))),
-              QStringList{"énoncés.csv, ligne 5001 : plus de 5 000 énoncés"})
+              QStringList{"énoncés.csv, ligne 5001\u00a0: plus de 5 000 énoncés"})
         << "told at the first statement too many";
 
     // 30 participants, 200 statements and 2,000 rating variables: a ratings table of twelve million cells.
@@ -466,8 +477,9 @@ TEST(SpreadsheetImport, AStudyBeyondWhatTheProgramCanHoldIsRefused) {
     files.ratings = ImportFile{"scores.csv", header + "\nP1;1;5\n"};
     EXPECT_EQ(
         textsOf(ImportStudy(Study(), files)),
-        QStringList{"l'étude serait trop volumineuse : le tableau des scores aurait plus de 10 millions de "
-                    "cases ; participants : 30, énoncés : 200, variables de score : 2000"});
+        QStringList{
+            "l'étude serait trop volumineuse\u00a0: le tableau des scores aurait plus de 10 millions de "
+            "cases ; participants\u00a0: 30, énoncés\u00a0: 200, variables de score\u00a0: 2000"});
 }
 
 TEST(SpreadsheetImport, OnlyTheFirstTwentyProblemsAreReported) {
@@ -482,7 +494,7 @@ TEST(SpreadsheetImport, OnlyTheFirstTwentyProblemsAreReported) {
         EXPECT_FALSE(result.study);
         ASSERT_EQ(result.problems.size(), 20u) << bad;
         EXPECT_EQ(result.problems.front().Text(),
-                  QStringLiteral("tris.csv, ligne 1 : Ces numéros d'énoncés n'existent pas: 11"));
+                  QStringLiteral("tris.csv, ligne 1\u00a0: Ces numéros d'énoncés n'existent pas\u00a0: 11"));
         EXPECT_EQ(result.problems.back().line, 20);
         EXPECT_EQ(result.moreProblems, bad > 20) << bad;
     }

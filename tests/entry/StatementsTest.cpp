@@ -62,7 +62,7 @@ TEST(AddStatement, AStatementDifferingOnlyInUnicodeFormIsADuplicate) {
     ASSERT_TRUE(AddStatement(study, QStringLiteral("Re\u0301unir l'e\u0301quipe"), dialogs));
     EXPECT_EQ(study.SGrid.Cells(1, 1), QStringLiteral("Réunir l'équipe")) << "stored composed";
     EXPECT_FALSE(AddStatement(study, QStringLiteral("Réunir l'équipe"), dialogs));
-    EXPECT_EQ(dialogs.messages, QStringList{"Énoncé déjà présent!"});
+    EXPECT_EQ(dialogs.messages, QStringList{"Énoncé déjà présent\u00a0!"});
 }
 
 TEST(DeleteStatement, RenumbersThePilesAndTheRatings) {
@@ -90,7 +90,7 @@ TEST(DeleteStatement, RenumbersThePilesAndTheRatings) {
         ScriptedDialogs dialogs;
         dialogs.yesNoAnswers = {true};
         ASSERT_TRUE(DeleteStatement(study, c.deleted, dialogs)) << c.name;
-        EXPECT_EQ(dialogs.questions, QStringList{"Etes-vous certain de vouloir effacer cet énoncé?"})
+        EXPECT_EQ(dialogs.questions, QStringList{"Êtes-vous certain de vouloir effacer cet énoncé\u00a0?"})
             << c.name;
         for (int p = 0; p < c.expectedPiles.size(); ++p)
             EXPECT_EQ(study.PGrid.Cells(2, p + 1), c.expectedPiles[p]) << c.name;
@@ -154,7 +154,7 @@ TEST(AddStatement, RefusesATextOrAStatementBeyondTheLimitsWithAMessage) {
     EXPECT_FALSE(AddStatement(study, QString(10001, u'x'), dialogs));
     const QLocale french(QLocale::French);
     EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("L'énoncé n'a pas été ajouté : le texte compte %1 "
+              QStringList{QStringLiteral("L'énoncé n'a pas été ajouté\u00a0: le texte compte %1 "
                                          "caractères, alors qu'un énoncé ou un nom en compte au "
                                          "plus %2.")
                               .arg(french.toString(10001), french.toString(10000))});
@@ -240,7 +240,7 @@ TEST(AddStatement, TrimsDropsBlankLinesAndRefusesDuplicates) {
         ScriptedDialogs dialogs;
         EXPECT_EQ(AddStatement(study, c.typed, dialogs), c.added) << c.name;
         if (!c.added) {
-            EXPECT_EQ(dialogs.messages, QStringList{"Énoncé déjà présent!"}) << c.name;
+            EXPECT_EQ(dialogs.messages, QStringList{"Énoncé déjà présent\u00a0!"}) << c.name;
             continue;
         }
         const int row = study.SGrid.RowCount() - 1;

@@ -108,7 +108,7 @@ TEST(BarChart, TitlesNameTheVariable) {
     ChartModel chart = InitialBarChart();
     ClusterSummaryList summary{{"A", Cluster({3.0, 1})}};
     ShowBarchart(chart, summary, {0, "Priorité", true, 1.0});
-    EXPECT_EQ(chart.title.text, QStringLiteral("Priorité des Concepts"));
+    EXPECT_EQ(chart.title.text, QStringLiteral("Priorité des concepts"));
     EXPECT_EQ(chart.bottom.title.text, QStringLiteral("Priorité"));
     EXPECT_EQ(chart.left.title.text, QStringLiteral("Concepts"));
     EXPECT_FALSE(chart.series[0].marks.visible);

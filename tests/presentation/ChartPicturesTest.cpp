@@ -108,9 +108,10 @@ TEST(SaveChartToDisk, AsksBeforeReplacingTheFileTheCompletedNameNames) {
         ChartFileChoice{dir.filePath(QStringLiteral("carte")), static_cast<int>(ChartFileFormat::Png)};
     dialogs.yesNoAnswers = {false};
     EXPECT_TRUE(SaveChartToDisk(SampleBarChart(), {300, 200}, chooser, dialogs).isEmpty());
-    EXPECT_EQ(dialogs.questions,
-              QStringList{QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
-                              .arg(QDir::toNativeSeparators(existing))});
+    EXPECT_EQ(
+        dialogs.questions,
+        QStringList{QStringLiteral("Le fichier «\u00a0%1\u00a0» existe déjà. Voulez-vous le remplacer\u00a0?")
+                        .arg(QDir::toNativeSeparators(existing))});
     QFile kept(existing);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the user's earlier picture"));

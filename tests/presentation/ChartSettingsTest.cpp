@@ -15,7 +15,7 @@ TEST(ChartColors, AreStoredAsBlueGreenRedNumbers) {
     ASSERT_EQ(selector.size(), 40u);
     EXPECT_EQ(selector.front(), 0);
     EXPECT_EQ(selector.back(), 0xffffff);
-    EXPECT_EQ(PointStyleNames().indexOf(QStringLiteral("Small dot")), 7);
+    EXPECT_EQ(PointStyleNames().indexOf(QStringLiteral("Petit point")), 7);
 }
 
 TEST(FontText, WritesTheDocumentedFields) {

@@ -170,7 +170,8 @@ TEST(TableExport, WorkbooksRefuseACellLongerThanExcelHolds) {
             ADD_FAILURE() << "a cell was cut or dropped without a word";
         } catch (const std::runtime_error& e) {
             const QString message = QString::fromUtf8(e.what());
-            EXPECT_TRUE(message.contains(QStringLiteral("ligne 3, colonne 2 (« Énoncé »)"))) << e.what();
+            EXPECT_TRUE(message.contains(QStringLiteral("ligne 3, colonne 2 («\u00a0Énoncé\u00a0»)")))
+                << e.what();
             EXPECT_TRUE(message.contains(QStringLiteral(".csv"))) << e.what();
         }
         EXPECT_FALSE(QFile::exists(file));
@@ -297,7 +298,7 @@ TEST(SaveTableToDisk, OffersToOpenEveryFormatButTabDelimitedAndRemembersTheDialo
     chooser.answer = ExportChoice{dir.filePath("b"), ExportFormat::Html};
     dialogs.yesNoAnswers = {true};
     EXPECT_EQ(SaveTableToDisk(true, sampleTable(), chooser, dialogs, format, open), dir.filePath("b.htm"));
-    EXPECT_EQ(dialogs.questions, QStringList{"Voulez-vous ouvrir le fichier?"});
+    EXPECT_EQ(dialogs.questions, QStringList{"Voulez-vous ouvrir le fichier\u00a0?"});
     EXPECT_EQ(opened, QStringList{dir.filePath("b.htm")});
     EXPECT_EQ(format, ExportFormat::Html);
 

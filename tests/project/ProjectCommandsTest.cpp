@@ -54,7 +54,7 @@ TEST_F(ProjectCommandsTest, SaveAsAsksBeforeReplacingAnotherFile) {
     EXPECT_FALSE(SaveAsCommand(study, dialogs));
     EXPECT_EQ(readFile(path("other.tsp")), QByteArray("not mine"));
     EXPECT_EQ(dialogs.questions.last(),
-              QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
+              QStringLiteral("Le fichier «\u00a0%1\u00a0» existe déjà. Voulez-vous le remplacer\u00a0?")
                   .arg(QDir::toNativeSeparators(path("other.tsp"))));
     EXPECT_TRUE(study.ProjectFileName.isEmpty());
 

@@ -94,38 +94,45 @@ QByteArray corruptedArchive() {
 
 TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjectExactlyAsItWas) {
     std::vector<DamagedCase> cases = {
-        {"empty file", "", "Le fichier « %1 » n'est pas un projet Tessaro."},
+        {"empty file", "", "Le fichier «\u00a0%1\u00a0» n'est pas un projet Tessaro."},
         {"random bytes", QByteArray::fromHex("89504e470d0a1a0a0000000d49484452deadbeef00ff10"),
-         "Le fichier « %1 » n'est pas un projet Tessaro."},
-        {"64 KiB of random bytes", randomBytes(65536), "Le fichier « %1 » n'est pas un projet Tessaro."},
+         "Le fichier «\u00a0%1\u00a0» n'est pas un projet Tessaro."},
+        {"64 KiB of random bytes", randomBytes(65536),
+         "Le fichier «\u00a0%1\u00a0» n'est pas un projet Tessaro."},
         {"another program's document", "[Desktop Entry]\nName=Autre\n[Section]\n",
-         "Le fichier « %1 » n'est pas un projet Tessaro."},
+         "Le fichier «\u00a0%1\u00a0» n'est pas un projet Tessaro."},
         {"archive whose only entry is ../../evil", archiveOf({{"../../evil", ansi(kGood)}}),
-         "Le fichier « %1 » est une archive ZIP qui ne contient pas de projet Tessaro."},
+         "Le fichier «\u00a0%1\u00a0» est une archive ZIP qui ne contient pas de projet Tessaro."},
         {"empty [PARTICIPANTS]", ansi("[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\n[END]\r\n"),
-         "Le fichier « %1 » est endommagé (ligne 3, section [PARTICIPANTS] : la section est vide). "
+         "Le fichier «\u00a0%1\u00a0» est endommagé (ligne 3, section [PARTICIPANTS]\u00a0: la section est "
+         "vide). "
          "Le projet n'a pas été ouvert."},
         {"[PARTICIPANTS] with two fields",
          ansi("[STATEMENTS]\r\nA\r\n[PARTICIPANTS]\r\nNo.\tNom\r\n[END]\r\n"),
-         "Le fichier « %1 » est endommagé (ligne 4, section [PARTICIPANTS] : l'en-tête compte 2 colonnes au "
+         "Le fichier «\u00a0%1\u00a0» est endommagé (ligne 4, section [PARTICIPANTS]\u00a0: l'en-tête compte "
+         "2 colonnes au "
          "lieu "
          "de 3 à 8). Le projet n'a pas été ouvert."},
         {"[PARTICIPANTS] with seven grouping variables",
          ansi("[PARTICIPANTS]\r\nNo.\tNom\tG1\tG2\tG3\tG4\tG5\tG6\tG7\r\n[END]\r\n"),
-         "Le fichier « %1 » est endommagé (ligne 2, section [PARTICIPANTS] : l'en-tête compte 9 colonnes au "
+         "Le fichier «\u00a0%1\u00a0» est endommagé (ligne 2, section [PARTICIPANTS]\u00a0: l'en-tête compte "
+         "9 colonnes au "
          "lieu "
          "de 3 à 8). Le projet n'a pas été ouvert."},
         {"[PARTICIPANTS] header of 200 fields",
          ansi("[PARTICIPANTS]\r\nNo.\tNom" + QString("\tG").repeated(198) + "\r\n[END]\r\n"),
-         "Le fichier « %1 » est endommagé (ligne 2, section [PARTICIPANTS] : l'en-tête compte 200 colonnes "
+         "Le fichier «\u00a0%1\u00a0» est endommagé (ligne 2, section [PARTICIPANTS]\u00a0: l'en-tête compte "
+         "200 colonnes "
          "au "
          "lieu de 3 à 8). Le projet n'a pas été ouvert."},
         {"[RATING] header without a count", ansi("[RATING]\r\nPriorite\r\n[END]\r\n"),
-         "Le fichier « %1 » est endommagé (ligne 2, section [RATING] : « Priorite » n'est pas un nombre de "
+         "Le fichier «\u00a0%1\u00a0» est endommagé (ligne 2, section [RATING]\u00a0: «\u00a0Priorite\u00a0» "
+         "n'est pas un nombre de "
          "variables). Le projet n'a pas été ouvert."},
         {"bad CRC", corruptedArchive(), ""},
         {"UTF-8 mark over invalid bytes", "\xEF\xBB\xBF[STATEMENTS]\r\n\xC3\x28\r\n[END]\r\n",
-         "Le fichier « %1 » est endommagé : son texte n'est pas valide dans l'encodage que sa marque d'ordre "
+         "Le fichier «\u00a0%1\u00a0» est endommagé\u00a0: son texte n'est pas valide dans l'encodage que sa "
+         "marque d'ordre "
          "des octets annonce."},
     };
     // A few compressible lines that describe a study beyond what the program can hold.
@@ -142,9 +149,10 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
          "plus de 5 000 participants"},
         {"a rating header of 99999999 variables",
          "[STATEMENTS]\r\nA\r\n" + participants + "[RATING]\r\n99999999\tPriorite\r\n",
-         "le tableau des scores aurait plus de 10 millions de cases ; participants : 1, énoncés : 1, "
+         "le tableau des scores aurait plus de 10 millions de cases ; participants\u00a0: 1, énoncés\u00a0: "
+         "1, "
          "variables "
-         "de score : 99999999"},
+         "de score\u00a0: 99999999"},
         {"a line more than a project holds",
          "[STATEMENTS]\r\n" + QByteArray("\r\n").repeated(ProjectReader::kMaxLines + 1),
          QStringLiteral("plus de %1 lignes")
@@ -156,14 +164,15 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
     };
     for (const auto& c : tooLarge)
         cases.push_back({c.name, ZipEntry::Pack("TS.Data", c.text + "[END]\r\n"),
-                         "Le projet « %1 » est trop volumineux (" + c.reason + ")."});
+                         "Le projet «\u00a0%1\u00a0» est trop volumineux (" + c.reason + ")."});
     // An archive cut anywhere: in its first header, in the compressed text, in or before its directory.
     const QByteArray whole =
         ZipEntry::Pack("TS.Data", ansi(kGood + kCluster + kOrder + kAdjust + "[END]\r\n"));
     for (const qsizetype cut : {qsizetype(4), qsizetype(29), qsizetype(40), whole.size() / 2,
                                 whole.size() - 60, whole.size() - 22, whole.size() - 1})
-        cases.push_back({"archive cut at " + std::to_string(cut), whole.left(cut),
-                         "Le fichier « %1 » est endommagé : l'archive est incomplète ou illisible"});
+        cases.push_back(
+            {"archive cut at " + std::to_string(cut), whole.left(cut),
+             "Le fichier «\u00a0%1\u00a0» est endommagé\u00a0: l'archive est incomplète ou illisible"});
     for (const auto& c : cases) {
         const QString file = path("damaged.tsp");
         writeFile(file, c.bytes);
@@ -181,7 +190,8 @@ TEST_F(ProjectFileDamageTest, AFileThatIsNoProjectOrIsDamagedLeavesTheOpenProjec
                 << c.name << ": " << dialogs.messages[0].toStdString();
         else
             EXPECT_TRUE(dialogs.messages[0].startsWith(
-                QStringLiteral("Le fichier « %1 » est endommagé : ").arg(QDir::toNativeSeparators(file))))
+                QStringLiteral("Le fichier «\u00a0%1\u00a0» est endommagé\u00a0: ")
+                    .arg(QDir::toNativeSeparators(file))))
                 << c.name << dialogs.messages[0].toStdString();
         EXPECT_TRUE(dialogs.questions.isEmpty()) << c.name;
     }
@@ -193,8 +203,9 @@ TEST_F(ProjectFileDamageTest, AMissingFileIsReportedAndChangesNothing) {
     EXPECT_FALSE(OpenProject(study, path("absent.tsp"), dialogs, hooks));
     EXPECT_EQ(study, before);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Impossible d'ouvrir le fichier « %1 »")
-                                                   .arg(QDir::toNativeSeparators(path("absent.tsp")))));
+    EXPECT_TRUE(
+        dialogs.messages[0].startsWith(QStringLiteral("Impossible d'ouvrir le fichier «\u00a0%1\u00a0»")
+                                           .arg(QDir::toNativeSeparators(path("absent.tsp")))));
 }
 
 struct RecomputableCase {
@@ -208,41 +219,42 @@ TEST_F(ProjectFileDamageTest, DamageInTheComputedSectionsOffersToOpenWithoutThem
     const RecomputableCase cases[] = {
         {"bad cluster count",
          kGood + QString(kCluster).replace("\t1\r\n1\tA", "\tdeux\r\n1\tA") + kOrder + kAdjust,
-         "ligne 17, section [CLUSTER] : « deux » n'est pas un nombre de grappes", false, true, true},
+         "ligne 17, section [CLUSTER]\u00a0: «\u00a0deux\u00a0» n'est pas un nombre de grappes", false, true,
+         true},
         {"empty [CLUSTER]", kGood + "[CLUSTER]\r\n\r\n" + kOrder + kAdjust,
-         "ligne 16, section [CLUSTER] : la section est vide", false, true, true},
+         "ligne 16, section [CLUSTER]\u00a0: la section est vide", false, true, true},
         {"bad [ORDER] number", kGood + kCluster + "[ORDER]\r\n1\t2\r\n1\tx\r\n" + kAdjust,
-         "ligne 25, section [ORDER] : « 1 x » n'est pas une paire de nombres", true, false, true},
+         "ligne 25, section [ORDER]\u00a0: «\u00a01 x\u00a0» n'est pas une paire de nombres", true, false,
+         true},
         {"empty line inside [ORDER]", kGood + kCluster + "[ORDER]\r\n1\t2\r\n\r\n1\t3\r\n" + kAdjust,
-         "ligne 25, section [ORDER] : «  » n'est pas une paire de nombres", true, false, true},
+         "ligne 25, section [ORDER]\u00a0: «\u00a0\u00a0» n'est pas une paire de nombres", true, false, true},
         {"empty [ADJUSTMENTS]", kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\n",
-         "ligne 27, section [ADJUSTMENTS] : la section est vide", true, true, false},
+         "ligne 27, section [ADJUSTMENTS]\u00a0: la section est vide", true, true, false},
         {"[CLUSTER] of one column", kGood + "[CLUSTER]\r\n3\r\n1\r\n\r\n" + kOrder + kAdjust,
-         "ligne 17, section [CLUSTER] : le tableau a moins de 4 colonnes", false, true, true},
+         "ligne 17, section [CLUSTER]\u00a0: le tableau a moins de 4 colonnes", false, true, true},
         {"[ADJUSTMENTS] of two columns", kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\nNo.\t1\r\n1\t1\r\n",
-         "ligne 28, section [ADJUSTMENTS] : le tableau a moins de 6 colonnes", true, true, false},
+         "ligne 28, section [ADJUSTMENTS]\u00a0: le tableau a moins de 6 colonnes", true, true, false},
         {"[CLUSTER] of more than ten million cells",
          kGood + "[CLUSTER]\r\n" + QString(2000, u'\t') + "1\r\n" + QString("1\r\n").repeated(5000) + kOrder +
              kAdjust,
-         "ligne 17, section [CLUSTER] : le tableau a plus de 10 millions de cases", false, true, true},
+         "ligne 17, section [CLUSTER]\u00a0: le tableau a plus de 10 millions de cases", false, true, true},
         {"[ADJUSTMENTS] of 10002 rows",
          kGood + kCluster + kOrder + "[ADJUSTMENTS]\r\n" +
              QString("\t\tMOYENNE\t\t\t\t1\r\n").repeated(10002),
-         "ligne 28, section [ADJUSTMENTS] : le tableau a plus de 10 001 lignes", true, true, false},
+         "ligne 28, section [ADJUSTMENTS]\u00a0: le tableau a plus de 10 001 lignes", true, true, false},
         {"[ORDER] line longer than any a study writes",
          kGood + kCluster + "[ORDER]\r\n1\t2\r\n" + QString(ProjectReader::kMaxLineLength + 1, u'7') +
              "\r\n" + kAdjust,
-         QStringLiteral("ligne 25, section [ORDER] : la ligne dépasse %1 caractères")
+         QStringLiteral("ligne 25, section [ORDER]\u00a0: la ligne dépasse %1 caractères")
              .arg(QLocale(QLocale::French).toString(ProjectReader::kMaxLineLength)),
          true, false, true},
     };
     for (const auto& c : cases) {
         const QString file = writeProject("recompute.tsp", c.text + "[END]\r\n");
-        const QString question =
-            QStringLiteral(
-                "Le fichier « %1 » est endommagé :\n- %2\n\nCes sections peuvent être recalculées par "
-                "une nouvelle analyse. Ouvrir le projet sans elles ?")
-                .arg(QDir::toNativeSeparators(file), c.damage);
+        const QString question = QStringLiteral("Le fichier «\u00a0%1\u00a0» est endommagé\u00a0:\n- "
+                                                "%2\n\nCes sections peuvent être recalculées par "
+                                                "une nouvelle analyse. Ouvrir le projet sans elles\u00a0?")
+                                     .arg(QDir::toNativeSeparators(file), c.damage);
 
         // No: nothing changes.
         Study study = openStudy();
@@ -277,9 +289,10 @@ TEST_F(ProjectFileDamageTest, AnEntryThatUnpacksBeyondTheLimitIsRefused) {
     EXPECT_FALSE(OpenProject(study, file, dialogs, hooks));
     EXPECT_EQ(study, before);
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0],
-              QStringLiteral("Le projet « %1 » est trop volumineux (plus de 64 Mo une fois décompressé).")
-                  .arg(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(
+        dialogs.messages[0],
+        QStringLiteral("Le projet «\u00a0%1\u00a0» est trop volumineux (plus de 64 Mo une fois décompressé).")
+            .arg(QDir::toNativeSeparators(file)));
     EXPECT_LT(peakMemoryBytes(), kMemoryBound);
 }
 
@@ -347,8 +360,9 @@ TEST_F(ProjectFileLimitsTest, AnEndlessDeviceIsRefusedAsTooLargeWithinBoundedMem
     const Study before = study;
     EXPECT_FALSE(OpenProject(study, device, dialogs, hooks));
     EXPECT_EQ(study, before);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
-                                    "Le fichier « /dev/zero » est trop volumineux pour être un projet.")});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral(
+                  "Le fichier «\u00a0/dev/zero\u00a0» est trop volumineux pour être un projet.")});
     EXPECT_LT(peakMemoryBytes(), kMemoryBound);
 }
 
@@ -361,12 +375,12 @@ TEST_F(ProjectFileLimitsTest, AFiftyMegabyteLineIsRefusedWithinBoundedMemory) {
         QString expectedMessage;
     } cases[] = {
         {"statement without a line end", "[STATEMENTS]\r\n" + line,
-         "Le fichier « %1 » est endommagé (ligne 2, section [STATEMENTS] : la ligne dépasse " + longest +
-             " caractères). Le projet n'a pas été ouvert."},
+         "Le fichier «\u00a0%1\u00a0» est endommagé (ligne 2, section [STATEMENTS]\u00a0: la ligne dépasse " +
+             longest + " caractères). Le projet n'a pas été ouvert."},
         {"the same in an archive", ZipEntry::Pack("TS.Data", "[STATEMENTS]\r\nA\r\n[SORTING]\r\n" + line),
-         "Le fichier « %1 » est endommagé (ligne 4, section [SORTING] : la ligne dépasse " + longest +
-             " caractères). Le projet n'a pas été ouvert."},
-        {"no header at all", line, "Le fichier « %1 » n'est pas un projet Tessaro."},
+         "Le fichier «\u00a0%1\u00a0» est endommagé (ligne 4, section [SORTING]\u00a0: la ligne dépasse " +
+             longest + " caractères). Le projet n'a pas été ouvert."},
+        {"no header at all", line, "Le fichier «\u00a0%1\u00a0» n'est pas un projet Tessaro."},
     };
     for (const auto& c : cases) {
         const QString file = path("long.tsp");

@@ -71,7 +71,7 @@ TEST_F(ProjectFileTest, AnEmptyProjectWritesTheBlankRowsAndReadsBackEmpty) {
 
     EXPECT_EQ(entryBytes(file),
               QByteArray("[STATEMENTS]\r\n\r\n[PARTICIPANTS]\r\nNo.\tNom\tGroupe\r\n\t\t\r\n"
-                         "[SORTING]\r\n\t\r\n[RATING]\r\n1\tPriorite\r\n[ORDER]\r\n[END]\r\n"));
+                         "[SORTING]\r\n\t\r\n[RATING]\r\n1\tPriorit\xE9\r\n[ORDER]\r\n[END]\r\n"));
     Study expected = blankStudy();
     expected.ProjectFileName = file;
     EXPECT_EQ(reopened, expected) << "no number appears in a blank row";
@@ -262,10 +262,11 @@ TEST_F(ProjectFileTest, AnArchiveWithoutTheProjectEntryIsRefusedByName) {
     const Study before = study;
     EXPECT_FALSE(OpenProject(study, file, dialogs, hooks));
     EXPECT_EQ(study, before);
-    EXPECT_EQ(dialogs.messages,
-              QStringList{QStringLiteral("Le fichier « %1 » est une archive ZIP qui ne contient pas "
-                                         "de projet Tessaro.")
-                              .arg(QDir::toNativeSeparators(file))});
+    EXPECT_EQ(
+        dialogs.messages,
+        QStringList{QStringLiteral("Le fichier «\u00a0%1\u00a0» est une archive ZIP qui ne contient pas "
+                                   "de projet Tessaro.")
+                        .arg(QDir::toNativeSeparators(file))});
 }
 
 // Other programs of this format write a TAB typed into a group value as it is: the line then has more
@@ -406,8 +407,9 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsThePreviousFileAndTheModifiedFlag) {
     const QString missing = path("no/such/folder/x.tsp");
     EXPECT_FALSE(SaveProject(study, missing, dialogs));
     ASSERT_EQ(dialogs.messages.size(), 2);
-    EXPECT_TRUE(dialogs.messages[1].startsWith(QStringLiteral("Impossible d'enregistrer le projet « %1 » : ")
-                                                   .arg(QDir::toNativeSeparators(missing))));
+    EXPECT_TRUE(dialogs.messages[1].startsWith(
+        QStringLiteral("Impossible d'enregistrer le projet «\u00a0%1\u00a0»\u00a0: ")
+            .arg(QDir::toNativeSeparators(missing))));
 
     // A save over an existing project replaces it whole.
     const QString file = path("kept.tsp");

@@ -6,12 +6,28 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <stdexcept>
 
 // Answers the core's questions from a script and records every text shown, so tests can assert the exact
 // wording. A question without a scripted answer fails the test.
 class ScriptedDialogs : public UserDialogs {
   public:
+    // A piece of work that reported its progress: what it told, and whether it was asked to stop.
+    struct ProgressRecord {
+        QString text;
+        CanCancel cancel = CanCancel::No;
+        QStringList stages;
+        int advances = 0;
+        bool stopped = false;
+        bool finished = false; // the work let its report go
+    };
+    std::deque<ProgressRecord> progress;
+    // The user asks to stop at this report (from 1, counted over all the work reported so far); 0: never.
+    // Work that cannot be stopped goes on, as it would in the window.
+    int stopAtAdvance = 0;
+    int advances = 0;
+
     std::deque<bool> yesNoAnswers;
     std::deque<SaveChangesAnswer> saveAnswers;
     std::deque<std::optional<QString>> inputAnswers;
@@ -19,6 +35,7 @@ class ScriptedDialogs : public UserDialogs {
 
     QStringList questions;
     QStringList messages;
+    QStringList notes;
     int beeps = 0;
 
     bool AskYesNo(const QString& text) override {
@@ -44,6 +61,11 @@ class ScriptedDialogs : public UserDialogs {
         return next(inputAnswers, "input");
     }
     void Beep() override { ++beeps; }
+    void Note(const QString& text) override { notes << text; }
+    std::unique_ptr<Progress> StartProgress(const QString& text, CanCancel cancel) override {
+        progress.push_back(ProgressRecord{text, cancel, {}, 0, false, false});
+        return std::make_unique<Scripted>(*this, progress.back());
+    }
     std::optional<QString> PickFileToOpen(const QString&) override {
         return next(fileAnswers, "open dialog");
     }
@@ -52,6 +74,23 @@ class ScriptedDialogs : public UserDialogs {
     }
 
   private:
+    class Scripted : public Progress {
+      public:
+        Scripted(ScriptedDialogs& dialogs, ProgressRecord& record) : dialogs_(dialogs), record_(record) {}
+        ~Scripted() override { record_.finished = true; }
+        void Stage(const QString& text, qint64) override { record_.stages << text; }
+        bool Advance(qint64) override {
+            ++record_.advances;
+            if (++dialogs_.advances == dialogs_.stopAtAdvance && record_.cancel == CanCancel::Yes)
+                record_.stopped = true;
+            return !record_.stopped;
+        }
+
+      private:
+        ScriptedDialogs& dialogs_;
+        ProgressRecord& record_; // a deque keeps its elements in place as it grows at the back
+    };
+
     static std::optional<QString> next(std::deque<std::optional<QString>>& answers, const char* what) {
         if (answers.empty())
             throw std::logic_error(std::string("unexpected ") + what);

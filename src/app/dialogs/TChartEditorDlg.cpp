@@ -30,18 +30,18 @@ QDoubleSpinBox* ValueBox(QWidget* parent, const char* name) {
     return box;
 }
 
-const char* SeriesKindName(SeriesKind kind) {
+QString SeriesKindName(SeriesKind kind) {
     switch (kind) {
     case SeriesKind::HorizontalBar:
-        return "Bars";
+        return TChartEditorDlg::tr("Barres");
     case SeriesKind::Point:
     case SeriesKind::Point3D:
-        return "Points";
+        return TChartEditorDlg::tr("Points");
     case SeriesKind::Bubble:
     case SeriesKind::Bubble3D:
-        return "Bubbles";
+        return TChartEditorDlg::tr("Bulles");
     }
-    return "Series";
+    return TChartEditorDlg::tr("Série");
 }
 
 } // namespace
@@ -52,73 +52,115 @@ TChartEditorDlg::TChartEditorDlg(QWidget* parent) : QDialog(parent) {
 
     auto* chartPage = new QWidget(Pages);
     auto* chartForm = new QFormLayout(chartPage);
-    TitleVisible = Named(new QCheckBox(QStringLiteral("Visible"), chartPage), "TitleVisible");
+    TitleVisible = Named(new QCheckBox(tr("Visible"), chartPage), "TitleVisible");
     TitleText = Named(new QPlainTextEdit(chartPage), "TitleText");
     TitleText->setMaximumHeight(70);
-    TitleFont = Named(new QPushButton(QStringLiteral("Font..."), chartPage), "TitleFont");
-    TitleColor = Named(new QPushButton(QStringLiteral("Color..."), chartPage), "TitleColor");
-    BackgroundColor = Named(new QPushButton(QStringLiteral("Color..."), chartPage), "BackgroundColor");
-    FrameVisible = Named(new QCheckBox(QStringLiteral("Frame"), chartPage), "FrameVisible");
-    chartForm->addRow(QStringLiteral("Title:"), TitleVisible);
+    TitleFont = Named(new QPushButton(tr("Police..."), chartPage), "TitleFont");
+    TitleColor = Named(new QPushButton(tr("Couleur..."), chartPage), "TitleColor");
+    BackgroundColor = Named(new QPushButton(tr("Couleur..."), chartPage), "BackgroundColor");
+    FrameVisible = Named(new QCheckBox(tr("Cadre"), chartPage), "FrameVisible");
+    TitleVisible->setAccessibleDescription(tr("Affiche ou masque le titre du graphique"));
+    TitleText->setAccessibleName(tr("Titre du graphique"));
+    TitleText->setAccessibleDescription(tr("Texte du titre, sur une ou plusieurs lignes"));
+    // The captions "Police..." and "Couleur..." recur: each button is named by what it sets.
+    TitleFont->setAccessibleName(tr("Police du titre"));
+    TitleFont->setToolTip(tr("Choisit la police du titre"));
+    TitleColor->setAccessibleName(tr("Couleur du titre"));
+    TitleColor->setToolTip(tr("Choisit la couleur du titre"));
+    BackgroundColor->setAccessibleName(tr("Couleur de fond"));
+    BackgroundColor->setToolTip(tr("Choisit la couleur du fond du graphique"));
+    FrameVisible->setAccessibleDescription(tr("Dessine le cadre du graphique"));
+    chartForm->addRow(tr("Titre\u00a0:"), TitleVisible);
     chartForm->addRow(QString(), TitleText);
-    chartForm->addRow(QStringLiteral("Title font:"), TitleFont);
-    chartForm->addRow(QStringLiteral("Title color:"), TitleColor);
-    chartForm->addRow(QStringLiteral("Background:"), BackgroundColor);
+    chartForm->addRow(tr("Police du titre\u00a0:"), TitleFont);
+    chartForm->addRow(tr("Couleur du titre\u00a0:"), TitleColor);
+    chartForm->addRow(tr("Fond\u00a0:"), BackgroundColor);
     chartForm->addRow(QString(), FrameVisible);
-    Pages->addTab(chartPage, QStringLiteral("Chart"));
+    Pages->addTab(chartPage, tr("Graphique"));
 
     auto* axisPage = new QWidget(Pages);
     auto* axisForm = new QFormLayout(axisPage);
     AxisChoice = Named(new QComboBox(axisPage), "AxisChoice");
-    AxisChoice->addItems({QStringLiteral("Left"), QStringLiteral("Bottom")});
-    AxisVisible = Named(new QCheckBox(QStringLiteral("Visible"), axisPage), "AxisVisible");
+    AxisChoice->addItems({tr("Gauche"), tr("Bas")});
+    AxisVisible = Named(new QCheckBox(tr("Visible"), axisPage), "AxisVisible");
     AxisTitle = Named(new QLineEdit(axisPage), "AxisTitle");
-    AxisTitleFont = Named(new QPushButton(QStringLiteral("Font..."), axisPage), "AxisTitleFont");
-    AxisLabelFont = Named(new QPushButton(QStringLiteral("Font..."), axisPage), "AxisLabelFont");
-    AxisAutomatic = Named(new QCheckBox(QStringLiteral("Automatic"), axisPage), "AxisAutomatic");
+    AxisTitleFont = Named(new QPushButton(tr("Police..."), axisPage), "AxisTitleFont");
+    AxisLabelFont = Named(new QPushButton(tr("Police..."), axisPage), "AxisLabelFont");
+    AxisAutomatic = Named(new QCheckBox(tr("Automatique"), axisPage), "AxisAutomatic");
     AxisMinimum = ValueBox(axisPage, "AxisMinimum");
     AxisMaximum = ValueBox(axisPage, "AxisMaximum");
     AxisIncrement = ValueBox(axisPage, "AxisIncrement");
     AxisIncrement->setMinimum(0.0);
-    AxisInverted = Named(new QCheckBox(QStringLiteral("Inverted"), axisPage), "AxisInverted");
-    AxisGrid = Named(new QCheckBox(QStringLiteral("Grid lines"), axisPage), "AxisGrid");
-    axisForm->addRow(QStringLiteral("Axis:"), AxisChoice);
+    AxisInverted = Named(new QCheckBox(tr("Inversé"), axisPage), "AxisInverted");
+    AxisGrid = Named(new QCheckBox(tr("Quadrillage"), axisPage), "AxisGrid");
+    AxisChoice->setAccessibleDescription(tr("Axe dont les réglages sont affichés ci-dessous"));
+    AxisVisible->setAccessibleDescription(tr("Affiche ou masque l'axe choisi"));
+    AxisTitle->setAccessibleDescription(tr("Titre de l'axe choisi"));
+    AxisTitleFont->setAccessibleName(tr("Police du titre de l'axe"));
+    AxisTitleFont->setToolTip(tr("Choisit la police du titre de l'axe"));
+    AxisLabelFont->setAccessibleName(tr("Police des étiquettes de l'axe"));
+    AxisLabelFont->setToolTip(tr("Choisit la police des étiquettes de l'axe"));
+    AxisAutomatic->setAccessibleDescription(
+        tr("Calcule le minimum, le maximum et le pas de l'axe d'après les données"));
+    AxisMinimum->setAccessibleDescription(tr("Plus petite valeur de l'axe"));
+    AxisMaximum->setAccessibleDescription(tr("Plus grande valeur de l'axe"));
+    AxisIncrement->setToolTip(tr("Écart entre deux graduations de l'axe"));
+    AxisInverted->setAccessibleDescription(tr("Fait croître les valeurs de l'axe dans l'autre sens"));
+    AxisGrid->setAccessibleDescription(tr("Trace les lignes du quadrillage de l'axe"));
+    axisForm->addRow(tr("Axe\u00a0:"), AxisChoice);
     axisForm->addRow(QString(), AxisVisible);
-    axisForm->addRow(QStringLiteral("Title:"), AxisTitle);
-    axisForm->addRow(QStringLiteral("Title font:"), AxisTitleFont);
-    axisForm->addRow(QStringLiteral("Labels font:"), AxisLabelFont);
-    axisForm->addRow(QStringLiteral("Scale:"), AxisAutomatic);
-    axisForm->addRow(QStringLiteral("Minimum:"), AxisMinimum);
-    axisForm->addRow(QStringLiteral("Maximum:"), AxisMaximum);
-    axisForm->addRow(QStringLiteral("Increment:"), AxisIncrement);
+    axisForm->addRow(tr("Titre\u00a0:"), AxisTitle);
+    axisForm->addRow(tr("Police du titre\u00a0:"), AxisTitleFont);
+    axisForm->addRow(tr("Police des étiquettes\u00a0:"), AxisLabelFont);
+    axisForm->addRow(tr("Échelle\u00a0:"), AxisAutomatic);
+    axisForm->addRow(tr("Minimum\u00a0:"), AxisMinimum);
+    axisForm->addRow(tr("Maximum\u00a0:"), AxisMaximum);
+    axisForm->addRow(tr("Pas\u00a0:"), AxisIncrement);
     axisForm->addRow(QString(), AxisInverted);
     axisForm->addRow(QString(), AxisGrid);
-    Pages->addTab(axisPage, QStringLiteral("Axes"));
+    Pages->addTab(axisPage, tr("Axes"));
 
     auto* seriesPage = new QWidget(Pages);
     auto* seriesForm = new QFormLayout(seriesPage);
     SeriesChoice = Named(new QComboBox(seriesPage), "SeriesChoice");
-    SeriesActive = Named(new QCheckBox(QStringLiteral("Visible"), seriesPage), "SeriesActive");
-    SeriesColor = Named(new QPushButton(QStringLiteral("Color..."), seriesPage), "SeriesColor");
-    ColorEachPoint = Named(new QCheckBox(QStringLiteral("Color each point"), seriesPage), "ColorEachPoint");
+    SeriesActive = Named(new QCheckBox(tr("Visible"), seriesPage), "SeriesActive");
+    SeriesColor = Named(new QPushButton(tr("Couleur..."), seriesPage), "SeriesColor");
+    ColorEachPoint = Named(new QCheckBox(tr("Une couleur par point"), seriesPage), "ColorEachPoint");
     SeriesTransparency = Named(new QSpinBox(seriesPage), "SeriesTransparency");
     SeriesTransparency->setRange(0, 100);
     SeriesTransparency->setSuffix(QStringLiteral(" %"));
-    MarksVisible = Named(new QCheckBox(QStringLiteral("Marks visible"), seriesPage), "MarksVisible");
-    MarksTransparent =
-        Named(new QCheckBox(QStringLiteral("Transparent marks"), seriesPage), "MarksTransparent");
-    MarksFont = Named(new QPushButton(QStringLiteral("Font..."), seriesPage), "MarksFont");
-    seriesForm->addRow(QStringLiteral("Series:"), SeriesChoice);
+    MarksVisible = Named(new QCheckBox(tr("Étiquettes visibles"), seriesPage), "MarksVisible");
+    MarksTransparent = Named(new QCheckBox(tr("Étiquettes transparentes"), seriesPage), "MarksTransparent");
+    MarksFont = Named(new QPushButton(tr("Police..."), seriesPage), "MarksFont");
+    SeriesChoice->setAccessibleDescription(tr("Série dont les réglages sont affichés ci-dessous"));
+    SeriesActive->setAccessibleDescription(tr("Affiche ou masque la série choisie"));
+    SeriesColor->setAccessibleName(tr("Couleur de la série"));
+    SeriesColor->setToolTip(tr("Choisit la couleur de la série"));
+    ColorEachPoint->setAccessibleDescription(tr("Donne à chaque point de la série sa propre couleur"));
+    SeriesTransparency->setToolTip(tr("Transparence de la série, en pour cent"));
+    MarksVisible->setAccessibleDescription(tr("Affiche ou masque les étiquettes des points de la série"));
+    MarksTransparent->setAccessibleDescription(tr("Dessine les étiquettes de la série sans fond"));
+    MarksFont->setAccessibleName(tr("Police des étiquettes"));
+    MarksFont->setToolTip(tr("Choisit la police des étiquettes de la série"));
+    seriesForm->addRow(tr("Série\u00a0:"), SeriesChoice);
     seriesForm->addRow(QString(), SeriesActive);
-    seriesForm->addRow(QStringLiteral("Color:"), SeriesColor);
+    seriesForm->addRow(tr("Couleur\u00a0:"), SeriesColor);
     seriesForm->addRow(QString(), ColorEachPoint);
-    seriesForm->addRow(QStringLiteral("Transparency:"), SeriesTransparency);
+    seriesForm->addRow(tr("Transparence\u00a0:"), SeriesTransparency);
     seriesForm->addRow(QString(), MarksVisible);
     seriesForm->addRow(QString(), MarksTransparent);
-    seriesForm->addRow(QStringLiteral("Marks font:"), MarksFont);
-    Pages->addTab(seriesPage, QStringLiteral("Series"));
+    seriesForm->addRow(tr("Police des étiquettes\u00a0:"), MarksFont);
+    Pages->addTab(seriesPage, tr("Séries"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    // Every change shows at once: "Fermer" keeps them, "Annuler" puts the chart back as it was.
+    auto* buttons = new QDialogButtonBox(this);
+    CloseBtn = buttons->addButton(tr("Fermer"), QDialogButtonBox::AcceptRole);
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    CloseBtn->setDefault(true);
+    CloseBtn->setToolTip(tr("Ferme la fenêtre en gardant les modifications"));
+    auto* cancelButton = buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
+    cancelButton->setObjectName(QStringLiteral("CancelBtn"));
+    cancelButton->setToolTip(tr("Ferme la fenêtre et rend au graphique son état d'avant"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -186,8 +228,7 @@ void TChartEditorDlg::load() {
     SeriesChoice->clear();
     for (std::size_t i = 0; i < chart_->series.size(); ++i) {
         const ChartSeries& series = chart_->series[i];
-        SeriesChoice->addItem(series.title.isEmpty() ? QString::fromLatin1(SeriesKindName(series.kind))
-                                                     : series.title);
+        SeriesChoice->addItem(series.title.isEmpty() ? SeriesKindName(series.kind) : series.title);
     }
     loading_ = false;
     loadAxis();

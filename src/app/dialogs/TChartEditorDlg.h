@@ -16,7 +16,7 @@ class QSpinBox;
 class QTabWidget;
 
 // The chart editor: the chart's title, its axes, and the look of its series. Every change shows on the
-// chart at once; Cancel puts the chart back as it was when the editor opened.
+// chart at once; "Fermer" keeps them, "Annuler" puts the chart back as it was when the editor opened.
 class TChartEditorDlg : public QDialog {
     Q_OBJECT
   public:
@@ -26,7 +26,7 @@ class TChartEditorDlg : public QDialog {
     bool Edit(ChartModel& chart, const QString& title, std::function<void()> changed);
 
     QTabWidget* Pages;
-    // "Chart"
+    // "Graphique"
     QCheckBox* TitleVisible;
     QPlainTextEdit* TitleText;
     QPushButton* TitleFont;
@@ -45,7 +45,7 @@ class TChartEditorDlg : public QDialog {
     QDoubleSpinBox* AxisIncrement;
     QCheckBox* AxisInverted;
     QCheckBox* AxisGrid;
-    // "Series"
+    // "Séries"
     QComboBox* SeriesChoice;
     QCheckBox* SeriesActive;
     QPushButton* SeriesColor;
@@ -54,6 +54,8 @@ class TChartEditorDlg : public QDialog {
     QCheckBox* MarksVisible;
     QCheckBox* MarksTransparent;
     QPushButton* MarksFont;
+    // "Fermer": keeps the changes and closes the editor.
+    QPushButton* CloseBtn;
 
   private:
     void load();

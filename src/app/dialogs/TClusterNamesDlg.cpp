@@ -32,19 +32,23 @@ QString fromCell(QString text) {
 
 TClusterNamesDlg::TClusterNamesDlg(Study& study, QWidget* parent) : QDialog(parent), study_(study) {
     setObjectName(QStringLiteral("TClusterNamesDlg"));
-    setWindowTitle(QStringLiteral("Suggestions de Noms pour les Grappes"));
+    setWindowTitle(tr("Suggestions de noms pour les grappes"));
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Label1 = MakeLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Taille de police:"));
+    Label1 = MakeLabel(Panel1, QStringLiteral("Label1"), tr("Taille de police\u00a0:"));
     FontSize = new QSpinBox(Panel1);
-    Name(FontSize, QStringLiteral("FontSize"), QStringLiteral("Taille de police"));
+    Name(FontSize, QStringLiteral("FontSize"), tr("Taille de police"));
     FontSize->setRange(6, 24);
     FontSize->setValue(11);
+    FontSize->setToolTip(tr("Taille du texte des énoncés, des suggestions et du nom choisi, en points"));
     Label1->setBuddy(FontSize);
-    Previousbtn = MakeButton(Panel1, QStringLiteral("Previousbtn"), QStringLiteral("< Précédent"));
-    NextBtn = MakeButton(Panel1, QStringLiteral("NextBtn"), QStringLiteral("Suivant >"));
-    OkBtn = MakeButton(Panel1, QStringLiteral("OkBtn"), QStringLiteral("Fermer"));
+    Previousbtn = MakeButton(Panel1, QStringLiteral("Previousbtn"), tr("< Précédent"),
+                             tr("Garde les textes et passe à la grappe précédente"));
+    NextBtn = MakeButton(Panel1, QStringLiteral("NextBtn"), tr("Suivant >"),
+                         tr("Garde les textes et passe à la grappe suivante (Échap)"));
+    OkBtn =
+        MakeButton(Panel1, QStringLiteral("OkBtn"), tr("Fermer"), tr("Garde les textes et ferme la fenêtre"));
     OkBtn->setDefault(true);
     Label1->setGeometry(kMargin, 14, 100, kLabelHeight);
     FontSize->setGeometry(kMargin + 104, 11, 50, kEditHeight);
@@ -52,9 +56,10 @@ TClusterNamesDlg::TClusterNamesDlg(Study& study, QWidget* parent) : QDialog(pare
     NextBtn->setGeometry(kMargin + 290, 10, 100, 27);
     OkBtn->setGeometry(kMargin + 400, 10, 100, 27);
 
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Énoncés:"));
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), tr("Énoncés\u00a0:"));
     AGrid = new QTableWidget(0, 1, this);
-    AGrid->setObjectName(QStringLiteral("AGrid"));
+    Name(AGrid, QStringLiteral("AGrid"), tr("Énoncés de la grappe"));
+    AGrid->setAccessibleDescription(tr("Énoncés de la grappe affichée, pour aider à la nommer"));
     AGrid->horizontalHeader()->hide();
     AGrid->verticalHeader()->hide();
     AGrid->setWordWrap(true);
@@ -62,12 +67,14 @@ TClusterNamesDlg::TClusterNamesDlg(Study& study, QWidget* parent) : QDialog(pare
     AGrid->setSelectionMode(QAbstractItemView::NoSelection);
     AGrid->setFocusPolicy(Qt::NoFocus);
     AGrid->installEventFilter(this);
-    SuggestionLbl = MakeLabel(this, QStringLiteral("SuggestionLbl"), QStringLiteral("Suggestions:"));
+    SuggestionLbl = MakeLabel(this, QStringLiteral("SuggestionLbl"), tr("Suggestions\u00a0:"));
     Suggestions = new QPlainTextEdit(this);
-    Name(Suggestions, QStringLiteral("Suggestions"), QStringLiteral("Suggestions"));
-    ChoixLbl = MakeLabel(this, QStringLiteral("ChoixLbl"), QStringLiteral("Nom choisi:"));
+    Name(Suggestions, QStringLiteral("Suggestions"), tr("Suggestions de noms"));
+    Suggestions->setAccessibleDescription(tr("Noms proposés pour la grappe affichée, un par ligne"));
+    ChoixLbl = MakeLabel(this, QStringLiteral("ChoixLbl"), tr("Nom choisi\u00a0:"));
     Choix = new QLineEdit(this);
-    Name(Choix, QStringLiteral("Choix"), QStringLiteral("Nom choisi"));
+    Name(Choix, QStringLiteral("Choix"), tr("Nom choisi"));
+    Choix->setAccessibleDescription(tr("Nom donné à la grappe affichée"));
     SuggestionLbl->setBuddy(Suggestions);
     ChoixLbl->setBuddy(Choix);
 

@@ -11,34 +11,33 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-const QString kTableFilter =
-    QStringLiteral("Fichiers CSV ou texte (*.csv *.txt *.tsv *.tab);;Tous les fichiers (*)");
-
-} // namespace
-
 TImportDlg::TImportDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TImportDlg"));
-    setWindowTitle(QStringLiteral("Importer des données"));
+    setWindowTitle(tr("Importer des données"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        QStringLiteral(
-            "Un nouveau projet est créé à partir de fichiers CSV ou de texte délimité par des "
-            "tabulations (UTF-8 ou Windows-1252). Seuls les énoncés sont obligatoires ; sans fichier "
-            "des participants, ce sont ceux du fichier des tris."),
+        tr("Un nouveau projet est créé à partir de fichiers CSV ou de texte délimité par des "
+           "tabulations (UTF-8 ou Windows-1252). Seuls les énoncés sont obligatoires\u00a0; sans fichier "
+           "des participants, ce sont ceux du fichier des tris."),
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
     auto* form = new QFormLayout;
-    auto field = [this, form](const char* name, const QString& label, const QString& caption) {
+    // The label names the row, not the box (a row holds the box and its button): both are named here.
+    auto field = [this, form](const char* name, const QString& label, const QString& caption,
+                              const QString& description, const QString& browseHint) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
+        edit->setAccessibleName(caption);
+        edit->setAccessibleDescription(description);
         edit->setMinimumWidth(360);
         auto* button = new QToolButton(this);
         button->setText(QStringLiteral("..."));
         button->setObjectName(QLatin1String(name) + QStringLiteral("Btn"));
+        button->setAccessibleName(browseHint);
+        button->setToolTip(browseHint);
+        button->setAccessibleDescription(tr("Ouvre une fenêtre pour choisir le fichier"));
         connect(button, &QToolButton::clicked, this, [this, edit, caption] { browse(edit, caption); });
         auto* row = new QHBoxLayout;
         row->addWidget(edit, 1);
@@ -46,20 +45,27 @@ TImportDlg::TImportDlg(QWidget* parent) : QDialog(parent) {
         form->addRow(label, row);
         return edit;
     };
-    StatementsFile =
-        field("StatementsFile", QStringLiteral("Énoncés :"), QStringLiteral("Fichier des énoncés"));
-    ParticipantsFile = field("ParticipantsFile", QStringLiteral("Participants :"),
-                             QStringLiteral("Fichier des participants"));
-    SortsFile = field("SortsFile", QStringLiteral("Tris :"), QStringLiteral("Fichier des tris"));
-    RatingsFile =
-        field("RatingsFile", QStringLiteral("Évaluations :"), QStringLiteral("Fichier des évaluations"));
+    StatementsFile = field("StatementsFile", tr("Énoncés\u00a0:"), tr("Fichier des énoncés"),
+                           tr("Chemin du fichier des énoncés à importer (obligatoire)"),
+                           tr("Choisir le fichier des énoncés"));
+    ParticipantsFile = field("ParticipantsFile", tr("Participants\u00a0:"), tr("Fichier des participants"),
+                             tr("Chemin du fichier des participants à importer (facultatif)"),
+                             tr("Choisir le fichier des participants"));
+    SortsFile =
+        field("SortsFile", tr("Tris\u00a0:"), tr("Fichier des tris"),
+              tr("Chemin du fichier des tris à importer (facultatif)"), tr("Choisir le fichier des tris"));
+    RatingsFile = field("RatingsFile", tr("Évaluations\u00a0:"), tr("Fichier des évaluations"),
+                        tr("Chemin du fichier des évaluations à importer (facultatif)"),
+                        tr("Choisir le fichier des évaluations"));
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     OkBtn = buttons->button(QDialogButtonBox::Ok);
-    OkBtn->setText(QStringLiteral("Importer"));
+    OkBtn->setText(tr("Importer"));
     OkBtn->setObjectName(QStringLiteral("OkBtn"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    OkBtn->setToolTip(tr("Crée un nouveau projet à partir des fichiers choisis"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    buttons->button(QDialogButtonBox::Cancel)->setToolTip(tr("Ferme la fenêtre sans rien importer"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -76,7 +82,8 @@ ImportPaths TImportDlg::Paths() const {
 
 void TImportDlg::browse(QLineEdit* field, const QString& caption) {
     const QString start = field->text().isEmpty() ? QString() : QFileInfo(field->text()).absolutePath();
-    const QString chosen = QFileDialog::getOpenFileName(this, caption, start, kTableFilter);
+    const QString filter = tr("Fichiers CSV ou texte (*.csv *.txt *.tsv *.tab);;Tous les fichiers (*)");
+    const QString chosen = QFileDialog::getOpenFileName(this, caption, start, filter);
     if (!chosen.isEmpty())
         field->setText(QDir::toNativeSeparators(chosen));
 }

@@ -23,15 +23,18 @@
 
 namespace {
 
-template <typename T> T* Named(T* widget, const char* name) {
+// A control without a caption of its own is given the name assistive technology reads; a button or a check
+// box is read by its caption.
+template <typename T> T* Named(T* widget, const char* name, const QString& accessibleName = QString()) {
     widget->setObjectName(QString::fromLatin1(name));
-    if (widget->accessibleName().isEmpty())
-        widget->setAccessibleName(QString::fromLatin1(name));
+    if (!accessibleName.isEmpty())
+        widget->setAccessibleName(accessibleName);
     return widget;
 }
 
-QSpinBox* Spin(QWidget* parent, const char* name, int minimum, int maximum, int value, int step = 1) {
-    auto* box = Named(new QSpinBox(parent), name);
+QSpinBox* Spin(QWidget* parent, const char* name, const QString& accessibleName, int minimum, int maximum,
+               int value, int step = 1) {
+    auto* box = Named(new QSpinBox(parent), name, accessibleName);
     box->setRange(minimum, maximum);
     box->setSingleStep(step);
     box->setValue(value);
@@ -43,68 +46,88 @@ QSpinBox* Spin(QWidget* parent, const char* name, int minimum, int maximum, int 
 TOpChartDlg::TOpChartDlg(const QString& optionsFile, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Tool), optionsFile_(optionsFile), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TOpChartDlg"));
-    setWindowTitle(QStringLiteral("Chart Options"));
-    Pages = Named(new QTabWidget(this), "AdvOfficePager1");
+    setWindowTitle(tr("Options du graphique"));
+    Pages = Named(new QTabWidget(this), "AdvOfficePager1", tr("Options du graphique"));
 
     auto* points = new QWidget(Pages);
     auto* pointsForm = new QFormLayout(points);
-    PointsVisible = Named(new QCheckBox(QStringLiteral("View data points"), points), "PointsVisible");
-    PointStyle = Named(new QComboBox(points), "PointStyle");
+    PointsVisible = Named(new QCheckBox(tr("Afficher les points"), points), "PointsVisible");
+    PointStyle = Named(new QComboBox(points), "PointStyle", tr("Style des points"));
     PointStyle->addItems(PointStyleNames());
-    Dark3D = Named(new QCheckBox(QStringLiteral("Shadow"), points), "Dark3D");
-    SizeLabel = new QLabel(QStringLiteral("Size:"), points);
-    PointerSize = Spin(points, "PointerSize", kPointSizeMinimum, kPointSizeMaximum, 3);
-    BubbleSize = Spin(points, "BubbleSize", kBubbleSizeMinimum, kBubbleSizeMaximum, 20);
+    Dark3D = Named(new QCheckBox(tr("Ombre"), points), "Dark3D");
+    SizeLabel = new QLabel(tr("Taille\u00a0:"), points);
+    PointerSize =
+        Spin(points, "PointerSize", tr("Taille des points"), kPointSizeMinimum, kPointSizeMaximum, 3);
+    BubbleSize =
+        Spin(points, "BubbleSize", tr("Taille des bulles"), kBubbleSizeMinimum, kBubbleSizeMaximum, 20);
     auto* sizes = new QHBoxLayout;
     sizes->addWidget(PointerSize);
     sizes->addWidget(BubbleSize);
     sizes->addStretch(1);
-    TransparencyLabel = new QLabel(QStringLiteral("Transparency:"), points);
-    Transparency = Spin(points, "Transparency", 0, kTransparencyMaximum, 30, 5);
+    TransparencyLabel = new QLabel(tr("Transparence\u00a0:"), points);
+    Transparency = Spin(points, "Transparency", tr("Transparence"), 0, kTransparencyMaximum, 30, 5);
     Transparency->setSuffix(QStringLiteral(" %"));
+    PointsVisible->setAccessibleDescription(tr("Affiche ou masque les points ou les bulles de la carte"));
+    PointStyle->setAccessibleDescription(tr("Forme des points de la carte"));
+    Dark3D->setToolTip(tr("Dessine les points en relief, avec une ombre"));
+    PointerSize->setToolTip(tr("Taille des points de la carte"));
+    BubbleSize->setToolTip(tr("Taille des bulles, en pour cent de leur taille normale"));
+    Transparency->setToolTip(tr("Transparence des points de la carte 2-D, en pour cent"));
     pointsForm->addRow(PointsVisible);
-    pointsForm->addRow(QStringLiteral("Style:"), PointStyle);
+    pointsForm->addRow(tr("Style\u00a0:"), PointStyle);
     pointsForm->addRow(Dark3D);
     pointsForm->addRow(SizeLabel, sizes);
     pointsForm->addRow(TransparencyLabel, Transparency);
-    Pages->addTab(points, QStringLiteral("Data Points"));
+    Pages->addTab(points, tr("Points"));
 
     auto* labels = new QWidget(Pages);
     auto* labelsForm = new QFormLayout(labels);
-    MarksTransparent = Named(new QCheckBox(QStringLiteral("Transparent labels"), labels), "MarksTransparent");
-    MarksFrameVisible = Named(new QCheckBox(QStringLiteral("Border"), labels), "MarksFrameVisible");
-    ChangeMarksFont = Named(new QPushButton(QStringLiteral("Font..."), labels), "ChangeMarksFont");
-    MarksBackColor = Named(new ColorSelector(labels), "MarksBackColor");
-    MarkLength = Spin(labels, "MarkLength", 0, kMarkGapMaximum, 0);
+    MarksTransparent = Named(new QCheckBox(tr("Étiquettes transparentes"), labels), "MarksTransparent");
+    MarksFrameVisible = Named(new QCheckBox(tr("Bordure"), labels), "MarksFrameVisible");
+    ChangeMarksFont =
+        Named(new QPushButton(tr("Police..."), labels), "ChangeMarksFont", tr("Police des étiquettes"));
+    MarksBackColor = Named(new ColorSelector(labels), "MarksBackColor", tr("Fond des étiquettes"));
+    MarkLength = Spin(labels, "MarkLength", tr("Écart vertical"), 0, kMarkGapMaximum, 0);
+    MarksTransparent->setAccessibleDescription(tr("Dessine les étiquettes des points sans fond"));
+    MarksFrameVisible->setAccessibleDescription(tr("Entoure les étiquettes des points d'une bordure"));
+    ChangeMarksFont->setToolTip(tr("Choisit la police des étiquettes des points"));
+    MarksBackColor->setToolTip(tr("Couleur du fond des étiquettes des points"));
+    MarkLength->setToolTip(tr("Écart vertical entre chaque point et son étiquette"));
     labelsForm->addRow(MarksTransparent);
     labelsForm->addRow(MarksFrameVisible);
     labelsForm->addRow(QString(), ChangeMarksFont);
-    labelsForm->addRow(QStringLiteral("Background:"), MarksBackColor);
-    labelsForm->addRow(QStringLiteral("Vertical gap:"), MarkLength);
-    Pages->addTab(labels, QStringLiteral("Data Labels"));
+    labelsForm->addRow(tr("Fond\u00a0:"), MarksBackColor);
+    labelsForm->addRow(tr("Écart vertical\u00a0:"), MarkLength);
+    Pages->addTab(labels, tr("Étiquettes"));
 
     auto* walls = new QWidget(Pages);
     auto* wallsForm = new QFormLayout(walls);
-    WallVisible = Named(new QCheckBox(QStringLiteral("Walls visible"), walls), "WallVisible");
-    WallTransparent = Named(new QCheckBox(QStringLiteral("Transparent"), walls), "WallTransparent");
-    WallDark3D = Named(new QCheckBox(QStringLiteral("Dark 3D"), walls), "WallDark3D");
-    FrameColor = Named(new ColorSelector(walls), "FrameColor");
+    WallVisible = Named(new QCheckBox(tr("Murs visibles"), walls), "WallVisible");
+    WallTransparent = Named(new QCheckBox(tr("Murs transparents"), walls), "WallTransparent");
+    WallDark3D = Named(new QCheckBox(tr("Ombrage 3D"), walls), "WallDark3D");
+    FrameColor = Named(new ColorSelector(walls), "FrameColor", tr("Couleur de fond"));
+    WallVisible->setAccessibleDescription(tr("Affiche ou masque les murs du graphique"));
+    WallTransparent->setAccessibleDescription(tr("Dessine les murs sans les remplir"));
+    WallDark3D->setAccessibleDescription(tr("Ombre les murs pour leur donner du relief"));
+    FrameColor->setToolTip(tr("Couleur du fond du graphique"));
     wallsForm->addRow(WallVisible);
     wallsForm->addRow(WallTransparent);
     wallsForm->addRow(WallDark3D);
-    wallsForm->addRow(QStringLiteral("Background color:"), FrameColor);
-    // The pager's caption doubles its ampersand so that it shows as one.
-    Pages->addTab(walls, QStringLiteral("Wall && Frame"));
+    wallsForm->addRow(tr("Couleur de fond\u00a0:"), FrameColor);
+    Pages->addTab(walls, tr("Murs et cadre"));
 
     auto* title = new QWidget(Pages);
     auto* titleLayout = new QVBoxLayout(title);
-    ShowTitle = Named(new QCheckBox(QStringLiteral("Show Title"), title), "ShowTitle");
-    TitleText = Named(new QPlainTextEdit(QStringLiteral("TitleText"), title), "TitleText");
-    Button1 = Named(new QPushButton(QStringLiteral("Font..."), title), "Button1");
+    ShowTitle = Named(new QCheckBox(tr("Afficher le titre"), title), "ShowTitle");
+    TitleText = Named(new QPlainTextEdit(QStringLiteral("TitleText"), title), "TitleText", tr("Titre"));
+    Button1 = Named(new QPushButton(tr("Police..."), title), "Button1", tr("Police du titre"));
+    ShowTitle->setAccessibleDescription(tr("Affiche ou masque le titre au-dessus du graphique"));
+    TitleText->setAccessibleDescription(tr("Texte du titre du graphique"));
+    Button1->setToolTip(tr("Choisit la police du titre"));
     titleLayout->addWidget(ShowTitle);
     titleLayout->addWidget(TitleText, 1);
     titleLayout->addWidget(Button1, 0, Qt::AlignLeft);
-    Pages->addTab(title, QStringLiteral("Title"));
+    Pages->addTab(title, tr("Titre"));
 
     auto* side = new QWidget(this);
     side->setObjectName(QStringLiteral("SidePanel"));
@@ -113,11 +136,15 @@ TOpChartDlg::TOpChartDlg(const QString& optionsFile, UserDialogs& dialogs, QWidg
     ElGraphicButton1 = Named(new QToolButton(side), "ElGraphicButton1");
     ElGraphicButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ElGraphicButton1->setIconSize(QSize(32, 32));
-    ElGraphicButton1->setToolTip(QStringLiteral("Chart editor"));
-    ElGraphicButton1->setAccessibleName(QStringLiteral("Chart editor"));
+    ElGraphicButton1->setToolTip(tr("Modifier le graphique"));
+    ElGraphicButton1->setAccessibleName(tr("Modifier le graphique"));
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->addWidget(ElGraphicButton1);
     sideLayout->addStretch(1);
+    // Closing, by this button or the window's close box, keeps the settings (see done()).
+    CloseBtn = Named(new QPushButton(tr("Fermer"), side), "CloseBtn");
+    CloseBtn->setToolTip(tr("Ferme la fenêtre en gardant les réglages"));
+    sideLayout->addWidget(CloseBtn);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 0, 6);
@@ -142,6 +169,7 @@ TOpChartDlg::TOpChartDlg(const QString& optionsFile, UserDialogs& dialogs, QWidg
         EditorRequested = true;
         accept();
     });
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 ChartOptionsTarget TOpChartDlg::target() const {

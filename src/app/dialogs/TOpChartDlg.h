@@ -28,9 +28,9 @@ struct ChartOptionsTarget {
     std::function<void()> redrawMap; // draws the map again (the bubbles' sizes changed)
 };
 
-// "Chart Options": the look of the series a map chart shows and a few settings of the chart. Every change
-// applies to the chart at once; closing writes the settings into the options file, from which they are read
-// again at start-up and when a project is opened.
+// "Options du graphique": the look of the series a map chart shows and a few settings of the chart. Every
+// change applies to the chart at once; closing writes the settings into the options file, from which they are
+// read again at start-up and when a project is opened.
 class TOpChartDlg : public QDialog {
     Q_OBJECT
   public:
@@ -43,7 +43,7 @@ class TOpChartDlg : public QDialog {
     bool EditorRequested = false; // the side button asked for the chart editor
 
     QTabWidget* Pages;
-    // "Data Points"
+    // "Points"
     QCheckBox* PointsVisible;
     QComboBox* PointStyle;
     QCheckBox* Dark3D;
@@ -52,23 +52,24 @@ class TOpChartDlg : public QDialog {
     QSpinBox* BubbleSize;
     QLabel* TransparencyLabel;
     QSpinBox* Transparency;
-    // "Data Labels"
+    // "Étiquettes"
     QCheckBox* MarksTransparent;
     QCheckBox* MarksFrameVisible;
     QPushButton* ChangeMarksFont;
     ColorSelector* MarksBackColor;
     QSpinBox* MarkLength;
-    // "Wall & Frame"
+    // "Murs et cadre"
     QCheckBox* WallVisible;
     QCheckBox* WallTransparent;
     QCheckBox* WallDark3D;
     ColorSelector* FrameColor;
-    // "Title"
+    // "Titre"
     QCheckBox* ShowTitle;
     QPlainTextEdit* TitleText;
     QPushButton* Button1;
-    // the side panel
+    // the side panel: the chart editor, and "Fermer"
     QToolButton* ElGraphicButton1;
+    QPushButton* CloseBtn;
 
     void LoadChartSetting();
     void SaveChartSetting();

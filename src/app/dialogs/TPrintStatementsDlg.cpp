@@ -18,6 +18,7 @@
 #include <QSpinBox>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -35,7 +36,7 @@ QString printerCaption(const QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::PdfFormat)
         return printer.printerName();
     const QString file = QFileInfo(printer.outputFileName()).fileName();
-    return file.isEmpty() ? QStringLiteral("PDF") : file;
+    return file.isEmpty() ? TPrintStatementsDlg::tr("PDF") : file;
 }
 
 } // namespace
@@ -43,35 +44,45 @@ QString printerCaption(const QPrinter& printer) {
 TPrintStatementsDlg::TPrintStatementsDlg(const Study& study, UserDialogs& dialogs, QWidget* parent)
     : QDialog(parent), study_(study), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TPrintStatementsDlg"));
-    setWindowTitle(QStringLiteral("Impression des énoncés"));
+    setWindowTitle(tr("Impression des énoncés"));
 
-    isCustom = new QRadioButton(QStringLiteral("Sur mesure:"), this);
-    Name(isCustom, QStringLiteral("isCustom"), QStringLiteral("Sur mesure:"));
+    isCustom = new QRadioButton(tr("Sur mesure\u00a0:"), this);
+    Name(isCustom, QStringLiteral("isCustom"), tr("Sur mesure\u00a0:"));
     isCustom->setChecked(true);
-    NbCol = makeSpinBox(this, QStringLiteral("NbCol"), QStringLiteral("Colonnes"), 1, kCardColumnsMaximum, 2);
-    NbRow = makeSpinBox(this, QStringLiteral("NbRow"), QStringLiteral("Rangées"), 1, kCardRowsMaximum, 5);
-    isAvery = new QRadioButton(QStringLiteral("Cartes d'Affaire (AVERY 3040)"), this);
-    Name(isAvery, QStringLiteral("isAvery"), QStringLiteral("Cartes d'Affaire (AVERY 3040)"));
-    CutMarks = new QCheckBox(QStringLiteral("Imprimer les marques de coupe"), this);
-    Name(CutMarks, QStringLiteral("CutMarks"), QStringLiteral("Imprimer les marques de coupe"));
+    NbCol = makeSpinBox(this, QStringLiteral("NbCol"), tr("Colonnes"), 1, kCardColumnsMaximum, 2);
+    NbRow = makeSpinBox(this, QStringLiteral("NbRow"), tr("Rangées"), 1, kCardRowsMaximum, 5);
+    isAvery = new QRadioButton(tr("Cartes d'affaires (AVERY 3040)"), this);
+    Name(isAvery, QStringLiteral("isAvery"), tr("Cartes d'affaires (AVERY 3040)"));
+    CutMarks = new QCheckBox(tr("Imprimer les marques de coupe"), this);
+    Name(CutMarks, QStringLiteral("CutMarks"), tr("Imprimer les marques de coupe"));
     CutMarks->setChecked(true);
-    NbCopies = makeSpinBox(this, QStringLiteral("NbCopies"), QStringLiteral("Nombre de copies:"), 1,
+    NbCopies = makeSpinBox(this, QStringLiteral("NbCopies"), tr("Nombre de copies\u00a0:"), 1,
                            kCardCopiesMaximum, 1);
-    isCollate = new QCheckBox(QStringLiteral("Assembler les pages"), this);
-    Name(isCollate, QStringLiteral("isCollate"), QStringLiteral("Assembler les pages"));
+    isCollate = new QCheckBox(tr("Assembler les pages"), this);
+    Name(isCollate, QStringLiteral("isCollate"), tr("Assembler les pages"));
     isCollate->setChecked(true);
-    PrinterName = MakeButton(this, QStringLiteral("PrinterName"), QString(), QStringLiteral("Imprimante"));
+    PrinterName = MakeButton(this, QStringLiteral("PrinterName"), QString(), tr("Imprimante"));
     PrinterName->setDefault(true);
-    OkBtn = MakeButton(this, QStringLiteral("OkBtn"), QStringLiteral("OK"));
-    CancelBtn = MakeButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Annuler"));
+    OkBtn = MakeButton(this, QStringLiteral("OkBtn"), tr("OK"), tr("Imprime les cartes des énoncés"));
+    CancelBtn =
+        MakeButton(this, QStringLiteral("CancelBtn"), tr("Annuler"), tr("Ferme la fenêtre sans imprimer"));
+    isCustom->setAccessibleDescription(
+        tr("Imprime les cartes sur une grille du nombre de colonnes et de rangées choisi"));
+    NbCol->setToolTip(tr("Nombre de cartes par rangée sur chaque page"));
+    NbRow->setToolTip(tr("Nombre de rangées de cartes sur chaque page"));
+    isAvery->setAccessibleDescription(
+        tr("Imprime les cartes sur des feuilles de cartes d'affaires AVERY 3040"));
+    CutMarks->setAccessibleDescription(tr("Imprime des traits qui montrent où découper les cartes"));
+    NbCopies->setToolTip(tr("Nombre d'exemplaires à imprimer"));
+    isCollate->setAccessibleDescription(tr("Imprime chaque exemplaire en entier avant le suivant"));
 
     auto* grid = new QHBoxLayout;
     grid->addWidget(NbCol);
-    grid->addWidget(MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("X")));
+    grid->addWidget(MakeLabel(this, QStringLiteral("Label1"), tr("X")));
     grid->addWidget(NbRow);
     grid->addStretch(1);
     auto* copies = new QHBoxLayout;
-    copies->addWidget(MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Nombre de copies:")));
+    copies->addWidget(MakeLabel(this, QStringLiteral("Label2"), tr("Nombre de copies\u00a0:")));
     copies->addWidget(NbCopies);
     copies->addSpacing(12);
     copies->addWidget(isCollate);
@@ -128,18 +139,22 @@ void TPrintStatementsDlg::OkBtnClick() {
     // Without a printer the cards go to a PDF file, which needs a name.
     if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
         const std::optional<QString> file =
-            dialogs_.PickFileToSave(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+            dialogs_.PickFileToSave(tr("Documents PDF (*.pdf)"), QStringLiteral("pdf"));
         if (!file)
             return;
         printer_.setOutputFileName(*file);
         FormActivate();
     }
     try {
-        const WaitCursor wait; // printing a large deck takes a moment during which the window does not answer
+        const WaitCursor wait; // printing a large deck takes a moment
+        // Shown without "Annuler": the pages a printer has received cannot be called back.
+        const std::unique_ptr<Progress> progress =
+            dialogs_.StartProgress(tr("Impression des cartes des énoncés"), CanCancel::No);
         if (printer_.outputFormat() == QPrinter::PdfFormat) {
-            PrintCardsToPdf(printer_, CardTexts(study_.SGrid), CardOptions(), printer_.outputFileName());
+            PrintCardsToPdf(printer_, CardTexts(study_.SGrid), CardOptions(), printer_.outputFileName(),
+                            *progress);
         } else {
-            CardPrintObj job(printer_, CardTexts(study_.SGrid), CardOptions());
+            CardPrintObj job(printer_, CardTexts(study_.SGrid), CardOptions(), *progress);
             job.Print();
         }
     } catch (const std::exception& e) {

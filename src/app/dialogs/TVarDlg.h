@@ -13,7 +13,7 @@ class TVarDlg : public QDialog {
     explicit TVarDlg(QWidget* parent = nullptr);
 
     void SetVariables(const QStringList& names, int minimum, int maximum);
-    // After OK: the names with blank lines removed ("Priorite" when none is left) and the range.
+    // After OK: the names with blank lines removed (the default variable when none is left) and the range.
     QStringList Variables() const;
     int Minimum() const;
     int Maximum() const;

@@ -109,27 +109,25 @@ class AdjustRowDrag : public QObject {
 AdjustPage::AdjustPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
     Study& study = context.study;
     setObjectName(QStringLiteral("AdjustPage"));
-    ImportCluster =
-        MakeButton(this, QStringLiteral("ImportCluster"), QStringLiteral(" Initialiser"),
-                   QStringLiteral("Initialise le tableau en copiant la solution de la page précédente."
-                                  "  Tous les ajustements seront perdus."));
-    CB1 = MakeButton(this, QStringLiteral("CB1"), QStringLiteral("Scinder"),
-                     QStringLiteral("Scinder la grappe"));
-    CB2 = MakeButton(this, QStringLiteral("CB2"), QStringLiteral("Renommer"),
-                     QStringLiteral("Editer le nom de la grappe"));
-    CB3 = MakeButton(this, QStringLiteral("CB3"), QStringLiteral("Suggestions"),
-                     QStringLiteral("Suggérer des noms de grappes"));
-    AjusterSaveBtn = MakeButton(this, QStringLiteral("AjusterSaveBtn"), QStringLiteral("Exporter..."),
-                                QStringLiteral("Exporter le tableau des grappes ajustées"));
-    AjusterPrintBtn = MakeButton(this, QStringLiteral("AjusterPrintBtn"), QStringLiteral("Imprimer"),
-                                 QStringLiteral("Imprimer le tableau des grappes ajustées"));
+    ImportCluster = MakeButton(this, QStringLiteral("ImportCluster"), tr(" Initialiser"),
+                               tr("Initialise le tableau en copiant la solution de la page précédente. "
+                                  "Tous les ajustements seront perdus."));
+    CB1 = MakeButton(this, QStringLiteral("CB1"), tr("Scinder"), tr("Scinder la grappe"));
+    CB2 = MakeButton(this, QStringLiteral("CB2"), tr("Renommer"), tr("Éditer le nom de la grappe"));
+    CB3 = MakeButton(this, QStringLiteral("CB3"), tr("Suggestions"), tr("Suggérer des noms de grappes"));
+    AjusterSaveBtn = MakeButton(this, QStringLiteral("AjusterSaveBtn"), tr("Exporter..."),
+                                tr("Exporter le tableau des grappes ajustées"));
+    AjusterPrintBtn = MakeButton(this, QStringLiteral("AjusterPrintBtn"), tr("Imprimer"),
+                                 tr("Imprimer le tableau des grappes ajustées"));
     for (QPushButton* b : {ImportCluster, CB1, CB2, CB3})
         b->setToolTip(b->accessibleName());
 
     CGrid2 = new GridView(QStringLiteral("CGrid2"), &study.CGrid2, this);
+    CGrid2->setAccessibleName(tr("Grappes ajustées"));
+    CGrid2->setAccessibleDescription(tr("Tableau des grappes ajustées et de leurs énoncés"));
     ShowChangesOf(context.editor, StudyTable::Adjusted, CGrid2);
     // The table heads its name column with nothing; the screen says what the column holds.
-    CGrid2->gridModel()->SetColumnTitle(kNameColumn, QStringLiteral("Grappe"));
+    CGrid2->gridModel()->SetColumnTitle(kNameColumn, tr("Grappe"));
     // After the view took a change of the table in: its merged names, its selected row.
     connect(&context.editor, &StudyEditor::tableChanged, this, [this](StudyTable table, const TableChange&) {
         if (table == StudyTable::Adjusted)
@@ -146,18 +144,19 @@ AdjustPage::AdjustPage(PageContext& context, QWidget* parent) : NotebookPage(par
         a->setObjectName(name);
         return a;
     };
-    AdvPopupMenu2 = new QMenu(CGrid2);
+    AdvPopupMenu2 = new QMenu(tr("Grappes ajustées"), CGrid2);
+    AdvPopupMenu2->setAccessibleName(AdvPopupMenu2->title());
     AdvPopupMenu2->setObjectName(QStringLiteral("AdvPopupMenu2"));
-    Splitabove1 = action(AdvPopupMenu2, QStringLiteral("Splitabove1"), QStringLiteral("Scinder au dessus"));
-    Splitbelow1 = action(AdvPopupMenu2, QStringLiteral("Splitbelow1"), QStringLiteral("Scinder en dessous"));
+    Splitabove1 = action(AdvPopupMenu2, QStringLiteral("Splitabove1"), tr("Scinder au-dessus"));
+    Splitbelow1 = action(AdvPopupMenu2, QStringLiteral("Splitbelow1"), tr("Scinder en dessous"));
     AdvPopupMenu2->addSeparator();
-    Renommer1 = action(AdvPopupMenu2, QStringLiteral("Renommer1"), QStringLiteral("Renommer..."));
-    Suggererdesnoms1 =
-        action(AdvPopupMenu2, QStringLiteral("Suggererdesnoms1"), QStringLiteral("Suggerer des noms..."));
-    AdvPopupMenu3 = new QMenu(CB1);
+    Renommer1 = action(AdvPopupMenu2, QStringLiteral("Renommer1"), tr("Renommer..."));
+    Suggererdesnoms1 = action(AdvPopupMenu2, QStringLiteral("Suggererdesnoms1"), tr("Suggérer des noms..."));
+    AdvPopupMenu3 = new QMenu(tr("Scinder"), CB1);
+    AdvPopupMenu3->setAccessibleName(AdvPopupMenu3->title());
     AdvPopupMenu3->setObjectName(QStringLiteral("AdvPopupMenu3"));
-    SplitAbove2 = action(AdvPopupMenu3, QStringLiteral("SplitAbove2"), QStringLiteral("Scinder au dessus"));
-    SplitBelow2 = action(AdvPopupMenu3, QStringLiteral("SplitBelow2"), QStringLiteral("Scinder en dessous"));
+    SplitAbove2 = action(AdvPopupMenu3, QStringLiteral("SplitAbove2"), tr("Scinder au-dessus"));
+    SplitBelow2 = action(AdvPopupMenu3, QStringLiteral("SplitBelow2"), tr("Scinder en dessous"));
     CGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CGrid2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { AdvPopupMenu2->popup(CGrid2->viewport()->mapToGlobal(at)); });
@@ -195,8 +194,8 @@ AdjustPage::AdjustPage(PageContext& context, QWidget* parent) : NotebookPage(par
     connect(AjusterSaveBtn, &QPushButton::clicked, this, [&context] {
         context.pageDialogs.tables.Export(context.study.CGrid2, AdjustedTableStyler(context.study));
     });
-    connect(AjusterPrintBtn, &QPushButton::clicked, this, [&context] {
-        context.pageDialogs.tables.Print(context.study.CGrid2, QStringLiteral("Grappes ajustées"),
+    connect(AjusterPrintBtn, &QPushButton::clicked, this, [this, &context] {
+        context.pageDialogs.tables.Print(context.study.CGrid2, tr("Grappes ajustées"),
                                          AdjustedTableStyler(context.study));
     });
     followTable();

@@ -26,20 +26,25 @@ ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget*
     : NotebookPage(parent), context_(context), analysis_(analysis) {
     Study& study = context.study;
     setObjectName(QStringLiteral("ClusterPage"));
-    RunCluster = MakeButton(this, QStringLiteral("RunCluster"), QStringLiteral("Exécuter"));
-    NbClusterLabel = MakeLabel(this, QStringLiteral("NbClusterLabel"), QStringLiteral("Nombre de grappes:"));
+    RunCluster = MakeButton(this, QStringLiteral("RunCluster"), tr("Exécuter"),
+                            tr("Forme les grappes d'énoncés à partir des tris"));
+    NbClusterLabel = MakeLabel(this, QStringLiteral("NbClusterLabel"), tr("Nombre de grappes\u00a0:"));
     NbCluster = new QSpinBox(this);
-    Name(NbCluster, QStringLiteral("NbCluster"), QStringLiteral("Nombre de grappes"));
+    Name(NbCluster, QStringLiteral("NbCluster"), tr("Nombre de grappes"));
+    NbCluster->setToolTip(tr("Nombre de grappes de la solution affichée"));
     NbCluster->setRange(Study::kNbClusterMin, Study::kNbClusterLimit);
     NbCluster->setValue(study.NbCluster);
     NbClusterLabel->setBuddy(NbCluster);
-    SaveGroupementBtn = MakeButton(this, QStringLiteral("SaveGroupementBtn"), QStringLiteral("Exporter..."),
-                                   QStringLiteral("Exporter le tableau des grappes"));
-    PrintGroupementBtn = MakeButton(this, QStringLiteral("PrintGroupementBtn"), QStringLiteral("Imprimer"));
+    SaveGroupementBtn = MakeButton(this, QStringLiteral("SaveGroupementBtn"), tr("Exporter..."),
+                                   tr("Exporter le tableau des grappes"));
+    PrintGroupementBtn = MakeButton(this, QStringLiteral("PrintGroupementBtn"), tr("Imprimer"),
+                                    tr("Imprimer le tableau des grappes (pas encore disponible)"));
     SaveGroupementBtn->setEnabled(false);
     PrintGroupementBtn->setEnabled(false);
 
     CGrid = new GridView(QStringLiteral("CGrid"), &study.CGrid, this);
+    CGrid->setAccessibleName(tr("Grappes"));
+    CGrid->setAccessibleDescription(tr("Tableau des grappes et de leurs énoncés"));
     ShowChangesOf(context.editor, StudyTable::Clusters, CGrid);
     CGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
     CGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -48,9 +53,10 @@ ClusterPage::ClusterPage(PageContext& context, AnalysisState& analysis, QWidget*
     connect(CGrid->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column) { CGridColumnSize(column); });
 
-    PopupMenu1 = new QMenu(CGrid);
+    PopupMenu1 = new QMenu(tr("Tableau des grappes"), CGrid);
+    PopupMenu1->setAccessibleName(PopupMenu1->title());
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    CopyToClipboard = PopupMenu1->addAction(QStringLiteral("Copy to clipboard"));
+    CopyToClipboard = PopupMenu1->addAction(tr("Copier dans le presse-papiers"));
     CopyToClipboard->setObjectName(QStringLiteral("CopyToClipboard"));
     connect(CopyToClipboard, &QAction::triggered, this,
             [this] { CopyGridToClipboard(context_.study.CGrid); });

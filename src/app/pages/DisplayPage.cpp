@@ -42,9 +42,9 @@ QToolButton* MakeToggle(QWidget* parent, const QString& name, const QString& cap
     return button;
 }
 
-QLabel* MakePanel(QWidget* parent, const QString& name) {
+QLabel* MakePanel(QWidget* parent, const QString& name, const QString& accessibleName) {
     auto* panel = new QLabel(parent);
-    Name(panel, name, name);
+    Name(panel, name, accessibleName);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setMinimumHeight(22);
@@ -67,8 +67,7 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
     Notebook2->setObjectName(QStringLiteral("Notebook2"));
     ChartEditor1 = new TChartEditorDlg(this);
 
-    const QString captions[3] = {QStringLiteral("Fréquences"), QStringLiteral("Carte 2-D"),
-                                 QStringLiteral("Carte 3-D")};
+    const QString captions[3] = {tr("Fréquences"), tr("Carte 2-D"), tr("Carte 3-D")};
     for (int i = 0; i < 3; ++i)
         Notebook2->addTab(buildPage(i), captions[i]);
     BarChart = Charts[0];
@@ -150,45 +149,49 @@ void DisplayPage::ShowFrequencies() {
 QWidget* DisplayPage::buildPage(int i) {
     const QString charts[3] = {QStringLiteral("BarChart"), QStringLiteral("Chart2"),
                                QStringLiteral("Chart3")};
-    const QString chartNames[3] = {QStringLiteral("Fréquences"), QStringLiteral("Carte 2-D"),
-                                   QStringLiteral("Carte 3-D")};
+    const QString chartNames[3] = {tr("Fréquences"), tr("Carte 2-D"), tr("Carte 3-D")};
     const QString editNames[3] = {QStringLiteral("ElGraphicButton5"), QStringLiteral("ElGraphicButton4"),
                                   QStringLiteral("ElGraphicButton1")};
     const int saveNumbers[3] = {12, 10, 8};
     auto* page = new QWidget(Notebook2);
     page->setObjectName(charts[i] + QStringLiteral("Page"));
-    VarLists[i] = MakeChoice(page, QStringLiteral("VarList%1").arg(i + 1), QStringLiteral("Variable"), false);
+    VarLists[i] = MakeChoice(page, QStringLiteral("VarList%1").arg(i + 1), tr("Variable"), false);
     VarLists[i]->setMinimumWidth(180);
     VarLists[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    EditButtons[i] = MakeButton(page, editNames[i], QStringLiteral("Edit chart"));
-    SaveButtons[i] =
-        MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i]), QStringLiteral("Exporter..."),
-                   QStringLiteral("Enregistrer le graphique dans un fichier"));
+    VarLists[i]->setAccessibleDescription(i == 0 ? tr("Variable que montrent les barres, qui les trie aussi")
+                                                 : tr("Variable qui donne la taille des bulles"));
+    EditButtons[i] =
+        MakeButton(page, editNames[i], tr("Modifier le graphique"),
+                   i == 0 ? tr("Modifie les titres, les axes et les séries du graphique")
+                          : tr("Ouvre les options de la carte\u00a0: points, étiquettes, murs et titre"));
+    SaveButtons[i] = MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i]), tr("Exporter..."),
+                                tr("Enregistrer le graphique dans un fichier"));
     PrintButtons[i] = MakeButton(page, QStringLiteral("SpeedButton%1").arg(saveNumbers[i] - 1),
-                                 QStringLiteral("Imprimer..."), QStringLiteral("Imprimer le graphique"));
+                                 tr("Imprimer..."), tr("Imprimer le graphique"));
     auto* chart = new ChartView(page);
     Name(chart, charts[i], chartNames[i]);
     Charts[i] = chart;
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(MakeLabel(page, QStringLiteral("VarLabel%1").arg(i + 1), QStringLiteral("Variable:")));
+    bar->addWidget(MakeLabel(page, QStringLiteral("VarLabel%1").arg(i + 1), tr("Variable\u00a0:")));
     bar->addWidget(VarLists[i]);
     bar->addWidget(EditButtons[i]);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     if (i > 0) {
         const QString suffix = i == 1 ? QStringLiteral("2D") : QStringLiteral("3D");
-        QToolButton* bubbles =
-            MakeToggle(page, QStringLiteral("isBubble") + suffix, QStringLiteral("Bubble plot"));
+        QToolButton* bubbles = MakeToggle(page, QStringLiteral("isBubble") + suffix, tr("Bulles"));
+        bubbles->setToolTip(tr("Montre chaque grappe par une bulle dont la taille suit la variable choisie, "
+                               "sinon par un point"));
         bubbles->setChecked(true);
         (i == 1 ? isBubble2D : isBubble3D) = bubbles;
-        QToolButton* links =
-            MakeToggle(page, QStringLiteral("ShowLinks") + suffix, QStringLiteral("Show links"));
+        QToolButton* links = MakeToggle(page, QStringLiteral("ShowLinks") + suffix, tr("Afficher les liens"));
+        links->setAccessibleDescription(tr("Affiche les liens entre les grappes de la carte"));
         links->setVisible(false);
         ShowLinks[i - 1] = links;
         TKnob* knob = new TKnob(page);
-        Name(knob, i == 1 ? QStringLiteral("Wheel1") : QStringLiteral("Wheel2"), QStringLiteral("Rotation"));
-        knob->setToolTip(QStringLiteral("Rotation"));
+        Name(knob, i == 1 ? QStringLiteral("Wheel1") : QStringLiteral("Wheel2"), tr("Rotation"));
+        knob->setToolTip(tr("Rotation"));
         knob->setFixedSize(34, 34);
         (i == 1 ? Wheel1 : Wheel2) = knob;
         bar->addWidget(bubbles);
@@ -199,14 +202,14 @@ QWidget* DisplayPage::buildPage(int i) {
     const QString chartNumber = QString::number(i + 1);
     if (i == 2) {
         VideoBtn = MakeButton(page, QStringLiteral("VideoBtn"), QString(),
-                              QStringLiteral("Start/Stop video recording"));
+                              tr("Démarrer ou arrêter l'enregistrement vidéo"));
         VideoBtn->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
         VideoBtn->setCheckable(true);
         VideoBtn->setEnabled(false);
         bar->addWidget(VideoBtn);
     }
-    CopyButtons[i] = MakeButton(page, QStringLiteral("CopyChart") + chartNumber, QStringLiteral("Copy"),
-                                QStringLiteral("Copy to clipboard"));
+    CopyButtons[i] = MakeButton(page, QStringLiteral("CopyChart") + chartNumber, tr("Copier"),
+                                tr("Copier dans le presse-papiers"));
     bar->addWidget(CopyButtons[i]);
     bar->addWidget(SaveButtons[i]);
     bar->addWidget(PrintButtons[i]);
@@ -215,21 +218,42 @@ QWidget* DisplayPage::buildPage(int i) {
         layout->addLayout(buildViewBar(page));
     layout->addWidget(chart, 1);
     if (i > 0) {
-        QLabel* panel = MakePanel(page, i == 1 ? QStringLiteral("InfoPanel") : QStringLiteral("InfoPanel3d"));
+        QLabel* panel =
+            MakePanel(page, i == 1 ? QStringLiteral("InfoPanel") : QStringLiteral("InfoPanel3d"),
+                      i == 1 ? tr("Informations de la carte 2-D") : tr("Informations de la carte 3-D"));
         (i == 1 ? InfoPanel : InfoPanel3d) = panel;
         layout->addWidget(panel);
     }
+
+    // Tab follows the page as it reads: the bar left to right, the 3-D view's tools below it, then the
+    // chart, which takes keys of its own.
+    QList<QWidget*> order{VarLists[i], EditButtons[i]};
+    if (i > 0)
+        order << (i == 1 ? isBubble2D : isBubble3D) << ShowLinks[i - 1] << (i == 1 ? Wheel1 : Wheel2);
+    if (i == 2)
+        order << VideoBtn;
+    order << CopyButtons[i] << SaveButtons[i] << PrintButtons[i];
+    if (i == 2)
+        order << RotateBtn << AnimateBtn << FlipAxes << ViewWalls << BaseLine;
+    order << chart;
+    for (qsizetype k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1], order[k]);
     return page;
 }
 
 QLayout* DisplayPage::buildViewBar(QWidget* page) {
-    RotateBtn = MakeToggle(page, QStringLiteral("RotateBtn"), QStringLiteral("Rotate"));
+    RotateBtn = MakeToggle(page, QStringLiteral("RotateBtn"), tr("Tourner"));
+    RotateBtn->setToolTip(tr("Fait tourner la carte quand on la fait glisser avec la souris"));
     RotateBtn->setChecked(true);
-    AnimateBtn = MakeToggle(page, QStringLiteral("AnimateBtn"), QStringLiteral("Animated rotation"));
-    FlipAxes = MakeButton(page, QStringLiteral("FlipAxes"), QStringLiteral("Flip axes"));
-    ViewWalls = MakeToggle(page, QStringLiteral("ViewWalls"), QStringLiteral("Show walls"));
+    AnimateBtn = MakeToggle(page, QStringLiteral("AnimateBtn"), tr("Rotation animée"));
+    AnimateBtn->setToolTip(tr("Fait pivoter la carte lentement d'un côté et de l'autre"));
+    FlipAxes = MakeButton(page, QStringLiteral("FlipAxes"), tr("Inverser les axes"),
+                          tr("Permute les axes de la carte\u00a0: x prend y, y prend z et z prend x"));
+    ViewWalls = MakeToggle(page, QStringLiteral("ViewWalls"), tr("Afficher les murs"));
+    ViewWalls->setToolTip(tr("Affiche ou masque les murs autour de la carte"));
     ViewWalls->setChecked(true);
-    BaseLine = MakeToggle(page, QStringLiteral("BaseLine"), QStringLiteral("Show base lines"));
+    BaseLine = MakeToggle(page, QStringLiteral("BaseLine"), tr("Afficher les lignes de base"));
+    BaseLine->setToolTip(tr("Relie chaque point au plancher de la carte par une ligne"));
     auto* bar = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{RotateBtn, AnimateBtn, FlipAxes, ViewWalls, BaseLine})
         bar->addWidget(w);
@@ -336,15 +360,15 @@ void DisplayPage::editChart(ChartView* chart, const QString& title) {
 }
 
 void DisplayPage::ElGraphicButton5Click() {
-    editChart(BarChart, QStringLiteral("Edit descriptive chart"));
+    editChart(BarChart, tr("Modifier le graphique descriptif"));
 }
 
 void DisplayPage::ElGraphicButton4Click() {
-    editMapChart(Chart2, QStringLiteral("Chart2"), QStringLiteral("Concept Map"));
+    editMapChart(Chart2, QStringLiteral("Chart2"), tr("Carte conceptuelle"));
 }
 
 void DisplayPage::ElGraphicButton1Click() {
-    editMapChart(Chart3, QStringLiteral("Chart3"), QStringLiteral("3D Concept Map"));
+    editMapChart(Chart3, QStringLiteral("Chart3"), tr("Carte conceptuelle 3-D"));
 }
 
 // The chart options first; from there, on request, the chart editor.

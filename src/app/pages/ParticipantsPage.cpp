@@ -49,38 +49,44 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent)
     auto* panel = new QWidget(this);
     panel->setMinimumHeight(kFirstRowTop + 3 * kRowHeight + 8);
 
-    auto* nameLabel = MakeLabel(panel, QStringLiteral("NameLabel"), QStringLiteral("Nom:"));
+    auto* nameLabel = MakeLabel(panel, QStringLiteral("NameLabel"), tr("Nom\u00a0:"));
     nameLabel->setGeometry(kColumnLeft[0], 10, kLabelWidth - 6, 23);
     nameLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NameS = new QLineEdit(panel);
-    Name(NameS, QStringLiteral("NameS"), QStringLiteral("Nom"));
+    Name(NameS, QStringLiteral("NameS"), tr("Nom"));
+    NameS->setAccessibleDescription(tr("Nom du participant à ajouter"));
     NameS->setGeometry(kColumnLeft[0] + kLabelWidth, 10, kColumnLeft[1] - kColumnLeft[0] + kBoxWidth, 23);
 
     for (int i = 0; i < 6; ++i) {
         const QString suffix = i == 0 ? QString() : QString::number(i + 1);
         GroupLabels[i] = MakeLabel(panel, QStringLiteral("GroupLabel%1").arg(i + 1),
-                                   i == 0 ? QStringLiteral("Groupe:") : QString());
-        GroupBoxes[i] =
-            MakeChoice(panel, QStringLiteral("GroupS") + suffix,
-                       i == 0 ? QStringLiteral("Groupe") : QStringLiteral("Groupe %1").arg(i + 1), true);
+                                   i == 0 ? tr("Groupe\u00a0:") : QString());
+        GroupBoxes[i] = MakeChoice(panel, QStringLiteral("GroupS") + suffix,
+                                   i == 0 ? tr("Groupe") : tr("Groupe %1").arg(i + 1), true);
         const QRect rect = boxRect(i);
         GroupBoxes[i]->setGeometry(rect);
         GroupLabels[i]->setGeometry(rect.left() - kLabelWidth, rect.top(), kLabelWidth - 6, 23);
         GroupLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        GroupBoxes[i]->setAccessibleDescription(
+            tr("Valeur de la variable de regroupement %1 pour le participant à ajouter").arg(i + 1));
         GroupBoxes[i]->installEventFilter(this);
         GroupBoxes[i]->setInsertPolicy(QComboBox::NoInsert);
     }
-    MoreBtn = MakeButton(panel, QStringLiteral("MoreBtn"), QStringLiteral("Plus »"));
-    LessBtn = MakeButton(panel, QStringLiteral("LessBtn"), QStringLiteral("« Moins"));
+    MoreBtn = MakeButton(panel, QStringLiteral("MoreBtn"), tr("Plus\u00a0»"),
+                         tr("Ajoute une variable de regroupement"));
+    LessBtn = MakeButton(panel, QStringLiteral("LessBtn"), tr("«\u00a0Moins"),
+                         tr("Efface la dernière variable de regroupement"));
     MoreBtn->resize(70, 25);
     LessBtn->resize(70, 25);
 
-    AddUBtn = MakeButton(panel, QStringLiteral("AddUBtn"), QStringLiteral("Ajouter"));
-    DeleteUBtn = MakeButton(panel, QStringLiteral("DeleteUBtn"), QStringLiteral("Effacer"));
+    AddUBtn = MakeButton(panel, QStringLiteral("AddUBtn"), tr("Ajouter"));
+    DeleteUBtn = MakeButton(panel, QStringLiteral("DeleteUBtn"), tr("Effacer"));
     AddUBtn->setGeometry(700, 10, 90, 27);
     DeleteUBtn->setGeometry(700, 44, 90, 27);
 
     UGrid = new GridView(QStringLiteral("UGrid"), &context.study.UGrid, this);
+    UGrid->setAccessibleName(tr("Participants"));
+    UGrid->setAccessibleDescription(tr("Tableau des participants et de leurs variables de regroupement"));
     ShowChangesOf(context.editor, StudyTable::Participants, UGrid);
     UGrid->gridModel()->SetColumnAlignment(ParticipantColumn::kNumber, Qt::AlignCenter);
     UGrid->gridModel()->SetEditable(
@@ -105,7 +111,7 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent)
     for (QComboBox* box : GroupBoxes)
         connect(box, &QComboBox::editTextChanged, this, &NotebookPage::entryChanged);
     connect(UGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &NotebookPage::entryChanged);
-    BindKeys(UGrid, {QKeySequence::Delete}, DeleteUBtn, QStringLiteral("Suppr"));
+    BindKeys(UGrid, {QKeySequence::Delete}, DeleteUBtn, tr("Suppr"));
     // Enter goes from the name to the boxes in use, one after the other; in the last one it adds the
     // participant.
     for (QWidget* box : std::initializer_list<QWidget*>{NameS, GroupBoxes[0], GroupBoxes[1], GroupBoxes[2],
@@ -114,7 +120,7 @@ ParticipantsPage::ParticipantsPage(PageContext& context, QWidget* parent)
             auto* enter = new QShortcut(key, box, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
             connect(enter, &QShortcut::activated, this, [this, box] { enterPressedIn(box); });
         }
-    AddUBtn->setToolTip(QStringLiteral("Ajouter (Entrée dans la dernière case)"));
+    AddUBtn->setToolTip(tr("Ajouter (Entrée dans la dernière case)"));
 }
 
 void ParticipantsPage::enterPressedIn(QWidget* box) {
@@ -168,7 +174,7 @@ void ParticipantsPage::MoreBtnClick() {
     if (name.isEmpty())
         return;
     const int box = context_.study.GroupVarCount - 1;
-    GroupLabels[box]->setText(name + u':');
+    GroupLabels[box]->setText(tr("%1\u00a0:").arg(name));
     context_.studyEdited();
     GroupBoxes[box]->setFocus();
 }
@@ -181,7 +187,8 @@ void ParticipantsPage::LessBtnClick() {
 void ParticipantsPage::UpdateData() {
     for (int i = 0; i < kMaxGroupVariables; ++i)
         if (i < context_.study.GroupVarCount)
-            GroupLabels[i]->setText(context_.study.UGrid.Cells(ParticipantColumn::kFirstGroup + i, 0) + u':');
+            GroupLabels[i]->setText(
+                tr("%1\u00a0:").arg(context_.study.UGrid.Cells(ParticipantColumn::kFirstGroup + i, 0)));
 }
 
 bool ParticipantsPage::eventFilter(QObject* watched, QEvent* event) {

@@ -30,15 +30,20 @@ const QColor kCream(255, 251, 240);
 
 RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
     setObjectName(QStringLiteral("RatingsPage"));
-    NameList2 = MakeChoice(this, QStringLiteral("NameList2"), QStringLiteral("Participant"), false);
+    NameList2 = MakeChoice(this, QStringLiteral("NameList2"), tr("Participant"), false);
     NameList2->setMinimumWidth(250);
-    SpeedButton1 = MakeButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Variables"));
-    SaveRankingBtn = MakeButton(this, QStringLiteral("SaveRankingBtn"), QStringLiteral("Exporter..."),
-                                QStringLiteral("Exporter le tableau des scores"));
-    PrintRankingBtn = MakeButton(this, QStringLiteral("PrintRankingBtn"), QStringLiteral("Imprimer"));
+    NameList2->setAccessibleDescription(tr("Participant dont les scores sont affichés, ou tous"));
+    SpeedButton1 = MakeButton(this, QStringLiteral("SpeedButton1"), tr("Variables"),
+                              tr("Modifie les variables d'évaluation et l'échelle des scores"));
+    SaveRankingBtn = MakeButton(this, QStringLiteral("SaveRankingBtn"), tr("Exporter..."),
+                                tr("Exporter le tableau des scores"));
+    PrintRankingBtn = MakeButton(this, QStringLiteral("PrintRankingBtn"), tr("Imprimer"),
+                                 tr("Imprimer le tableau des scores (pas encore disponible)"));
     PrintRankingBtn->setEnabled(false);
 
     ZGrid = new GridView(QStringLiteral("ZGrid"), &context.study.ZGrid, this);
+    ZGrid->setAccessibleName(tr("Scores"));
+    ZGrid->setAccessibleDescription(tr("Tableau des scores donnés par chaque participant à chaque énoncé"));
     ShowChangesOf(context.editor, StudyTable::Ratings, ZGrid);
     GridModel* model = ZGrid->gridModel();
     model->SetColumnBackground(RatingColumn::kParticipant, kCream);
@@ -78,7 +83,7 @@ RatingsPage::RatingsPage(PageContext& context, QWidget* parent) : NotebookPage(p
     connect(paste, &QShortcut::activated, this, &RatingsPage::pasteRatings);
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(MakeLabel(this, QStringLiteral("NameList2Label"), QStringLiteral("Participant:")));
+    bar->addWidget(MakeLabel(this, QStringLiteral("NameList2Label"), tr("Participant\u00a0:")));
     bar->addWidget(NameList2);
     bar->addWidget(SpeedButton1);
     bar->addStretch(1);

@@ -17,17 +17,22 @@
 
 SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
     setObjectName(QStringLiteral("SortsPage"));
-    NameList = MakeChoice(this, QStringLiteral("NameList"), QStringLiteral("Participant"), false);
+    NameList = MakeChoice(this, QStringLiteral("NameList"), tr("Participant"), false);
+    NameList->setAccessibleDescription(tr("Participant dont le tri est tapé ou affiché"));
     Memo2 = new QPlainTextEdit(this);
-    Name(Memo2, QStringLiteral("Memo2"), QStringLiteral("Piles"));
+    Name(Memo2, QStringLiteral("Memo2"), tr("Piles"));
+    Memo2->setAccessibleDescription(
+        tr("Piles du tri\u00a0: une ligne par pile, les numéros de ses énoncés séparés par des espaces"));
     Memo2->setFixedHeight(100);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setTabChangesFocus(true);
     Memo2->installEventFilter(this);
-    AddPBtn = MakeButton(this, QStringLiteral("AddPBtn"), QStringLiteral("Ajouter"));
-    DeletePBtn = MakeButton(this, QStringLiteral("DeletePBtn"), QStringLiteral("Effacer"));
+    AddPBtn = MakeButton(this, QStringLiteral("AddPBtn"), tr("Ajouter"));
+    DeletePBtn = MakeButton(this, QStringLiteral("DeletePBtn"), tr("Effacer"));
     PGrid = new GridView(QStringLiteral("PGrid"), &context.study.PGrid, this);
+    PGrid->setAccessibleName(tr("Tris"));
+    PGrid->setAccessibleDescription(tr("Tableau des tris, un par participant"));
     ShowChangesOf(context.editor, StudyTable::Sorts, PGrid);
     PGrid->gridModel()->SetColumnAlignment(SortColumn::kNumber, Qt::AlignCenter);
     PGrid->setColumnWidth(SortColumn::kNumber, 30);
@@ -37,7 +42,7 @@ SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(paren
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(MakeLabel(this, QStringLiteral("NameListLabel"), QStringLiteral("Participant:")), 0, 0);
+    layout->addWidget(MakeLabel(this, QStringLiteral("NameListLabel"), tr("Participant\u00a0:")), 0, 0);
     layout->addWidget(NameList, 0, 1);
     layout->addWidget(Memo2, 1, 0, 2, 2);
     layout->addWidget(AddPBtn, 1, 2);
@@ -53,8 +58,8 @@ SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(paren
     connect(Memo2, &QPlainTextEdit::textChanged, this, &NotebookPage::entryChanged);
     // Enter alone starts the next pile; with Ctrl it stores the sort.
     BindKeys(Memo2, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-             AddPBtn, QStringLiteral("Ctrl+Entrée"));
-    BindKeys(PGrid, {QKeySequence::Delete}, DeletePBtn, QStringLiteral("Suppr"));
+             AddPBtn, tr("Ctrl+Entrée"));
+    BindKeys(PGrid, {QKeySequence::Delete}, DeletePBtn, tr("Suppr"));
     connect(NameList, &QComboBox::currentIndexChanged, this, &NotebookPage::entryChanged);
     connect(PGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &NotebookPage::entryChanged);
 }

@@ -23,16 +23,19 @@ StatementsPage::StatementsPage(PageContext& context, QWidget* parent)
     : NotebookPage(parent), context_(context) {
     setObjectName(QStringLiteral("StatementsPage"));
     SMemo = new QPlainTextEdit(this);
-    Name(SMemo, QStringLiteral("SMemo"), QStringLiteral("Énoncé"));
+    Name(SMemo, QStringLiteral("SMemo"), tr("Énoncé"));
+    SMemo->setAccessibleDescription(tr("Texte de l'énoncé à ajouter"));
     SMemo->setFixedHeight(80);
     SMemo->setTabChangesFocus(true);
-    AddSBtn = MakeButton(this, QStringLiteral("AddSBtn"), QStringLiteral("Ajouter"));
-    DeleteSBtn = MakeButton(this, QStringLiteral("DeleteSBtn"), QStringLiteral("Effacer"));
-    PrintBtn = MakeButton(this, QStringLiteral("PrintBtn"), QStringLiteral("Imprimer"),
-                          QStringLiteral("Imprimer les énoncés sur des cartes"));
-    SaveEnoncesBtn = MakeButton(this, QStringLiteral("SaveEnoncesBtn"), QStringLiteral("Exporter..."),
-                                QStringLiteral("Exporter le tableau des énoncés"));
+    AddSBtn = MakeButton(this, QStringLiteral("AddSBtn"), tr("Ajouter"));
+    DeleteSBtn = MakeButton(this, QStringLiteral("DeleteSBtn"), tr("Effacer"));
+    PrintBtn = MakeButton(this, QStringLiteral("PrintBtn"), tr("Imprimer"),
+                          tr("Imprimer les énoncés sur des cartes"));
+    SaveEnoncesBtn = MakeButton(this, QStringLiteral("SaveEnoncesBtn"), tr("Exporter..."),
+                                tr("Exporter le tableau des énoncés"));
     SGrid = new GridView(QStringLiteral("SGrid"), &context.study.SGrid, this);
+    SGrid->setAccessibleName(tr("Énoncés"));
+    SGrid->setAccessibleDescription(tr("Tableau des énoncés numérotés"));
     SGrid->gridModel()->SetColumnAlignment(StatementColumn::kNumber, Qt::AlignCenter);
     ShowChangesOf(context.editor, StudyTable::Statements, SGrid);
     SGrid->gridModel()->SetEditable({StatementColumn::kText}, [this](int col, int row, const QString& text) {
@@ -64,8 +67,8 @@ StatementsPage::StatementsPage(PageContext& context, QWidget* parent)
     connect(SMemo, &QPlainTextEdit::textChanged, this, &NotebookPage::entryChanged);
     // Enter alone starts a new line of the statement; with Ctrl it adds the statement.
     BindKeys(SMemo, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-             AddSBtn, QStringLiteral("Ctrl+Entrée"));
-    BindKeys(SGrid, {QKeySequence::Delete}, DeleteSBtn, QStringLiteral("Suppr"));
+             AddSBtn, tr("Ctrl+Entrée"));
+    BindKeys(SGrid, {QKeySequence::Delete}, DeleteSBtn, tr("Suppr"));
     connect(SGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, &NotebookPage::entryChanged);
 }
 

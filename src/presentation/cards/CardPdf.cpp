@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "TableWriters.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -29,7 +30,7 @@ struct OutputFileRestorer {
 } // namespace
 
 int PrintCardsToPdf(QPrinter& printer, const QStringList& texts, const CardPrintOptions& options,
-                    const QString& path) {
+                    const QString& path, Progress& progress) {
     if (const QString reason = UnwritablePlaceReason(path); !reason.isEmpty())
         cannotWrite(path, reason);
     QTemporaryDir scratch;
@@ -41,7 +42,7 @@ int PrintCardsToPdf(QPrinter& printer, const QStringList& texts, const CardPrint
         const OutputFileRestorer restorer{printer};
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
-        CardPrintObj job(printer, texts, options);
+        CardPrintObj job(printer, texts, options, progress);
         job.Print();
         pages = job.PageCount() * options.copies;
     }
@@ -50,7 +51,7 @@ int PrintCardsToPdf(QPrinter& printer, const QStringList& texts, const CardPrint
         cannotWrite(path, file.errorString());
     const QByteArray bytes = file.readAll();
     if (!isWholePdf(bytes))
-        cannotWrite(path, QStringLiteral("le document PDF est incomplet"));
+        cannotWrite(path, QCoreApplication::translate("CardPrint", "le document PDF est incomplet"));
     try {
         WriteFileAtomically(path, bytes);
     } catch (const FileWriteError& e) {

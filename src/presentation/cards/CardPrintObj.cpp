@@ -3,6 +3,7 @@
 #include "CardJobs.h"
 #include "CardWrap.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -21,24 +22,33 @@ QString printerDescription(const QPrinter& printer) {
 
 } // namespace
 
-CardPrintObj::CardPrintObj(QPrinter& printer, QStringList texts, const CardPrintOptions& options)
-    : printer_(printer), texts_(std::move(texts)), options_(options), typeface_(QGuiApplication::font()) {
+CardPrintObj::CardPrintObj(QPrinter& printer, QStringList texts, const CardPrintOptions& options,
+                           Progress& progress)
+    : printer_(printer), progress_(progress), texts_(std::move(texts)), options_(options),
+      typeface_(QGuiApplication::font()) {
     if (options.layout == CardLayout::Custom && (options.columns < 1 || options.rows < 1))
-        throw std::invalid_argument("Il faut au moins une colonne et une rangée de cartes.");
+        throw std::invalid_argument(
+            QCoreApplication::translate("CardPrint", "Il faut au moins une colonne et une rangée de cartes.")
+                .toStdString());
     if (options.copies < 1)
-        throw std::invalid_argument("Il faut au moins une copie.");
+        throw std::invalid_argument(
+            QCoreApplication::translate("CardPrint", "Il faut au moins une copie.").toStdString());
 
     const QRect paintRect = printer.pageLayout().paintRectPixels(printer.resolution());
     geometry_ = ComputeCardGeometry(options.layout, options.columns, options.rows,
                                     QSize(printer.width(), printer.height()), paintRect.topLeft());
     if (geometry_.cw < 1 || geometry_.ch < 1)
-        throw std::runtime_error(QStringLiteral("La page est trop petite pour %1 × %2 cartes.")
-                                     .arg(geometry_.columns)
-                                     .arg(geometry_.rows)
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("CardPrint", "La page est trop petite pour %1 × %2 cartes.")
+                .arg(geometry_.columns)
+                .arg(geometry_.rows)
+                .toStdString());
     fits_.reserve(texts_.size());
-    for (const QString& text : std::as_const(texts_))
+    progress_.Stage(QCoreApplication::translate("CardPrint", "Mise en page des cartes…"), texts_.size());
+    for (const QString& text : std::as_const(texts_)) {
         fits_.push_back(FitText(text));
+        progress_.Advance(static_cast<qint64>(fits_.size()));
+    }
 }
 
 int CardPrintObj::PageCount() const {
@@ -79,16 +89,23 @@ void CardPrintObj::Print() {
                                           printer_.outputFormat() == QPrinter::PdfFormat);
     printer_.setCopyCount(plan.printerCopies);
     printer_.setCollateCopies(false);
+    qint64 pages = 0;
+    for (const std::vector<int>& job : plan.jobs)
+        pages += static_cast<qint64>(job.size());
+    progress_.Stage(QCoreApplication::translate("CardPrint", "Impression des pages…"), pages);
+    qint64 printed = 0;
     for (const std::vector<int>& job : plan.jobs) {
         QPainter painter;
         if (!painter.begin(&printer_))
-            throw std::runtime_error(QStringLiteral("L'impression n'a pas pu commencer: %1")
-                                         .arg(printerDescription(printer_))
-                                         .toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("CardPrint", "L'impression n'a pas pu commencer\u00a0: %1")
+                    .arg(printerDescription(printer_))
+                    .toStdString());
         for (std::size_t i = 0; i < job.size(); ++i) {
             if (i > 0)
                 printer_.newPage();
             printPage(painter, job[i]);
+            progress_.Advance(++printed);
         }
         painter.end();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardLayout.h"
+#include "Progress.h"
 
 #include <QFont>
 #include <QStringList>
@@ -42,8 +43,10 @@ class CardPrintObj {
     static constexpr int kSmallestPointSize = 4;
 
     // Throws std::invalid_argument when the grid or the copies are out of range, std::runtime_error when the
-    // page cannot hold a card.
-    CardPrintObj(QPrinter& printer, QStringList texts, const CardPrintOptions& options);
+    // page cannot hold a card. Tells `progress` of the cards set and, in Print, of the pages printed; it is
+    // not asked whether to stop: pages gone to a printer cannot be called back.
+    CardPrintObj(QPrinter& printer, QStringList texts, const CardPrintOptions& options,
+                 Progress& progress = SilentProgress::Instance());
 
     // Throws std::runtime_error when the printer refuses to start a job.
     void Print();
@@ -59,6 +62,7 @@ class CardPrintObj {
     QFont fontOfSize(int pointSize) const;
 
     QPrinter& printer_;
+    Progress& progress_;
     QStringList texts_;
     CardPrintOptions options_;
     CardPageGeometry geometry_;

@@ -1,5 +1,7 @@
 #include "BarChart.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,9 +78,9 @@ void ShowBarchart(ChartModel& chart, ClusterSummaryList& summary, const BarChart
             HasValue(cluster.Values[choice.item]))
             bmax = std::max(bmax, cluster.Values[choice.item]);
 
-    chart.left.title.text = QStringLiteral("Concepts");
+    chart.left.title.text = QCoreApplication::translate("BarChart", "Concepts");
     chart.bottom.title.text = choice.itemText;
-    chart.title.text = choice.itemText + QStringLiteral(" des Concepts");
+    chart.title.text = QCoreApplication::translate("BarChart", "%1 des concepts").arg(choice.itemText);
     chart.title.visible = true;
 
     // A new series each time, in the chart's first automatic colour, its marks hidden.

@@ -6,6 +6,7 @@
 #include "AtomicFile.h"
 #include "ReplaceQuestion.h"
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -38,9 +39,10 @@ const char* Extension(ChartFileFormat format) {
 }
 
 [[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
-    throw std::runtime_error(QStringLiteral("Impossible d'écrire le fichier %1 : %2")
-                                 .arg(QDir::toNativeSeparators(path), reason)
-                                 .toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("ChartPictures", "Impossible d'écrire le fichier %1\u00a0: %2")
+            .arg(QDir::toNativeSeparators(path), reason)
+            .toStdString());
 }
 
 // The picture formats go through Qt's image writers into memory, then to the file as a whole.
@@ -67,12 +69,12 @@ void WriteImage(const QImage& image, const QString& path, const char* format, in
 } // namespace
 
 QStringList ChartFileFilters() {
-    return {QStringLiteral("Bitmaps (*.bmp)"),
-            QStringLiteral("Metafiles (*.wmf)"),
-            QStringLiteral("Enhanced Metafiles (*.emf)"),
-            QStringLiteral("Portable Network Graphics (*.png)"),
-            QStringLiteral("JPEG Image File (*.jpg)"),
-            QStringLiteral("JPEG Image File (*.jpeg)")};
+    return {QCoreApplication::translate("ChartPictures", "Images bitmap (*.bmp)"),
+            QCoreApplication::translate("ChartPictures", "Métafichiers (*.wmf)"),
+            QCoreApplication::translate("ChartPictures", "Métafichiers améliorés (*.emf)"),
+            QCoreApplication::translate("ChartPictures", "Images PNG (*.png)"),
+            QCoreApplication::translate("ChartPictures", "Images JPEG (*.jpg)"),
+            QCoreApplication::translate("ChartPictures", "Images JPEG (*.jpeg)")};
 }
 
 QString ChartFilePath(const QString& typed, ChartFileFormat format) {

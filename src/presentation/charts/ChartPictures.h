@@ -18,7 +18,7 @@ class QPagedPaintDevice;
 // The formats of the chart save dialog, in the order of its filters.
 enum class ChartFileFormat { Bitmap, Wmf, Emf, Png, Jpeg, JpegLong };
 
-// "Bitmaps (*.bmp)", "Metafiles (*.wmf)", ... as the dialog lists them.
+// "Images bitmap (*.bmp)", "Métafichiers (*.wmf)", ... as the dialog lists them, in the user's language.
 QStringList ChartFileFilters();
 
 struct ChartFileChoice {

@@ -2,6 +2,7 @@
 
 #include "IniFile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -49,11 +50,20 @@ const std::vector<int>& SelectorColorNumbers() {
     return colors;
 }
 
-const QStringList& PointStyleNames() {
-    static const QStringList names{QStringLiteral("Square"),     QStringLiteral("Circle"),
-                                   QStringLiteral("Triangle"),   QStringLiteral("Down Triangle"),
-                                   QStringLiteral("Hexagone"),   QStringLiteral("Donut"),
-                                   QStringLiteral("Down arrow"), QStringLiteral("Small dot")};
+QStringList PointStyleNames() {
+    static const char* const styles[] = {
+        QT_TRANSLATE_NOOP("ChartSettings", "Carré"),
+        QT_TRANSLATE_NOOP("ChartSettings", "Cercle"),
+        QT_TRANSLATE_NOOP("ChartSettings", "Triangle"),
+        QT_TRANSLATE_NOOP("ChartSettings", "Triangle inversé"),
+        QT_TRANSLATE_NOOP("ChartSettings", "Hexagone"),
+        QT_TRANSLATE_NOOP("ChartSettings", "Anneau"),
+        QT_TRANSLATE_NOOP("ChartSettings", "Flèche vers le bas"),
+        QT_TRANSLATE_NOOP("ChartSettings", "Petit point"),
+    };
+    QStringList names;
+    for (const char* style : styles)
+        names.append(QCoreApplication::translate("ChartSettings", style));
     return names;
 }
 

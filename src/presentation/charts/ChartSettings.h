@@ -21,8 +21,8 @@ QColor ColorFromNumber(int number);
 // The 40 colours the colour selectors offer, as colour numbers, in their order.
 const std::vector<int>& SelectorColorNumbers();
 
-// The point styles in the order of the "Style:" list; the stored value is the index.
-const QStringList& PointStyleNames();
+// The point styles in the order of the "Style:" list, in the user's language; the stored value is the index.
+QStringList PointStyleNames();
 
 // A font with its colour, as it is written into the options file: tab-separated colour, height (negative:
 // pixels at 96 per inch), name, pitch, pixels per inch, size in points, then the letters y or n for bold,

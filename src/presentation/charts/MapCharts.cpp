@@ -2,6 +2,7 @@
 
 #include "MDS.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -36,7 +37,7 @@ ChartModel InitialChart2() {
     ChartModel chart;
     chart.view3D.enabled = false;
     chart.axesVisible = false;
-    chart.title.text = QStringLiteral("2D Multidimensional Scaling");
+    chart.title.text = QCoreApplication::translate("MapCharts", "Positionnement multidimensionnel 2D");
     chart.title.visible = false;
     chart.frameVisible = false;
     chart.marginLeft = 1;
@@ -47,7 +48,7 @@ ChartModel InitialChart2() {
 
     ChartSeries points;
     points.kind = SeriesKind::Point;
-    points.title = QStringLiteral("2D Data Points");
+    points.title = QCoreApplication::translate("MapCharts", "Points 2D");
     points.active = false;
     points.colorEachPoint = true;
     points.pointer.style = PointerStyle::DownTriangle;
@@ -58,7 +59,7 @@ ChartModel InitialChart2() {
 
     ChartSeries bubbles;
     bubbles.kind = SeriesKind::Bubble;
-    bubbles.title = QStringLiteral("2D Bubbles");
+    bubbles.title = QCoreApplication::translate("MapCharts", "Bulles 2D");
     bubbles.active = true;
     bubbles.colorEachPoint = true;
     bubbles.pointer.style = PointerStyle::Donut;
@@ -82,7 +83,7 @@ ChartModel InitialChart3() {
     chart.view3D.verticalOffset = 9;
     chart.view3D.orthogonal = false;
     chart.axesVisible = false;
-    chart.title.text = QStringLiteral("3D Multidimensional Scaling");
+    chart.title.text = QCoreApplication::translate("MapCharts", "Positionnement multidimensionnel 3D");
     chart.title.visible = false;
     chart.walls.visible = true;
     chart.walls.size = 10;

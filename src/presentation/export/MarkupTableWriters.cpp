@@ -85,12 +85,14 @@ QString rtfEscaped(const QString& cell) {
 
 } // namespace
 
-void WriteHtmlTable(const TableContent& table, const QString& path) {
+void WriteHtmlTable(const TableContent& table, const QString& path, Progress& progress) {
+    StartRows(progress, table.rows.size());
     QString out =
         QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title></title>\n"
                        "<style>table{border-collapse:collapse}td,th{border:1px solid #888;"
                        "padding:2px 6px;vertical-align:middle}</style>\n</head>\n<body>\n<table>\n");
     for (int r = 0; r < table.rows.size(); ++r) {
+        RowSetOut(progress, r);
         out += QStringLiteral("<tr>");
         const QString tag = r == 0 ? QStringLiteral("th") : QStringLiteral("td");
         for (int c = 0; c < table.rows[r].size(); ++c) {
@@ -126,13 +128,15 @@ QString XmlElementName(const QString& header, int col) {
     return name;
 }
 
-void WriteXmlTable(const TableContent& table, const QString& path) {
+void WriteXmlTable(const TableContent& table, const QString& path, Progress& progress) {
+    StartRows(progress, table.rows.size());
     QList<QByteArray> names;
     if (!table.rows.isEmpty())
         for (int c = 0; c < table.rows[0].size(); ++c)
             names.append(XmlElementName(table.rows[0][c], c).toLatin1());
     QByteArray out = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Table>\r\n";
     for (int r = 1; r < table.rows.size(); ++r) {
+        RowSetOut(progress, r);
         out += "  <Row>\r\n";
         for (int c = 0; c < table.rows[r].size() && c < names.size(); ++c)
             if (!table.rows[r][c].isEmpty())
@@ -143,8 +147,9 @@ void WriteXmlTable(const TableContent& table, const QString& path) {
     WriteFileWhole(path, out);
 }
 
-void WriteRtfTable(const TableContent& table, const QString& path) {
+void WriteRtfTable(const TableContent& table, const QString& path, Progress& progress) {
     const int columns = table.ColumnCount();
+    StartRows(progress, table.rows.size());
     // Column widths from the longest line of each column, in twips, shared out over a 9,000-twip line.
     std::vector<int> length(static_cast<std::size_t>(columns), 4);
     for (const QStringList& row : table.rows)
@@ -164,6 +169,7 @@ void WriteRtfTable(const TableContent& table, const QString& path) {
     QString out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
                                  "\\paperw11906\\paperh16838\\margl1000\\margr1000\\f0\\fs20\n");
     for (int r = 0; r < table.rows.size(); ++r) {
+        RowSetOut(progress, r);
         out += rowDefinition + u'\n';
         if (r == 0)
             out += QStringLiteral("\\trhdr\n");

@@ -1,5 +1,6 @@
 #include "ReplaceQuestion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,6 +8,8 @@ bool MayWriteInsteadOfChosen(const QString& chosen, const QString& written, User
     if (QFileInfo(written).absoluteFilePath() == QFileInfo(chosen).absoluteFilePath() ||
         !QFileInfo::exists(written))
         return true;
-    return dialogs.AskYesNo(QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer?")
-                                .arg(QDir::toNativeSeparators(written)));
+    return dialogs.AskYesNo(
+        QCoreApplication::translate(
+            "ReplaceQuestion", "Le fichier «\u00a0%1\u00a0» existe déjà. Voulez-vous le remplacer\u00a0?")
+            .arg(QDir::toNativeSeparators(written)));
 }

@@ -1,5 +1,6 @@
 #include "SpreadsheetCellLimit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <stdexcept>
@@ -21,12 +22,16 @@ void CheckSpreadsheetCells(const QString& path, const QList<QStringList>& rows) 
             const QString header = rows.isEmpty() || c >= rows[0].size() ? QString() : rows[0][c];
             const QString column = header.isEmpty() || r == 0
                                        ? QString::number(c + 1)
-                                       : QStringLiteral("%1 (« %2 »)").arg(c + 1).arg(header);
+                                       : QCoreApplication::translate("TableExport", "%1 («\u00a0%2\u00a0»)")
+                                             .arg(c + 1)
+                                             .arg(header);
             throw std::runtime_error(
-                QStringLiteral(
-                    "Le fichier « %1 » n'a pas été écrit : la cellule de la ligne %2, colonne %3 compte "
-                    "%4 caractères, alors qu'une cellule de classeur Excel en admet au plus %5. "
-                    "Enregistrez le tableau au format texte (.txt) ou CSV (.csv), qui le gardent entier.")
+                QCoreApplication::translate(
+                    "TableExport",
+                    "Le fichier «\u00a0%1\u00a0» n'a pas été écrit\u00a0: la cellule de la ligne %2, "
+                    "colonne %3 compte %4 caractères, alors qu'une cellule de classeur Excel en admet "
+                    "au plus %5. Enregistrez le tableau au format texte (.txt) ou CSV (.csv), qui le "
+                    "gardent entier.")
                     .arg(QDir::toNativeSeparators(path))
                     .arg(r + 1)
                     .arg(column)

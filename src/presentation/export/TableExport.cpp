@@ -3,6 +3,7 @@
 #include "TableWriters.h"
 #include "XlsTableWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,14 +16,19 @@ struct FormatInfo {
     const char* typed;     // recognised when typed, upper case
 };
 
+// The filters are translated where they are listed.
 const FormatInfo kFormats[] = {
-    {ExportFormat::Text, "ASCII file (*.txt *.TXT)", ".TXT", ".TXT"},
-    {ExportFormat::Tab, "Tab delimited (*.tab *.TAB)", ".tab", ".TAB"},
-    {ExportFormat::Comma, "Comma delimited (*.csv *.CSV)", ".csv", ".CSV"},
-    {ExportFormat::Excel, "Excel 97-2003 (*.xls *.XLS)", ".xls", ".XLS"},
-    {ExportFormat::Word, "MS Word (*.doc *.DOC)", ".doc", ".DOC"},
-    {ExportFormat::Html, "HTML file (*.htm *.html *.HTM *.HTML)", ".htm", ".HTM"},
-    {ExportFormat::Xml, "XML file (*.xml *.XML)", ".xml", ".XML"},
+    {ExportFormat::Text, QT_TRANSLATE_NOOP("TableExport", "Fichier texte ASCII (*.txt *.TXT)"), ".TXT",
+     ".TXT"},
+    {ExportFormat::Tab, QT_TRANSLATE_NOOP("TableExport", "Texte délimité par des tabulations (*.tab *.TAB)"),
+     ".tab", ".TAB"},
+    {ExportFormat::Comma, QT_TRANSLATE_NOOP("TableExport", "Texte délimité par des virgules (*.csv *.CSV)"),
+     ".csv", ".CSV"},
+    {ExportFormat::Excel, QT_TRANSLATE_NOOP("TableExport", "Excel 97-2003 (*.xls *.XLS)"), ".xls", ".XLS"},
+    {ExportFormat::Word, QT_TRANSLATE_NOOP("TableExport", "MS Word (*.doc *.DOC)"), ".doc", ".DOC"},
+    {ExportFormat::Html, QT_TRANSLATE_NOOP("TableExport", "Fichier HTML (*.htm *.html *.HTM *.HTML)"), ".htm",
+     ".HTM"},
+    {ExportFormat::Xml, QT_TRANSLATE_NOOP("TableExport", "Fichier XML (*.xml *.XML)"), ".xml", ".XML"},
 };
 
 } // namespace
@@ -30,7 +36,7 @@ const FormatInfo kFormats[] = {
 QStringList ExportFilters() {
     QStringList filters;
     for (const auto& f : kFormats)
-        filters.append(QString::fromUtf8(f.filter));
+        filters.append(QCoreApplication::translate("TableExport", f.filter));
     return filters;
 }
 
@@ -73,31 +79,31 @@ ExportTarget ResolveExportName(const QString& chosen, ExportFormat dialogFormat)
     return {path, format};
 }
 
-void ExportTable(const TableContent& table, const ExportTarget& target) {
+void ExportTable(const TableContent& table, const ExportTarget& target, Progress& progress) {
     switch (target.format) {
     case ExportFormat::Text:
-        WriteTextTable(table, target.path);
+        WriteTextTable(table, target.path, progress);
         break;
     case ExportFormat::Tab:
-        WriteDelimitedTable(table, target.path, u'\t');
+        WriteDelimitedTable(table, target.path, u'\t', progress);
         break;
     case ExportFormat::Comma:
-        WriteDelimitedTable(table, target.path, u',');
+        WriteDelimitedTable(table, target.path, u',', progress);
         break;
     case ExportFormat::Excel:
-        WriteXlsTable(target.path, table.rows);
+        WriteXlsTable(target.path, table.rows, QString(), progress);
         break;
     case ExportFormat::Word:
-        WriteRtfTable(table, target.path);
+        WriteRtfTable(table, target.path, progress);
         break;
     case ExportFormat::Html:
-        WriteHtmlTable(table, target.path);
+        WriteHtmlTable(table, target.path, progress);
         break;
     case ExportFormat::Xml:
-        WriteXmlTable(table, target.path);
+        WriteXmlTable(table, target.path, progress);
         break;
     case ExportFormat::Xlsx:
-        WriteXlsxTable(table, target.path);
+        WriteXlsxTable(table, target.path, progress);
         break;
     }
 }

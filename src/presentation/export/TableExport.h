@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Progress.h"
 #include "TableContent.h"
 
 #include <QString>
@@ -37,8 +38,10 @@ std::optional<ExportFormat> TypedExportFormat(const QString& name);
 ExportTarget ResolveExportName(const QString& chosen, ExportFormat dialogFormat);
 
 // Writes the table. Throws std::runtime_error with the user's message when the file cannot be written; an
-// existing file is replaced only once the new one is complete.
-void ExportTable(const TableContent& table, const ExportTarget& target);
+// existing file is replaced only once the new one is complete. Tells `progress` of the rows set out, and
+// throws WorkCancelled when the user stopped it: the file is then as it was.
+void ExportTable(const TableContent& table, const ExportTarget& target,
+                 Progress& progress = SilentProgress::Instance());
 
 // Whether the user is offered to open the file afterwards (not for tab-delimited text).
 bool OffersToOpen(ExportFormat format);

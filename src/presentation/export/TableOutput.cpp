@@ -3,10 +3,12 @@
 #include "ReplaceQuestion.h"
 #include "TablePrinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <exception>
+#include <memory>
 
 QString SaveTableToDisk(bool ask, const TableContent& table, ExportFileChooser& chooser, UserDialogs& dialogs,
                         ExportFormat& format, const std::function<void(const QString&)>& openFile) {
@@ -20,12 +22,20 @@ QString SaveTableToDisk(bool ask, const TableContent& table, ExportFileChooser& 
     if (!MayWriteInsteadOfChosen(choice->path, target.path, dialogs))
         return {};
     try {
-        ExportTable(table, target);
+        // Every format is made whole in memory before it is written: stopping leaves the file as it was.
+        const std::unique_ptr<Progress> progress = dialogs.StartProgress(
+            QCoreApplication::translate("TableOutput", "Exportation du tableau vers «\u00a0%1\u00a0»")
+                .arg(QFileInfo(target.path).fileName()),
+            CanCancel::Yes);
+        ExportTable(table, target, *progress);
+    } catch (const WorkCancelled&) {
+        return {};
     } catch (const std::exception& e) {
         dialogs.Message(QString::fromUtf8(e.what()));
         return {};
     }
-    if (OffersToOpen(target.format) && dialogs.AskYesNo(QStringLiteral("Voulez-vous ouvrir le fichier?")))
+    if (OffersToOpen(target.format) &&
+        dialogs.AskYesNo(QCoreApplication::translate("TableOutput", "Voulez-vous ouvrir le fichier\u00a0?")))
         openFile(target.path);
     return target.path;
 }
@@ -33,7 +43,8 @@ QString SaveTableToDisk(bool ask, const TableContent& table, ExportFileChooser& 
 bool PrintTheGrid(const QString& proposedTitle, const TableContent& table, UserDialogs& dialogs,
                   const PrintJobRunner& runPrintJob) {
     const std::optional<QString> title =
-        dialogs.InputQuery(QStringLiteral("Titre"), QStringLiteral("Titre"), proposedTitle);
+        dialogs.InputQuery(QCoreApplication::translate("TableOutput", "Titre"),
+                           QCoreApplication::translate("TableOutput", "Titre"), proposedTitle);
     if (!title)
         return false;
     return runPrintJob([&](QPagedPaintDevice& device) { PrintTable(device, table, *title); });

@@ -26,8 +26,9 @@ class ExportFileChooser {
 };
 
 // Asks for the file and its format, writes the table, then offers to open the file (not for tab-delimited
-// text). `format` is the dialog's format, kept for the next export. Returns the name written, or empty
-// (cancelled, or the file could not be written: the user has been told why).
+// text). `format` is the dialog's format, kept for the next export. The writing shows its progress and the
+// user may stop it, which leaves the file as it was. Returns the name written, or empty (cancelled, stopped,
+// or the file could not be written: the user has been told why).
 QString SaveTableToDisk(bool ask, const TableContent& table, ExportFileChooser& chooser, UserDialogs& dialogs,
                         ExportFormat& format, const std::function<void(const QString&)>& openFile);
 

@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "DelimitedText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -21,8 +22,20 @@ QStringList cellLines(const QString& cell) {
 
 } // namespace
 
+void StartRows(Progress& progress, qsizetype rows, int passes) {
+    progress.Stage(QCoreApplication::translate("TableExport", "Écriture des lignes du tableau…"),
+                   static_cast<qint64>(rows) * passes);
+}
+
+void RowSetOut(Progress& progress, qsizetype done) {
+    // A row costs far less than drawing the progress: every 256th is enough for the window to answer.
+    if (done % 256 == 0 && !progress.Advance(done))
+        throw WorkCancelled();
+}
+
 QString CannotWriteMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Impossible d'écrire le fichier « %1 » : %2")
+    return QCoreApplication::translate("TableExport",
+                                       "Impossible d'écrire le fichier «\u00a0%1\u00a0»\u00a0: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -34,16 +47,23 @@ void WriteFileWhole(const QString& path, const QByteArray& bytes) {
     }
 }
 
-void WriteTextTable(const TableContent& table, const QString& path) {
+void WriteTextTable(const TableContent& table, const QString& path, Progress& progress) {
     const int columns = table.ColumnCount();
+    const qsizetype rows = table.rows.size();
+    StartRows(progress, rows, 2); // the widths, then the lines
     std::vector<qsizetype> width(static_cast<std::size_t>(columns), 0);
-    for (const QStringList& row : table.rows)
+    for (qsizetype r = 0; r < rows; ++r) {
+        RowSetOut(progress, r);
+        const QStringList& row = table.rows[r];
         for (int c = 0; c < columns && c < row.size(); ++c)
             for (const QString& line : cellLines(row[c]))
                 width[c] = std::max(width[c], line.size());
+    }
 
     QString out;
-    for (const QStringList& row : table.rows) {
+    for (qsizetype r = 0; r < rows; ++r) {
+        RowSetOut(progress, rows + r);
+        const QStringList& row = table.rows[r];
         QList<QStringList> cells;
         qsizetype height = 1;
         for (int c = 0; c < columns; ++c) {
@@ -65,9 +85,13 @@ void WriteTextTable(const TableContent& table, const QString& path) {
     WriteFileWhole(path, kUtf8Mark + out.toUtf8());
 }
 
-void WriteDelimitedTable(const TableContent& table, const QString& path, QChar delimiter) {
+void WriteDelimitedTable(const TableContent& table, const QString& path, QChar delimiter,
+                         Progress& progress) {
+    StartRows(progress, table.rows.size());
     QString out;
-    for (const QStringList& row : table.rows) {
+    for (qsizetype r = 0; r < table.rows.size(); ++r) {
+        RowSetOut(progress, r);
+        const QStringList& row = table.rows[r];
         for (int c = 0; c < row.size(); ++c) {
             if (c > 0)
                 out += delimiter;

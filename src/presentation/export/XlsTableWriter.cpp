@@ -4,6 +4,7 @@
 #include "SpreadsheetCellLimit.h"
 #include "TableWriters.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -46,22 +47,27 @@ QString count(qsizetype n) {
     return QLocale(QLocale::French).toString(n);
 }
 
-std::runtime_error tooLarge(const QString& path, qsizetype has, qsizetype most, const QString& what) {
-    return std::runtime_error(QStringLiteral("Le fichier « %1 » n'a pas été écrit : le tableau compte %2 %4, "
-                                             "alors qu'un classeur Excel 97-2003 en admet au plus %3. "
-                                             "Enregistrez-le au format Excel 2007 (.xlsx).")
-                                  .arg(path, count(has), count(most), what)
-                                  .toStdString());
+std::runtime_error tooLarge(const QString& path, qsizetype has, qsizetype most, bool rows) {
+    const QString text =
+        rows ? QCoreApplication::translate(
+                   "TableExport", "Le fichier «\u00a0%1\u00a0» n'a pas été écrit\u00a0: le tableau compte "
+                                  "%2 lignes, alors qu'un classeur Excel 97-2003 en admet au plus %3. "
+                                  "Enregistrez-le au format Excel 2007 (.xlsx).")
+             : QCoreApplication::translate(
+                   "TableExport", "Le fichier «\u00a0%1\u00a0» n'a pas été écrit\u00a0: le tableau compte "
+                                  "%2 colonnes, alors qu'un classeur Excel 97-2003 en admet au plus %3. "
+                                  "Enregistrez-le au format Excel 2007 (.xlsx).");
+    return std::runtime_error(text.arg(path, count(has), count(most)).toStdString());
 }
 
 void checkSize(const QString& path, const QList<QStringList>& rows) {
     if (rows.size() > kMaxRows)
-        throw tooLarge(path, rows.size(), kMaxRows, QStringLiteral("lignes"));
+        throw tooLarge(path, rows.size(), kMaxRows, true);
     qsizetype widest = 0;
     for (const QStringList& row : rows)
         widest = std::max(widest, row.size());
     if (widest > kMaxColumns)
-        throw tooLarge(path, widest, kMaxColumns, QStringLiteral("colonnes"));
+        throw tooLarge(path, widest, kMaxColumns, false);
 }
 
 // The text as Excel stores it in a cell.
@@ -84,14 +90,16 @@ QString validSheetName(const QString& wanted) {
         name[0] = u'_';
     if (name.endsWith(u'\''))
         name[name.size() - 1] = u'_';
-    return name.trimmed().isEmpty() ? QStringLiteral("Feuil1") : name;
+    return name.trimmed().isEmpty() ? QCoreApplication::translate("TableExport", "Feuil1") : name;
 }
 
-SheetContent sheetContent(const QList<QStringList>& rows) {
+SheetContent sheetContent(const QList<QStringList>& rows, Progress& progress) {
     SheetContent sheet;
     QHash<QString, uint32_t> index;
     bool any = false;
+    StartRows(progress, rows.size());
     for (qsizetype r = 0; r < rows.size(); ++r) {
+        RowSetOut(progress, r);
         for (qsizetype c = 0; c < rows[r].size(); ++c) {
             if (rows[r][c].isEmpty())
                 continue;
@@ -267,7 +275,8 @@ template <class T> using GsfPtr = std::unique_ptr<T, GObjectUnref>;
 
 QString reasonOf(GsfOutput* output) {
     const GError* error = gsf_output_error(output);
-    return error ? QString::fromUtf8(error->message) : QStringLiteral("erreur inconnue");
+    return error ? QString::fromUtf8(error->message)
+                 : QCoreApplication::translate("TableExport", "erreur inconnue");
 }
 
 // The OLE2 compound document holding the workbook stream under the name Excel looks for.
@@ -278,9 +287,11 @@ QByteArray compoundDocument(const QString& path, const QByteArray& workbook) {
     }();
     (void)gsfReady;
     auto fail = [&](GsfOutput* output) {
-        return std::runtime_error(QStringLiteral("Impossible de construire le classeur Excel « %1 » : %2")
-                                      .arg(path, reasonOf(output))
-                                      .toStdString());
+        return std::runtime_error(
+            QCoreApplication::translate(
+                "TableExport", "Impossible de construire le classeur Excel «\u00a0%1\u00a0»\u00a0: %2")
+                .arg(path, reasonOf(output))
+                .toStdString());
     };
     GsfPtr<GsfOutput> memory(gsf_output_memory_new());
     {
@@ -301,10 +312,11 @@ QByteArray compoundDocument(const QString& path, const QByteArray& workbook) {
 
 } // namespace
 
-void WriteXlsTable(const QString& path, const QList<QStringList>& rows, const QString& sheetName) {
+void WriteXlsTable(const QString& path, const QList<QStringList>& rows, const QString& sheetName,
+                   Progress& progress) {
     checkSize(path, rows);
     CheckSpreadsheetCells(path, rows);
     const QByteArray file =
-        compoundDocument(path, workbookStream(sheetContent(rows), validSheetName(sheetName)));
+        compoundDocument(path, workbookStream(sheetContent(rows, progress), validSheetName(sheetName)));
     WriteFileWhole(path, file);
 }

@@ -4,6 +4,7 @@
 #include "MetafilePaintDevice.h"
 
 #include "AtomicFile.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 
@@ -23,9 +24,10 @@ namespace {
 
 [[noreturn]] void CannotWrite(const QString& path, const QString& reason) {
     // The application's own words, as for the other chart files.
-    throw std::runtime_error(QStringLiteral("Impossible d'écrire le fichier %1 : %2")
-                                 .arg(QDir::toNativeSeparators(path), reason)
-                                 .toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("ChartPictures", "Impossible d'écrire le fichier %1\u00a0: %2")
+            .arg(QDir::toNativeSeparators(path), reason)
+            .toStdString());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "FfmpegHandles.h"
 #include "VideoFrameConverter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +18,8 @@ namespace {
 constexpr int kQuantiser = 2;
 
 QString Message(const QString& path, const QString& reason) {
-    return QStringLiteral("Impossible d'enregistrer la vidéo « %1 » : %2")
+    return QCoreApplication::translate("AviRecorder",
+                                       "Impossible d'enregistrer la vidéo «\u00a0%1\u00a0»\u00a0: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -90,16 +92,19 @@ void AviRecorder::Start(const QString& path, QSize size, int framesPerSecond) {
     stopUnasked();
     lastError_.clear();
     if (size.width() < 1 || size.height() < 1)
-        Throw(path, QStringLiteral("une image de %1 × %2 pixels ne peut pas être filmée")
+        Throw(path, QCoreApplication::translate("AviRecorder",
+                                                "une image de %1 × %2 pixels ne peut pas être filmée")
                         .arg(size.width())
                         .arg(size.height()));
     if (framesPerSecond < 1)
-        Throw(path,
-              QStringLiteral("%1 images par seconde n'est pas une cadence possible").arg(framesPerSecond));
+        Throw(path, QCoreApplication::translate("AviRecorder",
+                                                "%1 images par seconde n'est pas une cadence possible")
+                        .arg(framesPerSecond));
     const AVCodec* codec = EncoderOf(codec_);
     if (!codec)
-        Throw(path, codec_ == AviCodec::Mjpeg ? QStringLiteral("FFmpeg n'a pas d'encodeur MJPEG")
-                                              : QStringLiteral("FFmpeg n'a pas d'encodeur MPEG-4"));
+        Throw(path, codec_ == AviCodec::Mjpeg
+                        ? QCoreApplication::translate("AviRecorder", "FFmpeg n'a pas d'encodeur MJPEG")
+                        : QCoreApplication::translate("AviRecorder", "FFmpeg n'a pas d'encodeur MPEG-4"));
     const bool mjpeg = codec_ == AviCodec::Mjpeg;
     auto session = std::make_unique<Session>(path, size, mjpeg);
     const QSize video = session->converter.Video();

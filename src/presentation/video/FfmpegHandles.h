@@ -10,6 +10,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -43,6 +44,6 @@ using ScalerPtr = std::unique_ptr<SwsContext, ScalerDeleter>;
 inline QString FfmpegErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     if (av_strerror(code, text, sizeof text) < 0)
-        return QStringLiteral("erreur FFmpeg %1").arg(code);
+        return QCoreApplication::translate("AviRecorder", "erreur FFmpeg %1").arg(code);
     return QString::fromLocal8Bit(text);
 }
