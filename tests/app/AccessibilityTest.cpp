@@ -164,6 +164,12 @@ TEST_F(AccessibilityTest, EveryControlOfEveryPageAndDialogHasANameAndADescriptio
         EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << where;
         EXPECT_NE(a->text(QAccessible::Name), w->objectName()) << where << ": named by its object name";
         EXPECT_FALSE(a->text(QAccessible::Description).trimmed().isEmpty()) << where;
+        // Every command is reached with Tab as well as with the mouse (inside a menu, the arrows do it).
+        bool inMenu = false;
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            inMenu = inMenu || qobject_cast<const QMenu*>(p);
+        if (!inMenu && qobject_cast<const QAbstractButton*>(w))
+            EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << where << ": out of the keyboard's reach";
     }
 }
 
