@@ -562,6 +562,14 @@
         <source>Relie chaque point au plancher de la carte par une ligne</source>
         <translation>Joins each point to the floor of the map with a line</translation>
     </message>
+    <message>
+        <source>Calcul de la carte 2-D</source>
+        <translation>Computing the 2-D map</translation>
+    </message>
+    <message>
+        <source>Calcul de la carte 3-D</source>
+        <translation>Computing the 3-D map</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>

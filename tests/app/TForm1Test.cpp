@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -362,6 +363,17 @@ TEST_F(TForm1Test, TheSaveChangesQuestionOffersThreeAnswersAndEscapeCancels) {
         buttons.sort();
         EXPECT_EQ(buttons, QStringList({"Annuler", "Enregistrer", "Ne pas enregistrer"}));
     }
+}
+
+// A remark that needs no answer (a rating brought into the range) shows in the window's status bar.
+TEST_F(TForm1Test, ANoteShowsInTheStatusBarWithoutAQuestion) {
+    auto window = makeWindow();
+    QtUserDialogs windowDialogs(window.get());
+    windowDialogs.Note(QString::fromUtf8("9 ramené à 5\u00a0: la plage est 1..5"));
+    auto* bar = window->findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->currentMessage(), QString::fromUtf8("9 ramené à 5\u00a0: la plage est 1..5"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

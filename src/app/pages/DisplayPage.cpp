@@ -13,6 +13,7 @@
 #include "PageContext.h"
 #include "Study.h"
 #include "TKnob.h"
+#include "UserDialogs.h"
 #include "VideoRecording.h"
 #include "VisualiserCharts.h"
 #include "dialogs/TChartEditorDlg.h"
@@ -301,13 +302,25 @@ void DisplayPage::Notebook2Change(int index) {
     }
 }
 
+// The scaling reports each iteration in the info panel; a long one shows the progress dialog too (without
+// "Annuler": a map stopped halfway would be neither the old one nor the new one).
 void DisplayPage::ComputeMDS2() {
-    ::ComputeMDS2(context_.study, analysis_, [this](const QString& text) { InfoPanel->setText(text); });
+    const auto progress = context_.dialogs.StartProgress(tr("Calcul de la carte 2-D"), CanCancel::No);
+    qint64 iterations = 0;
+    ::ComputeMDS2(context_.study, analysis_, [this, &progress, &iterations](const QString& text) {
+        InfoPanel->setText(text);
+        progress->Advance(++iterations);
+    });
     DisplayMDS2();
 }
 
 void DisplayPage::ComputeMDS3() {
-    ::ComputeMDS3(context_.study, analysis_, [this](const QString& text) { InfoPanel3d->setText(text); });
+    const auto progress = context_.dialogs.StartProgress(tr("Calcul de la carte 3-D"), CanCancel::No);
+    qint64 iterations = 0;
+    ::ComputeMDS3(context_.study, analysis_, [this, &progress, &iterations](const QString& text) {
+        InfoPanel3d->setText(text);
+        progress->Advance(++iterations);
+    });
     DisplayMDS3();
 }
 
