@@ -1,8 +1,9 @@
 // The chart renderer at the size of the largest studies: 300 clusters as a 3-D map, a bar chart and a 2-D
-// map, each drawn whole into a 1000 × 800 image. `--pictures=DIR` writes the charts as PNG files instead,
-// for looking at them.
+// map, each drawn whole into a 1000 × 800 image; and the placing of the maps' labels. `--pictures=DIR` writes
+// the charts as PNG files instead, for looking at them.
 #include "ChartModel.h"
 #include "ChartRenderer.h"
+#include "LabelPlacement.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -199,6 +200,31 @@ void BM_Layout3D(benchmark::State& state) {
 }
 BENCHMARK(BM_Layout3D)->Arg(300)->Unit(benchmark::kMicrosecond);
 
+// Placing the labels alone: 60 clusters crowded around the middle of the map, every label 16 pixels high
+// and 60 to 130 wide, as bold cluster names are. The labels' goal is 5 ms.
+void BM_PlaceLabels(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const QRectF area(0, 0, 800, 600);
+    std::mt19937_64 rng(11);
+    std::normal_distribution<double> normal;
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    std::vector<LabelBubble> bubbles;
+    for (int i = 0; i < n; ++i)
+        bubbles.push_back({area.center() + QPointF(80 * normal(rng), 60 * normal(rng)), 5 + 25 * share(rng),
+                           QSizeF(60 + 70 * share(rng), 16)});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlaceLabels(area, bubbles, {0.0, 2.0}));
+}
+BENCHMARK(BM_PlaceLabels)->Arg(60)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The labels of the 2-D map as the renderer places them, the names measured in their font.
+void BM_PlacedMarks2D(benchmark::State& state) {
+    const ChartModel chart = Map2D(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlacedMarks(chart, QRectF(QPointF(0, 0), kImageSize)));
+}
+BENCHMARK(BM_PlacedMarks2D)->Arg(60)->Arg(300)->Unit(benchmark::kMillisecond);
+
 int WritePictures(const QString& folder) {
     QDir().mkpath(folder);
     const auto save = [&](const QImage& image, const char* name) {
@@ -244,7 +270,7 @@ int WritePictures(const QString& folder) {
         save(Render(map3DPoints, QSize(800, 600)), "map3d-points.png") &&
         save(Render(Map3D(300)), "map3d-300.png") && save(Render(Bars(20), QSize(800, 600)), "bars.png") &&
         save(Render(Bars(300)), "bars-300.png") && save(Render(Map2D(12), QSize(800, 600)), "map2d.png") &&
-        save(Render(Map2D(300)), "map2d-300.png");
+        save(Render(Map2D(60), QSize(800, 600)), "map2d-60.png") && save(Render(Map2D(300)), "map2d-300.png");
     return ok ? 0 : 1;
 }
 

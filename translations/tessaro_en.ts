@@ -212,6 +212,30 @@
         <source>Images JPEG (*.jpeg)</source>
         <translation>JPEG images (*.jpeg)</translation>
     </message>
+    <message>
+        <source>l&apos;image est trop grande pour être dessinée</source>
+        <translation>the picture is too large to be drawn</translation>
+    </message>
+    <message>
+        <source>Images vectorielles SVG (*.svg)</source>
+        <translation>SVG vector images (*.svg)</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Résolution de l&apos;image</source>
+        <translation>Image resolution</translation>
+    </message>
+    <message>
+        <source>Résolution (ppp)&#xa0;:</source>
+        <translation>Resolution (dpi):</translation>
+    </message>
+    <message>
+        <source>La résolution est un nombre entier de %1 à %2.</source>
+        <translation>The resolution is a whole number from %1 to %2.</translation>
+    </message>
 </context>
 <context>
     <name>ChartSettings</name>

@@ -34,6 +34,8 @@ ClusterSummaryList BuildClusterSummaryList(const Grid& CGrid2) {
         for (int v = 0; v < variables; ++v)
             cluster.Values[v] = ParseDecimal(CGrid2.Cells(kFirstMeanColumn + v, r)).value_or(NoValue());
         cluster.Values[variables] = static_cast<double>(statements);
+        // AdjustScores numbers the clusters 1..K from the top, so the place read is the number.
+        cluster.Number = static_cast<std::int32_t>(list.size()) + 1;
         list.emplace_back(name, std::move(cluster));
         open = false;
     }

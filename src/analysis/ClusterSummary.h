@@ -14,6 +14,9 @@ struct ClusterInfo {
     // is NoValue(): the charts leave it out rather than show it as 0.
     std::vector<double> Values;
     std::vector<std::int32_t> Members; // its statement numbers in row order
+    // Its number in the adjusted table, 1 for the top cluster ("Grappe #1" until renamed): the charts colour
+    // a cluster by it, whatever order they draw in. 0 in a list not read off a table.
+    std::int32_t Number = 0;
     bool operator==(const ClusterInfo&) const = default;
 };
 

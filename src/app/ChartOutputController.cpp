@@ -16,7 +16,9 @@
 
 namespace {
 
-// The chart save dialog: its six filters, confirming before it replaces a file.
+// The chart save dialog: a filter for each picture format, the vector ones (SVG, PDF) last, confirming
+// before it replaces a file. A PNG picture's resolution is asked once the name is chosen
+// (SaveChartToDisk).
 class SaveChartDialog : public ChartFileChooser {
   public:
     explicit SaveChartDialog(QWidget* parent) : parent_(parent) {}

@@ -33,6 +33,8 @@ class ChartOutputController : public QObject {
     void CopyChart1Click(QPushButton* button);
     void obitmap1Click();
     void Asmetafile1Click();
+    // "Exporter...": the chart shown in any of the picture formats, SVG and PDF included; a PNG picture at
+    // the resolution the user gives (96 to 600 dpi).
     void SaveChart1Click();
     void PrintChart1Click();
 

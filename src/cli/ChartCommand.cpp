@@ -14,8 +14,8 @@
 
 QString ChartHelp() {
     return QStringLiteral(
-        "usage: tessaro-cli chart FILE.tsp --chart bar|map2d|map3d --output OUT [--variable N] [--size WxH]\n"
-        "                         [--locale NAME]\n"
+        "usage: tessaro-cli chart FILE.tsp --chart bar|map2d|map3d --output OUT [--format F] [--dpi N]\n"
+        "                         [--variable N] [--size WxH] [--locale NAME]\n"
         "\n"
         "Draws a chart of \"Visualiser\" as the window shows it, with the chart options the project keeps:\n"
         "  bar    \"Fréquences\", one bar per cluster, the largest value at the top\n"
@@ -25,11 +25,16 @@ QString ChartHelp() {
         "with\n"
         "the default number of clusters, as analyze does (the file is not changed).\n"
         "\n"
-        "The extension of OUT chooses the format: .bmp .png .jpg .jpeg .wmf .emf.\n"
+        "The extension of OUT chooses the format: .bmp .png .jpg .jpeg .wmf .emf .svg .pdf, unless --format\n"
+        "names it. SVG and PDF keep the chart's lines and text as such, for publications.\n"
         "\n"
+        "  --format F     the picture's format whatever OUT's extension: bmp, png, jpg, jpeg, wmf, emf, svg\n"
+        "                 or pdf\n"
+        "  --dpi N        the resolution of a PNG picture, 96 to 600; 96 by default. The picture is N/96\n"
+        "                 times the size each way, its text and lines too\n"
         "  --variable N   the chart's variable, by number from 1 or by name: the rating variables, then\n"
         "                 \"Nb énoncés\"; the first by default. It orders the bars and sizes the bubbles.\n"
-        "  --size WxH     the picture's size in pixels, 16 to 8000 each way; 800x600 by default\n"
+        "  --size WxH     the chart's size in pixels, 16 to 8000 each way; 800x600 by default\n"
         "  --locale NAME  the locale of the axis labels; the environment's by default\n");
 }
 
@@ -47,17 +52,49 @@ Chart chartNamed(const QString& name) {
     throw InputError(QStringLiteral("--chart: unknown chart \"%1\"; one of bar, map2d, map3d").arg(name));
 }
 
-// The format whose own extension the name has, in any case.
-ChartFileFormat formatOfName(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
+// The format whose own extension `name` is, in any case.
+std::optional<ChartFileFormat> formatOfExtension(const QString& name) {
     for (int filter = 0; filter < ChartFileFilters().size(); ++filter) {
         const auto format = static_cast<ChartFileFormat>(filter);
-        if (QFileInfo(ChartFilePath(QStringLiteral("chart"), format)).suffix() == suffix)
+        if (ChartFileExtension(format).compare(name, Qt::CaseInsensitive) == 0)
             return format;
     }
+    return std::nullopt;
+}
+
+// "bmp, wmf, …" or ".bmp .wmf …", in the order of the save dialog's filters.
+QString formatNames(const QString& prefix, const QString& separator) {
+    QStringList names;
+    for (int filter = 0; filter < ChartFileFilters().size(); ++filter)
+        names << prefix + ChartFileExtension(static_cast<ChartFileFormat>(filter));
+    return names.join(separator);
+}
+
+ChartFileFormat formatNamed(const QString& name) {
+    if (const std::optional<ChartFileFormat> format = formatOfExtension(name))
+        return *format;
+    throw InputError(QStringLiteral("--format: unknown format \"%1\"; one of %2")
+                         .arg(name, formatNames(QString(), QStringLiteral(", "))));
+}
+
+ChartFileFormat formatOfName(const QString& path) {
+    if (const std::optional<ChartFileFormat> format = formatOfExtension(QFileInfo(path).suffix()))
+        return *format;
     throw InputError(
-        QStringLiteral("--output: %1 has no picture extension; one of .bmp .png .jpg .jpeg .wmf .emf")
-            .arg(path));
+        QStringLiteral("--output: %1 has no picture extension; one of %2 (or name the format with --format)")
+            .arg(path, formatNames(QStringLiteral("."), QStringLiteral(" "))));
+}
+
+// Only a PNG picture is written at a resolution of its own; the vector formats have none, and the other
+// pictures are the chart's pixels as the window shows them.
+int dpiOption(const std::optional<QString>& value, ChartFileFormat format) {
+    if (!value)
+        return kChartScreenDpi;
+    const int dpi = ParseIntegerOption(QStringLiteral("dpi"), *value, kChartScreenDpi, kChartMaximumDpi);
+    if (format != ChartFileFormat::Png)
+        throw InputError(QStringLiteral("--dpi: only a PNG picture has a resolution; this one is %1")
+                             .arg(ChartFileExtension(format)));
+    return dpi;
 }
 
 QSize parseSize(const QString& text) {
@@ -88,6 +125,8 @@ int ChartCommand(const QStringList& args, Console& console) {
     const CliArguments arguments = CliArguments::Parse(args,
                                                        {{QStringLiteral("chart")},
                                                         {QStringLiteral("output")},
+                                                        {QStringLiteral("format")},
+                                                        {QStringLiteral("dpi")},
                                                         {QStringLiteral("variable")},
                                                         {QStringLiteral("size")},
                                                         {QStringLiteral("locale")}},
@@ -99,7 +138,9 @@ int ChartCommand(const QStringList& args, Console& console) {
     const QString path = arguments.Positional().first();
     const Chart chart = chartNamed(arguments.Required(QStringLiteral("chart")));
     const QString output = arguments.Required(QStringLiteral("output"));
-    const ChartFileFormat format = formatOfName(output);
+    const std::optional<QString> formatOption = arguments.Value(QStringLiteral("format"));
+    const ChartFileFormat format = formatOption ? formatNamed(*formatOption) : formatOfName(output);
+    const int dpi = dpiOption(arguments.Value(QStringLiteral("dpi")), format);
     const std::optional<QString> sizeOption = arguments.Value(QStringLiteral("size"));
     const QSize size = sizeOption ? parseSize(*sizeOption) : QSize(800, 600);
     UseLocale(arguments.Value(QStringLiteral("locale")));
@@ -135,7 +176,7 @@ int ChartCommand(const QStringList& args, Console& console) {
         model = &charts.map3d;
         break;
     }
-    WriteChartFile(*model, size, format, output);
+    WriteChartFile(*model, size, format, output, dpi);
     console.PrintLine(QStringLiteral("written: %1").arg(QDir::toNativeSeparators(output)));
     return kExitSuccess;
 }

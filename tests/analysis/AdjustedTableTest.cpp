@@ -199,6 +199,8 @@ TEST(AdjustedTableMeans, UnratedStatementsAreLeftOutOfTheClusterMean) {
     EXPECT_EQ(summary[0].first, QStringLiteral("Grappe #1"));
     EXPECT_EQ(summary[0].second.Values, (std::vector<double>{2.5, 3.0}));
     EXPECT_EQ(summary[0].second.Members, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(summary[0].second.Number, 1) << "numbered from the top, as the charts colour them";
+    EXPECT_EQ(summary[1].second.Number, 2);
     ASSERT_EQ(summary[1].second.Values.size(), 2u);
     EXPECT_FALSE(HasValue(summary[1].second.Values[0])) << "an unrated cluster has no mean, not 0";
     EXPECT_EQ(summary[1].second.Values[1], 1.0);

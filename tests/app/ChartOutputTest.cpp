@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
@@ -26,6 +27,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -67,6 +70,7 @@ class ChartOutputTest : public ClusteredWindowFixture {
 TEST_F(ChartOutputTest, TheExportButtonWritesTheChartOfTheSubPageShown) {
     On(page).Notebook2->setCurrentIndex(DisplayPage::kFrequencies);
     chooser.answer = ChartFileChoice{dir.filePath("barres"), static_cast<int>(ChartFileFormat::Png)};
+    dialogs.inputAnswers = {QStringLiteral("96")};
     On(page).SaveButtons[0]->click();
     QImageReader reader(dir.filePath("barres.png"));
     const QImage image = reader.read();
@@ -83,6 +87,67 @@ TEST_F(ChartOutputTest, TheExportButtonWritesTheChartOfTheSubPageShown) {
          {"SaveChart1", "SaveChart2", "SaveChart3", "PrintChart1", "Printchart2", "PrintChart3"})
         EXPECT_EQ(page->findChild<QPushButton*>(QString::fromLatin1(gone)), nullptr)
             << gone << ": no second button";
+}
+
+// The save dialog of the window lists the vector formats beside the pictures.
+TEST_F(ChartOutputTest, TheSaveDialogOffersSvgAndPdf) {
+    ChartOutputController own(window.get(), dialogs, [this] { return On(page).Chart3; });
+    QStringList filters;
+    QTimer::singleShot(0, [&filters] {
+        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        EXPECT_EQ(shown->objectName(), QStringLiteral("SaveChartDialog"));
+        filters = shown->nameFilters();
+        shown->reject();
+    });
+    own.SaveChart1Click();
+    EXPECT_EQ(filters, ChartFileFilters());
+    EXPECT_TRUE(filters.contains(QStringLiteral("Images vectorielles SVG (*.svg)")));
+    EXPECT_TRUE(filters.contains(QStringLiteral("Documents PDF (*.pdf)")));
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << "cancelled: nothing asked";
+}
+
+// "Exporter..." of each chart page in the formats for publications: SVG and PDF with the chart's texts as
+// text, PNG at the resolution the user gives, the chart's size on the screen magnified.
+TEST_F(ChartOutputTest, EachChartIsExportedAsSvgPdfAndPngAtAResolution) {
+    const int pages[] = {DisplayPage::kFrequencies, DisplayPage::kMap2D, DisplayPage::kMap3D};
+    for (const int index : pages) {
+        SCOPED_TRACE(index);
+        On(page).Notebook2->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        const ChartView* chart = On(page).Charts[index];
+        const QString name = QStringLiteral("graphique%1").arg(index);
+
+        chooser.answer = ChartFileChoice{dir.filePath(name), static_cast<int>(ChartFileFormat::Svg)};
+        On(page).SaveButtons[index]->click();
+        QFile svg(dir.filePath(name + ".svg"));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QByteArray svgBytes = svg.readAll();
+        EXPECT_TRUE(svgBytes.contains("<svg")) << "the chart's SVG";
+        EXPECT_TRUE(svgBytes.contains("</text>")) << "its texts as text";
+
+        chooser.answer = ChartFileChoice{dir.filePath(name), static_cast<int>(ChartFileFormat::Pdf)};
+        On(page).SaveButtons[index]->click();
+        QFile pdf(dir.filePath(name + ".pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        EXPECT_TRUE(dialogs.questions.isEmpty()) << "no resolution for the vector formats";
+
+        chooser.answer = ChartFileChoice{dir.filePath(name), static_cast<int>(ChartFileFormat::Png)};
+        dialogs.inputAnswers = {QStringLiteral("300")};
+        On(page).SaveButtons[index]->click();
+        EXPECT_EQ(dialogs.questions,
+                  QStringList{QStringLiteral("Résolution de l'image|Résolution (ppp)\u00a0:")});
+        dialogs.questions.clear();
+        QImageReader reader(dir.filePath(name + ".png"));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), std::lround(chart->width() * 300 / 96.0));
+        EXPECT_EQ(image.height(), std::lround(chart->height() * 300 / 96.0));
+        EXPECT_EQ(qRound(image.dotsPerMeterX() * 0.0254), 300);
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'|').toStdString();
 }
 
 TEST_F(ChartOutputTest, CopyingPutsAPictureOnTheClipboard) {

@@ -70,7 +70,8 @@ TEST_F(DisplayPageTest, EnteringThePageDrawsTheBarChartOfTheFirstVariable) {
     // Means: {1 2 3} 4.5, {6 7 8 9} 3, {4 5} 2.
     EXPECT_EQ(labels(On(page).BarChart, 0), (QStringList{"Grappe #1", "Grappe #2", "Grappe #3"}));
     EXPECT_EQ(bar.series[0].points[0].x, 4.5);
-    EXPECT_EQ(bar.bottom.minimum, 1.0) << "the rating scale's minimum";
+    EXPECT_EQ(bar.bottom.minimum, 0.5)
+        << "a step below the rating scale's minimum: a mean of 1 keeps its bar";
 
     On(page).VarLists[0]->setCurrentIndex(1);
     EXPECT_EQ(labels(On(page).BarChart, 0), (QStringList{"Grappe #2", "Grappe #1", "Grappe #3"}))

@@ -131,6 +131,19 @@ TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
         {{"chart", kExample, "--chart", "map3d", "--variable", "2", "--output", at("carte3d.emf")},
          at("carte3d.emf"),
          QByteArray("\x01\0\0\0", 4)},
+        // --format decides whatever the extension; without it the extension does, the vector ones too.
+        {{"chart", kExample, "--chart", "bar", "--format", "svg", "--output", at("barres.graphique")},
+         at("barres.graphique"),
+         "<?xml"},
+        {{"chart", kExample, "--chart", "map2d", "--output", at("carte.svg")}, at("carte.svg"), "<?xml"},
+        {{"chart", kExample, "--chart", "map3d", "--format", "PDF", "--output", at("carte3d.png")},
+         at("carte3d.png"),
+         "%PDF"},
+        {{"chart", kExample, "--chart", "bar", "--output", at("barres.pdf")}, at("barres.pdf"), "%PDF"},
+        {{"chart", kExample, "--chart", "map2d", "--size", "320x240", "--dpi", "300", "--output",
+          at("carte300.png")},
+         at("carte300.png"),
+         "\x89PNG"},
         {{"cards", kExample, "--output", at("cartes.pdf"), "--grid", "3x4", "--copies", "2",
           "--no-cut-marks"},
          at("cartes.pdf"),
@@ -157,6 +170,15 @@ TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
     }
     EXPECT_EQ(QImageReader(at("carte.jpg")).size(), QSize(640, 480));
     EXPECT_EQ(QImageReader(at("barres.png")).size(), QSize(800, 600));
+    const QImage at300 = QImageReader(at("carte300.png")).read();
+    EXPECT_EQ(at300.size(), QSize(1000, 750)) << "320x240 at 300/96";
+    EXPECT_EQ(qRound(at300.dotsPerMeterX() * 0.0254), 300);
+    EXPECT_EQ(qRound(QImageReader(at("barres.png")).read().dotsPerMeterX() * 0.0254), 96);
+    EXPECT_TRUE(readFile(at("barres.graphique")).contains("</text>")) << "the texts as text";
+    const std::vector<PdfPage> pdf = PdfWords(at("barres.pdf"));
+    ASSERT_EQ(pdf.size(), 1u);
+    EXPECT_NEAR(pdf[0].size.width(), 600, 0.5) << "800 pixels of a 96-dpi screen";
+    EXPECT_FALSE(pdf[0].words.empty()) << "the texts as text";
 }
 
 TEST(TessaroCli, BadUsageAndBadInputFailWithOneLineAndWriteNothing) {
@@ -189,6 +211,16 @@ TEST(TessaroCli, BadUsageAndBadInputFailWithOneLineAndWriteNothing) {
         {{"analyze", kExample, "--clusters", "0", "--json", dir.filePath("a.json")}, 1, "--clusters"},
         {{"chart", kExample, "--chart", "bar", "--size", "grand", "--output", out}, 1, "grand"},
         {{"chart", kExample, "--chart", "bar", "--variable", "Coût", "--output", out}, 1, "Coût"},
+        {{"chart", kExample, "--chart", "bar", "--dpi", "20", "--output", out},
+         1,
+         "--dpi: 20 is outside 96..600"},
+        {{"chart", kExample, "--chart", "bar", "--dpi", "601", "--output", out}, 1, "--dpi"},
+        {{"chart", kExample, "--chart", "bar", "--size", "8000x8000", "--dpi", "600", "--output", out},
+         1,
+         "sortie.png"},
+        {{"chart", kExample, "--chart", "bar", "--dpi", "300", "--output", dir.filePath("c.svg")}, 1, "PNG"},
+        {{"chart", kExample, "--chart", "bar", "--format", "gif", "--output", out}, 1, "gif"},
+        {{"chart", kExample, "--chart", "bar", "--output", dir.filePath("barres.gif")}, 1, ".svg .pdf"},
         {{"export", kExample, "--table", "clusters", "--output", dir.filePath("grappes.csv")},
          1,
          "--clusters"},

@@ -1,6 +1,14 @@
 #include "ChartTestSupport.h"
+#include "ClusterPalette.h"
+
+#include <QLocale>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -180,6 +188,188 @@ TEST(CategoryLabels, ManyRowsShowEveryNthLabelWithoutOverlap) {
             EXPECT_LT((every - 1) * layout.VerticalScale(), axis.labelHeight * 1.05);
         }
     }
+}
+
+// --- The bar chart of the window
+// -------------------------------------------------------------------------------------------
+
+// A paint device that keeps the texts drawn on it, each with the start of its baseline, and draws nothing.
+class TextRecorder : public QPaintDevice {
+  public:
+    struct Text {
+        QString text;
+        QPointF at;
+    };
+    std::vector<Text> texts;
+
+    explicit TextRecorder(QSize size) : size_(size), engine_(std::make_unique<Engine>(this)) {}
+    QPaintEngine* paintEngine() const override { return engine_.get(); }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return size_.width() * 254 / 960;
+        case PdmHeightMM:
+            return size_.height() * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 1 << 24;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+  private:
+    class Engine : public QPaintEngine {
+      public:
+        explicit Engine(TextRecorder* device) : QPaintEngine(QPaintEngine::AllFeatures), device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            device_->texts.push_back({item.text(), painter()->combinedTransform().map(p)});
+        }
+        Type type() const override { return QPaintEngine::User; }
+
+      private:
+        TextRecorder* device_;
+    };
+    QSize size_;
+    std::unique_ptr<Engine> engine_;
+};
+
+// The locale the user runs the program under, for the length of a test.
+class DefaultLocale {
+  public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+
+  private:
+    QLocale before_;
+};
+
+// The window's bar chart on a 1..5 scale: three clusters in table order, the last rated at the scale's
+// minimum, and a fourth nobody rated.
+ChartModel WindowBarChart() {
+    ChartModel chart = InitialBarChart();
+    ClusterSummaryList summary;
+    for (const auto& [name, value] :
+         {std::pair{"Formation", 4.5}, {"Accès", 3.25}, {"Qualité", 1.0}, {"Coûts", NoValue()}}) {
+        ClusterInfo info;
+        info.Values = {value, 3};
+        summary.emplace_back(QString::fromUtf8(name), info);
+    }
+    ShowBarchart(chart, summary, {0, QStringLiteral("Priorité"), true, 1.0});
+    return chart;
+}
+
+class WindowBarChartTest : public ::testing::Test {
+  protected:
+    const ChartModel model = WindowBarChart();
+    const QImage image = RenderToImage(model);
+    const ChartLayout layout{model, QRectF(0, 0, 800, 600), &image};
+};
+
+TEST_F(WindowBarChartTest, AMeanAtTheScalesMinimumHasABarOfAStep) {
+    const ChartPoint& lowest = model.series[0].points[2];
+    ASSERT_EQ(lowest.label, QStringLiteral("Qualité"));
+    ASSERT_EQ(lowest.x, 1.0);
+    const QPointF start = layout.ToPixel(layout.BarBase(), 2);
+    const QPointF end = layout.ToPixel(lowest.x, 2);
+    const double step = layout.ToPixel(model.bottom.increment, 2).x() - layout.ToPixel(0, 2).x();
+    EXPECT_GE(end.x() - start.x(), step - 0.5);
+    EXPECT_GT(step, 10.0);
+    EXPECT_EQ(PixelAt(image, (start + end) / 2), ClusterColor(3).rgb()) << "the third cluster of the table";
+}
+
+TEST_F(WindowBarChartTest, BarsAreFlatInTheirClustersColours) {
+    const double row = layout.VerticalScale();
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        const QRgb colour = ClusterColor(r + 1).rgb(); // the rows are in table order here
+        const QPointF middle =
+            (layout.ToPixel(layout.BarBase(), r) + layout.ToPixel(model.series[0].points[r].x, r)) / 2;
+        for (const double across : {-0.3, 0.0, 0.3})
+            EXPECT_EQ(PixelAt(image, middle + QPointF(0, across * row)), colour) << across;
+    }
+}
+
+TEST_F(WindowBarChartTest, LightLinesRunFromTheValueLabels) {
+    const AxisPlacement& axis = layout.BottomAxis();
+    ASSERT_GE(axis.ticks.size(), 4u);
+    const double between = layout.ToPixel(0, 0.5).y(); // between the first two bars
+    for (std::size_t i = 1; i + 1 < axis.ticks.size(); ++i) {
+        const QColor line =
+            QColor::fromRgb(PixelAt(image, QPointF(layout.ToPixel(axis.ticks[i].value, 0).x(), between)));
+        EXPECT_NE(line.rgb(), kChartBackground.rgb()) << axis.ticks[i].value;
+        EXPECT_GT(line.lightness(), 190) << axis.ticks[i].value;
+    }
+    const double halfway = (axis.ticks[1].value + axis.ticks[2].value) / 2;
+    EXPECT_EQ(PixelAt(image, QPointF(layout.ToPixel(halfway, 0).x(), between)), kChartBackground.rgb());
+}
+
+TEST(WindowBarChart, EveryBarsValueIsWrittenAtItsEndInTheUsersNotation) {
+    const struct {
+        QLocale locale;
+        QStringList values;
+    } cases[] = {
+        {QLocale(QLocale::French, QLocale::France), {"4,50", "3,25", "1,00"}},
+        {QLocale(QLocale::English, QLocale::UnitedStates), {"4.50", "3.25", "1.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const DefaultLocale locale(c.locale);
+        const ChartModel model = WindowBarChart();
+        TextRecorder device(QSize(800, 600));
+        {
+            QPainter painter(&device);
+            RenderChart(model, painter, QRectF(0, 0, 800, 600));
+        }
+        const ChartLayout layout(model, QRectF(0, 0, 800, 600), &device);
+        const QRegularExpression twoDecimals(QStringLiteral("^-?\\d+[.,]\\d\\d$"));
+        QStringList written;
+        for (const TextRecorder::Text& t : device.texts) {
+            if (!twoDecimals.match(t.text).hasMatch())
+                continue;
+            written.append(t.text);
+            const int row = static_cast<int>(written.size()) - 1;
+            ASSERT_LT(row, 3) << "no value for the cluster nobody rated";
+            const QPointF end = layout.ToPixel(model.series[0].points[row].x, row);
+            EXPECT_GT(t.at.x(), end.x()) << t.text.toStdString() << ": after the bar's end";
+            EXPECT_LT(t.at.x(), end.x() + 12) << t.text.toStdString();
+            EXPECT_LT(std::fabs(t.at.y() - end.y()), layout.VerticalScale() / 2) << t.text.toStdString();
+        }
+        EXPECT_EQ(written, c.values);
+    }
+}
+
+TEST(WindowBarChart, AColourTheUserPickedForTheBarsShows) {
+    ChartModel model = WindowBarChart();
+    const QColor picked(0x60, 0x30, 0x90);
+    model.series[0].colorEachPoint = false;
+    model.series[0].color = picked;
+    ClusterSummaryList summary{{QStringLiteral("Seule"), ClusterInfo{{2.0, 1}, {}, 4}}};
+    ShowBarchart(model, summary, {1, QStringLiteral("Nb énoncés"), false, 1.0});
+    const QImage image = RenderToImage(model);
+    const ChartLayout layout(model, QRectF(0, 0, 800, 600), &image);
+    EXPECT_EQ(PixelAt(image, layout.ToPixel(0.5, 0)), picked.rgb());
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "BarChart.h"
+#include "ChartData.h"
+#include "ClusterPalette.h"
 #include "MDS.h"
 #include "MapCharts.h"
+#include "View3DControls.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -55,12 +60,40 @@ TEST(BarChart, BarsRunFromTheLargestValueAtTheTop) {
         double minimum, maximum, increment;
     };
     const Case cases[] = {
-        {"a rating on a scale from 1",
+        {"a rating on a scale from 1: a step below the scale's minimum",
          {{"A", Cluster({3.2, 4})}, {"B", Cluster({4.5, 2})}, {"C", Cluster({2.0, 3})}},
          {0, "Priorité", true, 1.0},
          {"B", "A", "C"},
-         1.0,
+         0.5,
          5.5,
+         0.5},
+        {"a mean at the scale's minimum keeps a bar of a step",
+         {{"A", Cluster({1.0, 4})}, {"B", Cluster({4.0, 2})}},
+         {0, "Priorité", true, 1.0},
+         {"B", "A"},
+         0.5,
+         4.5,
+         0.5},
+        {"steps of 0.2: the start is a multiple of the step",
+         {{"A", Cluster({1.3, 4})}, {"B", Cluster({1.9, 2})}},
+         {0, "Priorité", true, 1.0},
+         {"B", "A"},
+         0.8,
+         2.4,
+         0.2},
+        {"a mean below the scale's minimum: a step below that mean, on a multiple",
+         {{"A", Cluster({0.3, 4})}, {"B", Cluster({2.5, 2})}},
+         {0, "Priorité", true, 1.0},
+         {"B", "A"},
+         -0.5,
+         3.0,
+         0.5},
+        {"a scale from 0: a mean of 0 still has its bar",
+         {{"A", Cluster({0.0, 4})}, {"B", Cluster({3.0, 2})}},
+         {0, "Priorité", true, 0.0},
+         {"B", "A"},
+         -0.5,
+         3.5,
          0.5},
         {"statement counts, ties by name",
          {{"Zeta", Cluster({1.0, 7})}, {"Alpha", Cluster({1.0, 12})}, {"Beta", Cluster({1.0, 7})}},
@@ -73,15 +106,22 @@ TEST(BarChart, BarsRunFromTheLargestValueAtTheTop) {
          {{"b", Cluster({2.0, 1})}, {"B", Cluster({2.0, 1})}},
          {0, "Priorité", true, 1.0},
          {"B", "b"},
-         1.0,
+         0.5,
          2.5,
          0.5},
-        {"a rating minimum beyond the axis end is refused",
+        {"a rating minimum beyond the axis end: a step below the lowest mean",
          {{"A", Cluster({1.0, 1})}},
          {0, "Priorité", true, 3.0},
          {"A"},
-         0.0,
+         0.8,
          1.5,
+         0.2},
+        {"a rating nobody gave: from 0",
+         {{"A", Cluster({NoValue(), 1})}},
+         {0, "Priorité", true, 1.0},
+         {"A"},
+         0.0,
+         0.5,
          0.2},
         {"an empty summary", {}, {0, "Priorité", false, 1.0}, {}, 0.0, 0.5, 0.2},
     };
@@ -101,6 +141,11 @@ TEST(BarChart, BarsRunFromTheLargestValueAtTheTop) {
         EXPECT_EQ(chart.bottom.minimum, c.minimum) << c.what;
         EXPECT_EQ(chart.bottom.maximum, c.maximum) << c.what;
         EXPECT_EQ(chart.bottom.increment, c.increment) << c.what;
+        for (const ChartPoint& p : chart.series[0].points)
+            if (!p.null) {
+                EXPECT_GE(p.x - chart.bottom.minimum, c.increment - 1e-9)
+                    << c.what << ": the bar of " << p.label.toStdString() << " is a step long at least";
+            }
     }
 }
 
@@ -111,7 +156,7 @@ TEST(BarChart, TitlesNameTheVariable) {
     EXPECT_EQ(chart.title.text, QStringLiteral("Priorité des concepts"));
     EXPECT_EQ(chart.bottom.title.text, QStringLiteral("Priorité"));
     EXPECT_EQ(chart.left.title.text, QStringLiteral("Concepts"));
-    EXPECT_FALSE(chart.series[0].marks.visible);
+    EXPECT_TRUE(chart.series[0].marks.visible) << "the value at the end of each bar";
     ShowBarchart(chart, summary, {1, "Nb énoncés", false, 1.0});
     EXPECT_EQ(chart.series.size(), 1u) << "the old series is replaced";
 }
@@ -266,4 +311,159 @@ TEST(Maps, BubblePlotShowsOneSeriesOrTheOther) {
     ShowBubbles(chart, false);
     EXPECT_FALSE(chart.series[kBubbleSeries].active);
     EXPECT_TRUE(chart.series[kPointSeries].active);
+}
+
+// ---- one colour per cluster -----------------------------------------------------------------------------
+
+namespace {
+
+ClusterInfo Numbered(std::int32_t number, std::vector<double> values) {
+    ClusterInfo info = Cluster(std::move(values));
+    info.Number = number;
+    return info;
+}
+
+// Five clusters as the adjusted table lists them, numbered from the top. Sorted by either variable they come
+// in another order; the last has no mean.
+ClusterSummaryList FiveClusters() {
+    return {{"Accès", Numbered(1, {2.0, 4})},
+            {"Qualité", Numbered(2, {4.5, 1})},
+            {"Suivi", Numbered(3, {1.0, 6})},
+            {"Prévention", Numbered(4, {3.0, 2})},
+            {"Coûts", Numbered(5, {NoValue(), 3})}};
+}
+
+// What each cluster is filled with on a series (as the renderer takes it), by the cluster's name.
+std::map<QString, QRgb> FillsByName(const ChartSeries& series) {
+    std::map<QString, QRgb> fills;
+    for (int i = 0; i < static_cast<int>(series.points.size()); ++i)
+        fills[series.points[static_cast<std::size_t>(i)].label] = PointColor(series, i).rgb();
+    return fills;
+}
+
+std::map<QString, QRgb> ColoursByNumber(const ClusterSummaryList& clusters) {
+    std::map<QString, QRgb> fills;
+    for (const auto& [name, cluster] : clusters)
+        fills[name] = ClusterColor(cluster.Number).rgb();
+    return fills;
+}
+
+const std::vector<std::vector<double>> kFivePlaces2D = {{10, 0}, {0, 10}, {-5, -5}, {3, -7}, {-8, 4}};
+const std::vector<std::vector<double>> kFivePlaces3D = {
+    {1, 1, -10}, {2, 2, 10}, {3, -3, 2.5}, {-4, 4, 5}, {5, -5, 0}};
+
+} // namespace
+
+TEST(ClusterColours, AClusterKeepsItsColourOnEveryChartWhateverTheOrderTheyDrawIn) {
+    const std::map<QString, QRgb> expected = ColoursByNumber(FiveClusters());
+    KnownMap map2(kFivePlaces2D);
+    KnownMap map3(kFivePlaces3D);
+    ClusterSummaryList summary = FiveClusters();
+    ChartModel bar = InitialBarChart();
+    ChartModel map2d = InitialChart2();
+    ChartModel map3d = InitialChart3();
+    const auto barSeries = [&] { return std::vector<const ChartSeries*>{&bar.series[0]}; };
+    const auto mapSeries = [](const ChartModel& chart) {
+        return std::vector<const ChartSeries*>{&chart.series[kPointSeries], &chart.series[kBubbleSeries]};
+    };
+    QStringList drawnBefore;
+    const std::pair<const char*, std::function<std::vector<const ChartSeries*>()>> steps[] = {
+        {"the bar chart, sorted by the first variable",
+         [&] {
+             ShowBarchart(bar, summary, {0, "Priorité", true, 1.0});
+             EXPECT_NE(Labels(bar.series[0]).front(), QStringLiteral("Accès")) << "not the table's order";
+             return barSeries();
+         }},
+        {"the bar chart, sorted again by the statement count",
+         [&] {
+             ShowBarchart(bar, summary, {1, "Nb énoncés", false, 1.0});
+             return barSeries();
+         }},
+        // The maps are computed for the clusters as the bar chart last sorted them, as in the window.
+        {"the 2-D map",
+         [&] {
+             DisplayMDS2(map2d, map2.engine, {&summary, 0, 0, 0.2});
+             return mapSeries(map2d);
+         }},
+        {"the 2-D map turned by the knob",
+         [&] {
+             DisplayMDS2(map2d, map2.engine, {&summary, 1, 90, 0.2});
+             return mapSeries(map2d);
+         }},
+        {"the 3-D map",
+         [&] {
+             DisplayMDS3(map3d, map3.engine, {&summary, 0, 0, 0.2});
+             drawnBefore = Labels(map3d.series[kBubbleSeries]);
+             return mapSeries(map3d);
+         }},
+        {"the 3-D map after its axes were flipped",
+         [&] {
+             FlipAxes(*map3.engine.Configuration(), 0);
+             DisplayMDS3(map3d, map3.engine, {&summary, 0, 0, 0.2});
+             EXPECT_NE(Labels(map3d.series[kBubbleSeries]), drawnBefore)
+                 << "the flip changed the drawing order";
+             return mapSeries(map3d);
+         }},
+        {"the 3-D map turned by the knob",
+         [&] {
+             DisplayMDS3(map3d, map3.engine, {&summary, 0, 200, 0.2});
+             return mapSeries(map3d);
+         }},
+    };
+    for (const auto& [what, show] : steps) {
+        for (const ChartSeries* series : show()) {
+            EXPECT_EQ(series->points.size(), expected.size()) << what;
+            EXPECT_EQ(FillsByName(*series), expected) << what;
+        }
+    }
+}
+
+TEST(ClusterColours, ClustersWithoutNumbersAreNumberedByTheirPlaceBeforeTheBarChartSortsThem) {
+    ClusterSummaryList summary{{"A", Cluster({1.0, 1})}, {"B", Cluster({3.0, 1})}, {"C", Cluster({2.0, 1})}};
+    const std::map<QString, QRgb> expected{
+        {"A", ClusterColor(1).rgb()}, {"B", ClusterColor(2).rgb()}, {"C", ClusterColor(3).rgb()}};
+    ChartModel bar = InitialBarChart();
+    ShowBarchart(bar, summary, {0, "Priorité", true, 1.0});
+    EXPECT_EQ(Labels(bar.series[0]), (QStringList{"B", "C", "A"}));
+    EXPECT_EQ(FillsByName(bar.series[0]), expected);
+    KnownMap map({{1, 0}, {0, 1}, {-1, -1}});
+    ChartModel map2d = InitialChart2();
+    DisplayMDS2(map2d, map.engine, {&summary, 0, 0, 0.2});
+    EXPECT_EQ(FillsByName(map2d.series[kBubbleSeries]), expected) << "the map of the sorted clusters agrees";
+}
+
+TEST(ClusterColours, AColourTheUserPickedForASeriesWins) {
+    // As the chart editor leaves a series: "Une couleur par point" off and a colour of the user's.
+    const QColor picked(0x12, 0x34, 0x56);
+    const auto pick = [&picked](ChartSeries& series) {
+        series.colorEachPoint = false;
+        series.color = picked;
+    };
+    ClusterSummaryList summary = FiveClusters();
+    ChartModel bar = InitialBarChart();
+    ShowBarchart(bar, summary, {0, "Priorité", true, 1.0});
+    pick(bar.series[0]);
+    bar.series[0].transparency = 40;
+    bar.series[0].marks.visible = false;
+    ChartModel map2d = InitialChart2();
+    ChartModel map3d = InitialChart3();
+    for (ChartModel* map : {&map2d, &map3d})
+        for (ChartSeries& series : map->series)
+            pick(series);
+
+    ShowBarchart(bar, summary, {1, "Nb énoncés", false, 1.0});
+    KnownMap map2(kFivePlaces2D);
+    KnownMap map3(kFivePlaces3D);
+    DisplayMDS2(map2d, map2.engine, {&summary, 0, 0, 0.2});
+    DisplayMDS3(map3d, map3.engine, {&summary, 0, 0, 0.2});
+    for (const ChartSeries* series :
+         {&bar.series[0], &map2d.series[kPointSeries], &map2d.series[kBubbleSeries],
+          &map3d.series[kPointSeries], &map3d.series[kBubbleSeries]}) {
+        ASSERT_EQ(series->points.size(), 5u);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(PointColor(*series, i).rgb(), picked.rgb())
+                << series->points[std::size_t(i)].label.toStdString();
+    }
+    EXPECT_EQ(bar.series[0].transparency, 40) << "the bar series keeps its look when drawn again";
+    EXPECT_FALSE(bar.series[0].marks.visible);
 }

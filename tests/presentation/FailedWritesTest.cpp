@@ -68,7 +68,8 @@ std::vector<Writer> everyWriter() {
     } charts[] = {
         {"png", "c.png", ChartFileFormat::Png},   {"bmp", "c.bmp", ChartFileFormat::Bitmap},
         {"jpeg", "c.jpg", ChartFileFormat::Jpeg}, {"wmf", "c.wmf", ChartFileFormat::Wmf},
-        {"emf", "c.emf", ChartFileFormat::Emf},
+        {"emf", "c.emf", ChartFileFormat::Emf},   {"svg", "c.svg", ChartFileFormat::Svg},
+        {"pdf", "c.pdf", ChartFileFormat::Pdf},
     };
     for (const auto& c : charts)
         writers.push_back({c.name, c.file, [format = c.format](const QString& path) {

@@ -245,14 +245,15 @@ TEST(ChartMetafile, LibreOfficeDrawsTheChartsAsTheyAreOnTheScreen) {
         SCOPED_TRACE((extension + QStringLiteral(" bars")).toStdString());
         const QImage bars(out + QStringLiteral("/bars.png"));
         ASSERT_FALSE(bars.isNull());
-        // Four bars, the longest on top: the blue runs of rows, each as wide as its bar.
+        // Four bars, the longest on top: the runs of strongly coloured rows (each bar in its cluster's
+        // colour; the texts, axes and grid lines are greys), each as wide as its bar.
         std::vector<int> widths;
         int lastRow = -10;
         for (int y = 0; y < bars.height(); ++y) {
             int left = -1, right = -1;
             for (int x = 0; x < bars.width(); ++x) {
                 const QColor c = bars.pixelColor(x, y);
-                if (c.blue() > c.red() + 60 && c.hsvSaturation() > 90) {
+                if (c.hsvSaturation() > 90 && c.value() > 60) {
                     if (left < 0)
                         left = x;
                     right = x;

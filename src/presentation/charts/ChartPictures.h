@@ -15,11 +15,17 @@ class QPagedPaintDevice;
 
 // A chart as a picture: in a file, on the clipboard, on paper.
 
-// The formats of the chart save dialog, in the order of its filters.
-enum class ChartFileFormat { Bitmap, Wmf, Emf, Png, Jpeg, JpegLong };
+// The formats of the chart save dialog, in the order of its filters. SVG and PDF keep the chart as lines and
+// text, for publications.
+enum class ChartFileFormat { Bitmap, Wmf, Emf, Png, Jpeg, JpegLong, Svg, Pdf };
 
 // "Images bitmap (*.bmp)", "Métafichiers (*.wmf)", ... as the dialog lists them, in the user's language.
 QStringList ChartFileFilters();
+
+// The resolutions a PNG picture may be written at, in dots per inch. At 96 a picture pixel is a pixel of
+// the chart on the screen.
+inline constexpr int kChartScreenDpi = 96;
+inline constexpr int kChartMaximumDpi = 600;
 
 struct ChartFileChoice {
     QString path;
@@ -33,22 +39,36 @@ class ChartFileChooser {
     virtual std::optional<ChartFileChoice> Choose() = 0;
 };
 
-// The name as typed, with the format's extension added when it has none (".bmp" … ".jpeg"). A name with an
+// The name as typed, with the format's extension added when it has none (".bmp" … ".pdf"). A name with an
 // extension keeps it, whatever the format.
 QString ChartFilePath(const QString& typed, ChartFileFormat format);
+// The format's own extension without its dot ("bmp" … "pdf"): the CLI's names of the formats.
+QString ChartFileExtension(ChartFileFormat format);
 
-// The chart drawn into an opaque image of `size` pixels.
-QImage RenderChartImage(const ChartModel& model, QSize size);
-// The chart as an SVG picture, for applications that paste vector pictures.
+// The chart of `size` screen pixels drawn into an opaque image at `dpi`: the picture is dpi/96 times as
+// large each way and everything in it, text and lines too, is drawn that much larger. The image records
+// the resolution. A null image when the picture would take more than half a gigabyte.
+QImage RenderChartImage(const ChartModel& model, QSize size, int dpi = kChartScreenDpi);
+// The chart as an SVG picture of `size` pixels, its texts as <text> elements: for applications that paste
+// vector pictures, and for the SVG file.
 QByteArray RenderChartSvg(const ChartModel& model, QSize size);
+// The chart as a PDF of one page as large as the chart on a 96-dpi screen, its texts as text.
+QByteArray RenderChartPdf(const ChartModel& model, QSize size);
 
-// Writes the chart in `format` whatever the name's extension says. Throws std::runtime_error naming the
+// Writes the chart in `format` whatever the name's extension says; `dpi` (96 to 600) is the resolution of
+// a PNG picture, the other formats keep the chart's size on the screen. Throws std::runtime_error naming the
 // file when it cannot be written; an existing file is replaced only once the new one is complete.
-void WriteChartFile(const ChartModel& model, QSize size, ChartFileFormat format, const QString& path);
+void WriteChartFile(const ChartModel& model, QSize size, ChartFileFormat format, const QString& path,
+                    int dpi = kChartScreenDpi);
 
-// Asks for the name and the format, then writes the chart at `size` (its size on the screen). Returns the
-// name written, or empty when cancelled or when writing failed (the user has been told why).
+// Asks for the name and the format (and for a PNG picture its resolution), then writes the chart at `size`
+// (its size on the screen). Returns the name written, or empty when cancelled or when writing failed (the
+// user has been told why).
 QString SaveChartToDisk(const ChartModel& model, QSize size, ChartFileChooser& chooser, UserDialogs& dialogs);
+
+// The resolution of a PNG picture, asked in a one-line input until the answer is a whole number from 96 to
+// 600; nullopt when cancelled.
+std::optional<int> AskChartDpi(UserDialogs& dialogs);
 
 // The chart on a page, inside margins of 5 % of the page on every side.
 void PrintChart(const ChartModel& model, QPagedPaintDevice& device);

@@ -11,29 +11,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 const QColor kFrameColor(0xa0, 0xa0, 0xa0);
 
-void PaintSeries2D(QPainter& painter, const ChartModel& model, const ChartLayout& layout) {
+// The marks of series `index`, in their order.
+std::vector<PlacedMark> MarksOf(const std::vector<PlacedMark>& marks, int index) {
+    std::vector<PlacedMark> of;
+    std::copy_if(marks.begin(), marks.end(), std::back_inserter(of),
+                 [index](const PlacedMark& mark) { return mark.series == index; });
+    return of;
+}
+
+void PaintSeries2D(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
+                   const std::vector<PlacedMark>& marks) {
     const int bands = static_cast<int>(std::count_if(
         model.series.begin(), model.series.end(), [](const ChartSeries& s) { return s.active && IsBar(s); }));
     int band = 0;
-    for (const ChartSeries& series : model.series) {
+    for (int i = 0; i < static_cast<int>(model.series.size()); ++i) {
+        const ChartSeries& series = model.series[static_cast<std::size_t>(i)];
         if (!series.active)
             continue;
         if (IsBar(series))
             PaintBarSeries(painter, series, layout, band++, bands);
         else
-            PaintPointSeries(painter, series, layout);
+            PaintPointSeries(painter, series, layout, MarksOf(marks, i));
     }
 }
 
-void PaintSeries3D(QPainter& painter, const ChartModel& model, const ChartLayout& layout) {
-    for (const ChartSeries& series : model.series) {
+void PaintSeries3D(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
+                   const std::vector<PlacedMark>& marks) {
+    for (int i = 0; i < static_cast<int>(model.series.size()); ++i) {
+        const ChartSeries& series = model.series[static_cast<std::size_t>(i)];
         if (series.active && !IsBar(series))
-            PaintPointSeries(painter, series, layout);
+            PaintPointSeries(painter, series, layout, MarksOf(marks, i));
     }
 }
 
@@ -63,15 +76,25 @@ void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bound
     }
     DrawTextBlock(painter, model.title, MeasureText(model.title, painter.device()), layout.TitleRect());
 
+    // All marks are placed before any is drawn: each keeps clear of every series' pointers and marks.
+    const std::vector<PlacedMark> marks = PlaceMarks(model, layout, painter.device());
     if (layout.Is3D()) {
         PaintWalls(painter, model.walls, layout);
-        PaintSeries3D(painter, model, layout);
+        PaintSeries3D(painter, model, layout, marks);
     } else {
         PaintGrid(painter, model, layout);
-        PaintSeries2D(painter, model, layout);
+        PaintSeries2D(painter, model, layout, marks);
         PaintAxes(painter, model, layout);
     }
     painter.restore();
+}
+
+std::vector<PlacedMark> PlacedMarks(const ChartModel& model, const QRectF& bounds,
+                                    const QPaintDevice* device) {
+    const QRectF area = bounds.normalized();
+    if (!(area.width() > 0) || !(area.height() > 0))
+        return {};
+    return PlaceMarks(model, ChartLayout(model, area, device), device);
 }
 
 std::optional<int> PointAt(const ChartModel& model, const ChartLayout& layout, int seriesIndex,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ChartAxisTicks.h"
+#include "ChartMarkLabels.h"
 #include "ChartModel.h"
 
 #include <QPointF>
 #include <QRectF>
 
 #include <optional>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -111,7 +113,13 @@ class ChartLayout {
 // same model and bounds always give the same pixels. A 2-D chart draws its grid, the series in their order,
 // then the axes; a 3-D chart its walls, then the point and bubble series in their order, each point in the
 // order of the series' points (the caller puts the farthest first). A 3-D chart draws no axes and no bars.
+// The points' marks go beside their points where no two overlap (PlacedMarks).
 void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bounds);
+
+// The marks RenderChart draws for `model` in `bounds` of a device like `device` (null: the screen), in the
+// order of the series and their points: where each box goes and which have a leader line.
+std::vector<PlacedMark> PlacedMarks(const ChartModel& model, const QRectF& bounds,
+                                    const QPaintDevice* device = nullptr);
 
 // The point of a 2-D series whose pointer (or bubble) covers `pixel`, the one drawn last when several do.
 std::optional<int> PointAt(const ChartModel& model, const ChartLayout& layout, int seriesIndex,

@@ -4,6 +4,7 @@
 #include "ChartMarkLabels.h"
 #include "ChartPointers.h"
 #include "ChartRenderer.h"
+#include "LabelPlacement.h"
 
 #include <QPainter>
 
@@ -15,14 +16,6 @@ namespace {
 // Shapes beyond this size (device pixels) are not drawn: a value far outside a manual range would only
 // make the rasteriser work for nothing.
 constexpr double kLargestShape = 1e5;
-
-// Marks whose anchor is farther than this (96-dpi pixels) outside the area cannot reach into it.
-constexpr double kMarkReach = 1000.0;
-
-bool NearArea(const QPointF& p, const QRectF& area, double reach) {
-    return std::isfinite(p.x()) && std::isfinite(p.y()) &&
-           area.adjusted(-reach, -reach, reach, reach).contains(p);
-}
 
 bool Placeable(const ChartPoint& p, bool view3D) {
     return !p.null && std::isfinite(p.x) && std::isfinite(p.y) && (!view3D || std::isfinite(p.z));
@@ -42,7 +35,120 @@ double PointerTop(const ChartSeries& series, const PointerPlace& place, double p
     return place.box.top();
 }
 
+// Where pointers are drawn: a 2-D chart cuts them at the plot's edge.
+QRectF PointerArea(const ChartLayout& layout) {
+    return layout.Is3D() ? layout.Bounds() : layout.PlotRect().intersected(layout.Bounds());
+}
+
+// Where a series' marks are drawn: the whole chart, or what holds its pointers when they are clipped.
+QRectF MarksArea(const ChartSeries& series, const ChartLayout& layout) {
+    if (!series.marks.clipped)
+        return layout.Bounds();
+    return layout.Is3D() ? layout.BoxScreenRect().intersected(layout.Bounds()) : PointerArea(layout);
+}
+
+bool DrawsPointers(const ChartSeries& series) {
+    return series.active && !IsBar(series);
+}
+
+// A point as its mark sees it: a circle around the pointer's centre reaching up to where the mark would sit
+// above it. A pointer that does not show (off the plot, or no number) has none.
+struct PointCircle {
+    int point;
+    LabelBubble circle;
+};
+
+std::vector<PointCircle> PointCircles(const ChartSeries& series, const ChartLayout& layout) {
+    std::vector<PointCircle> circles;
+    const bool view3D = layout.Is3D();
+    const double pixel = layout.PixelScale();
+    const QRectF area = PointerArea(layout);
+    for (int i = 0; i < static_cast<int>(series.points.size()); ++i) {
+        const ChartPoint& p = series.points[static_cast<std::size_t>(i)];
+        if (!Placeable(p, view3D))
+            continue;
+        const PointerPlace place = PlacePointer(series, p, layout);
+        const double radius = place.centre.y() - PointerTop(series, place, pixel);
+        if (!std::isfinite(place.centre.x()) || !std::isfinite(place.centre.y()) || !std::isfinite(radius) ||
+            radius < 0.0 || radius > kLargestShape)
+            continue;
+        const QPointF nearest(std::clamp(place.centre.x(), area.left(), area.right()),
+                              std::clamp(place.centre.y(), area.top(), area.bottom()));
+        const QPointF off = nearest - place.centre;
+        if (off.x() * off.x() + off.y() * off.y() > radius * radius)
+            continue;
+        circles.push_back({i, LabelBubble{place.centre, radius, QSizeF()}});
+    }
+    return circles;
+}
+
 } // namespace
+
+std::vector<PlacedMark> PlaceMarks(const ChartModel& model, const ChartLayout& layout,
+                                   const QPaintDevice* device) {
+    std::vector<PlacedMark> placed;
+    const double pixel = layout.PixelScale();
+    const int seriesCount = static_cast<int>(model.series.size());
+    // Every pointer that shows keeps every series' marks off it.
+    std::vector<std::vector<PointCircle>> circles(static_cast<std::size_t>(seriesCount));
+    for (int s = 0; s < seriesCount; ++s) {
+        const ChartSeries& series = model.series[static_cast<std::size_t>(s)];
+        if (DrawsPointers(series))
+            circles[static_cast<std::size_t>(s)] = PointCircles(series, layout);
+    }
+    std::vector<QRectF> taken;
+    for (int s = 0; s < seriesCount; ++s) {
+        const ChartSeries& series = model.series[static_cast<std::size_t>(s)];
+        if (!DrawsPointers(series) || !series.marks.visible)
+            continue;
+        const QFontMetricsF metrics(series.marks.font, device);
+        std::vector<LabelBubble> bubbles;
+        std::vector<int> points; // the point of each labelled bubble
+        std::vector<PointCircle> own = circles[static_cast<std::size_t>(s)];
+        // In 3-D the points come farthest first: the ones drawn on top choose their places first.
+        if (layout.Is3D())
+            std::reverse(own.begin(), own.end());
+        for (const PointCircle& c : own) {
+            const QSizeF size = MarkBoxSize(
+                metrics, MarkText(series, series.points[static_cast<std::size_t>(c.point)]), pixel);
+            if (size.isEmpty())
+                continue;
+            bubbles.push_back(c.circle);
+            bubbles.back().label = size;
+            points.push_back(c.point);
+        }
+        if (bubbles.empty())
+            continue;
+        const std::size_t labelled = bubbles.size();
+        for (int t = 0; t < seriesCount; ++t) {
+            for (const PointCircle& c : circles[static_cast<std::size_t>(t)]) {
+                if (t != s || MarkText(series, series.points[static_cast<std::size_t>(c.point)]).isEmpty())
+                    bubbles.push_back(c.circle);
+            }
+        }
+        QRectF area = MarksArea(series, layout);
+        if (!layout.TitleRect().isEmpty())
+            area.setTop(std::max(area.top(), layout.TitleRect().bottom()));
+        // A pixel inside the edge: the whole frame shows, however the device rounds a line.
+        if (series.marks.frameVisible)
+            area.adjust(pixel, pixel, -pixel, -pixel);
+        const LabelPlacementOptions options{std::max(0, series.marks.gap) * pixel, 2 * pixel};
+        const std::vector<PlacedLabel> labels = PlaceLabels(area, bubbles, options, taken);
+        for (std::size_t i = 0; i < labelled; ++i) {
+            const PlacedLabel& label = labels[i];
+            if (!label.shown)
+                continue;
+            const int point = points[i];
+            placed.push_back({s, point, MarkText(series, series.points[static_cast<std::size_t>(point)]),
+                              label.rect, label.leader, label.leaderLine});
+            taken.push_back(label.rect);
+        }
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const PlacedMark& a, const PlacedMark& b) {
+        return a.series != b.series ? a.series < b.series : a.point < b.point;
+    });
+    return placed;
+}
 
 PointerPlace PlacePointer(const ChartSeries& series, const ChartPoint& point, const ChartLayout& layout) {
     PointerPlace place;
@@ -66,10 +172,11 @@ PointerPlace PlacePointer(const ChartSeries& series, const ChartPoint& point, co
     return place;
 }
 
-void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout) {
+void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout,
+                      const std::vector<PlacedMark>& marks) {
     const bool view3D = layout.Is3D();
     const double pixel = layout.PixelScale();
-    const QRectF pointerArea = view3D ? layout.Bounds() : layout.PlotRect().intersected(layout.Bounds());
+    const QRectF pointerArea = PointerArea(layout);
     const int count = static_cast<int>(series.points.size());
 
     painter.save();
@@ -106,21 +213,17 @@ void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartL
     }
     painter.restore();
 
-    if (!series.marks.visible)
+    if (!series.marks.visible || marks.empty())
         return;
-    const QRectF marksArea = !series.marks.clipped ? layout.Bounds()
-                             : view3D              ? layout.BoxScreenRect().intersected(layout.Bounds())
-                                                   : pointerArea;
     painter.save();
-    painter.setClipRect(marksArea, Qt::IntersectClip);
-    MarkPainter marks(painter, series.marks, pixel);
-    for (const ChartPoint& p : series.points) {
-        if (!Placeable(p, view3D) || p.label.isEmpty())
-            continue;
-        const PointerPlace place = PlacePointer(series, p, layout);
-        const QPointF anchor(place.centre.x(), PointerTop(series, place, pixel) - marks.Gap());
-        if (NearArea(anchor, marksArea, kMarkReach * pixel))
-            marks.Draw(MarkText(series, p), anchor, MarkSide::Above);
+    painter.setClipRect(MarksArea(series, layout), Qt::IntersectClip);
+    MarkPainter painterOfMarks(painter, series.marks, pixel);
+    // The lines first: a mark's box covers the end of its own.
+    for (const PlacedMark& mark : marks) {
+        if (mark.leader)
+            painterOfMarks.DrawLeader(mark.leaderLine);
     }
+    for (const PlacedMark& mark : marks)
+        painterOfMarks.DrawInBox(mark.text, mark.box);
     painter.restore();
 }

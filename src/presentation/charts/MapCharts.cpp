@@ -1,5 +1,6 @@
 #include "MapCharts.h"
 
+#include "ClusterPalette.h"
 #include "MDS.h"
 
 #include <QCoreApplication>
@@ -175,8 +176,12 @@ double DisplayMDS2(ChartModel& chart, TMDS& engine, const MapDrawing& drawing) {
         const TurnedPoint turned = TurnClockwise(x, y, drawing.knob);
         fit = std::max(fit, std::sqrt(x * x + y * y));
         const QString& name = clusters[i - 1].first;
-        points.points.push_back(MapPoint(turned.x, turned.y, 0.0, name));
+        const int number = ClusterNumberOf(clusters[i - 1].second, static_cast<std::size_t>(i - 1));
+        ChartPoint point = MapPoint(turned.x, turned.y, 0.0, name);
+        point.color = ClusterPointColor(points, number);
+        points.points.push_back(point);
         ChartPoint bubble = MapPoint(turned.x, turned.y, 0.0, name);
+        bubble.color = ClusterPointColor(bubbles, number);
         bubble.size = radii[i - 1];
         if (std::isfinite(bubble.size))
             bubbles.points.push_back(bubble);
@@ -240,8 +245,13 @@ void DisplayMDS3(ChartModel& chart, TMDS& engine, const MapDrawing& drawing) {
         first = false;
         zlast = z;
         const TurnedPoint turned = TurnClockwise(row[1], row[2], drawing.knob);
-        points.points.push_back(MapPoint(turned.x, turned.y, z, clusters[i].first));
+        // The colour follows the cluster, not the drawing order, which changes with every flip.
+        const int number = ClusterNumberOf(clusters[i].second, static_cast<std::size_t>(i));
+        ChartPoint point = MapPoint(turned.x, turned.y, z, clusters[i].first);
+        point.color = ClusterPointColor(points, number);
+        points.points.push_back(point);
         ChartPoint bubble = MapPoint(turned.x, turned.y, z, clusters[i].first);
+        bubble.color = ClusterPointColor(bubbles, number);
         bubble.size = radii[i];
         if (std::isfinite(bubble.size))
             bubbles.points.push_back(bubble);

@@ -40,7 +40,8 @@ struct MapDrawing {
 };
 
 // Rebuilds both series of the 2-D map from the engine's configuration (rescaled first) and returns the fit
-// radius: the largest distance of a cluster from the origin. Both axes go back to automatic.
+// radius: the largest distance of a cluster from the origin. Both axes go back to automatic. A series that
+// colours each point shows every cluster in its colour (ClusterPalette.h).
 double DisplayMDS2(ChartModel& chart, TMDS& engine, const MapDrawing& drawing);
 
 // Shows −1.125 R .. 1.125 R on both axes; nothing when R is not above 0.
@@ -51,7 +52,7 @@ void FitMap2D(ChartModel& chart, double fitRadius);
 std::vector<int> DrawingOrder3D(const T2dMatrix& configuration);
 
 // Rebuilds both series of the 3-D map, the farthest cluster first, and sets the depth axis from the
-// smallest depth to the largest plus a fifth of their range.
+// smallest depth to the largest plus a fifth of their range. Colours as on the 2-D map.
 void DisplayMDS3(ChartModel& chart, TMDS& engine, const MapDrawing& drawing);
 
 // Shows the bubble series or the point series of a map.
