@@ -1,3 +1,4 @@
+#include "ChartLayoutReport.h"
 #include "ChartPictures.h"
 #include "CliArguments.h"
 #include "CliCommands.h"
@@ -5,7 +6,9 @@
 #include "CliErrors.h"
 #include "CliProject.h"
 #include "ClusteringSteps.h"
+#include "JsonWriter.h"
 #include "NotebookRules.h"
+#include "PendingFile.h"
 #include "VisualiserCharts.h"
 
 #include <QDir>
@@ -15,7 +18,7 @@
 QString ChartHelp() {
     return QStringLiteral(
         "usage: tessaro-cli chart FILE.tsp --chart bar|map2d|map3d --output OUT [--format F] [--dpi N]\n"
-        "                         [--variable N] [--size WxH] [--locale NAME]\n"
+        "                         [--variable N] [--size WxH] [--locale NAME] [--layout FILE.json]\n"
         "\n"
         "Draws a chart of \"Visualiser\" as the window shows it, with the chart options the project keeps:\n"
         "  bar    \"Fréquences\", one bar per cluster, the largest value at the top\n"
@@ -35,7 +38,18 @@ QString ChartHelp() {
         "  --variable N   the chart's variable, by number from 1 or by name: the rating variables, then\n"
         "                 \"Nb énoncés\"; the first by default. It orders the bars and sizes the bubbles.\n"
         "  --size WxH     the chart's size in pixels, 16 to 8000 each way; 800x600 by default\n"
-        "  --locale NAME  the locale of the axis labels; the environment's by default\n");
+        "  --locale NAME  the locale of the axis labels; the environment's by default\n"
+        "  --layout FILE  also writes, as JSON, where the chart placed its parts, in pixels of the picture:\n"
+        "                 {\"canvas\": [w, h], \"plot\": [x, y, w, h], \"bubbles\": [{\"cluster\", \"x\", "
+        "\"y\",\n"
+        "                 \"radius\", \"value\", \"colour\": \"#rrggbb\"}], \"bars\": [{\"cluster\", "
+        "\"rect\",\n"
+        "                 \"value\", \"colour\"}], \"labels\": [{\"text\", \"rect\"}], \"legend\", "
+        "\"title\"}.\n"
+        "                 Every chart writes every key: bubbles on the maps (on map3d where they land on\n"
+        "                 the picture), bars on the bar chart, empty lists where there are none; legend\n"
+        "                 and title are null when the chart shows none. On map3d the plot is the rectangle\n"
+        "                 the turned box covers\n");
 }
 
 namespace {
@@ -119,6 +133,83 @@ int variableIndex(const QStringList& variables, const QString& text) {
                          .arg(text, variables.join(QStringLiteral(", "))));
 }
 
+void writeRect(JsonWriter& json, const QRectF& rect) {
+    json.BeginArray();
+    for (const double value : {rect.x(), rect.y(), rect.width(), rect.height()})
+        json.Double(value);
+    json.EndArray();
+}
+
+void writeOptionalRect(JsonWriter& json, const std::optional<QRectF>& rect) {
+    if (rect)
+        writeRect(json, *rect);
+    else
+        json.Null();
+}
+
+QByteArray layoutJson(const ChartPlacement& placement) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("canvas");
+    json.BeginArray();
+    json.Integer(placement.canvas.width());
+    json.Integer(placement.canvas.height());
+    json.EndArray();
+    json.Key("plot");
+    writeRect(json, placement.plot);
+    json.Key("bubbles");
+    json.BeginArray();
+    for (const PlacementBubble& bubble : placement.bubbles) {
+        json.BeginObject();
+        json.Key("cluster");
+        json.String(bubble.cluster);
+        json.Key("x");
+        json.Double(bubble.centre.x());
+        json.Key("y");
+        json.Double(bubble.centre.y());
+        json.Key("radius");
+        json.Double(bubble.radius);
+        json.Key("value");
+        json.Double(bubble.value);
+        json.Key("colour");
+        json.String(bubble.colour.name(QColor::HexRgb));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("bars");
+    json.BeginArray();
+    for (const PlacementBar& bar : placement.bars) {
+        json.BeginObject();
+        json.Key("cluster");
+        json.String(bar.cluster);
+        json.Key("rect");
+        writeRect(json, bar.rect);
+        json.Key("value");
+        json.Double(bar.value);
+        json.Key("colour");
+        json.String(bar.colour.name(QColor::HexRgb));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("labels");
+    json.BeginArray();
+    for (const PlacementLabel& label : placement.labels) {
+        json.BeginObject();
+        json.Key("text");
+        json.String(label.text);
+        json.Key("rect");
+        writeRect(json, label.rect);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("legend");
+    writeOptionalRect(json, placement.legend);
+    json.Key("title");
+    writeOptionalRect(json, placement.title);
+    json.EndObject();
+    return json.Text();
+}
+
 } // namespace
 
 int ChartCommand(const QStringList& args, Console& console) {
@@ -129,7 +220,8 @@ int ChartCommand(const QStringList& args, Console& console) {
                                                         {QStringLiteral("dpi")},
                                                         {QStringLiteral("variable")},
                                                         {QStringLiteral("size")},
-                                                        {QStringLiteral("locale")}},
+                                                        {QStringLiteral("locale")},
+                                                        {QStringLiteral("layout")}},
                                                        1, 1);
     if (arguments.HelpRequested()) {
         console.Print(ChartHelp());
@@ -176,7 +268,21 @@ int ChartCommand(const QStringList& args, Console& console) {
         model = &charts.map3d;
         break;
     }
+    // The layout is complete, in its temporary file, before the picture is written, and takes its place
+    // only once the picture has: a failed command leaves neither.
+    const std::optional<QString> layoutPath = arguments.Value(QStringLiteral("layout"));
+    std::optional<PendingFile> layoutFile;
+    if (layoutPath) {
+        // A PNG picture at a higher resolution is the chart of the screen magnified.
+        const double scale =
+            format == ChartFileFormat::Png ? dpi / static_cast<double>(kChartScreenDpi) : 1.0;
+        layoutFile.emplace(*layoutPath, layoutJson(PlaceChart(*model, size, scale)));
+    }
     WriteChartFile(*model, size, format, output, dpi);
+    if (layoutFile)
+        layoutFile->Commit();
     console.PrintLine(QStringLiteral("written: %1").arg(QDir::toNativeSeparators(output)));
+    if (layoutPath)
+        console.PrintLine(QStringLiteral("layout: %1").arg(QDir::toNativeSeparators(*layoutPath)));
     return kExitSuccess;
 }

@@ -181,6 +181,86 @@ TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
     EXPECT_FALSE(pdf[0].words.empty()) << "the texts as text";
 }
 
+// What --layout writes: every chart the same keys, the bubbles on the maps and the bars on the bar chart,
+// all within the picture.
+TEST(TessaroCli, ChartLayoutTellsWhereEachChartPlacedItsParts) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* chart;
+        const char* size;
+        QSize canvas;
+        bool bars;
+    };
+    const Case cases[] = {{"bar", "800x600", {800, 600}, true},
+                          {"map2d", "640x480", {640, 480}, false},
+                          {"map3d", "800x600", {800, 600}, false}};
+    const auto rectOf = [](const QJsonValue& value) {
+        const QJsonArray a = value.toArray();
+        EXPECT_EQ(a.size(), 4);
+        return QRectF(a.at(0).toDouble(), a.at(1).toDouble(), a.at(2).toDouble(), a.at(3).toDouble());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart);
+        const QString picture = dir.filePath(QStringLiteral("%1.png").arg(QLatin1String(c.chart)));
+        const QString layout = dir.filePath(QStringLiteral("%1.json").arg(QLatin1String(c.chart)));
+        const CliRun run = runCli({QStringLiteral("chart"), kExample, QStringLiteral("--chart"),
+                                   QLatin1String(c.chart), QStringLiteral("--size"), QLatin1String(c.size),
+                                   QStringLiteral("--output"), picture, QStringLiteral("--layout"), layout});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.out).contains(QFileInfo(layout).fileName()));
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(readFile(layout), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+        const QJsonObject json = document.object();
+        for (const char* key : {"canvas", "plot", "bubbles", "bars", "labels", "legend", "title"})
+            EXPECT_TRUE(json.contains(QLatin1String(key))) << key;
+        const QJsonArray canvas = json.value(QStringLiteral("canvas")).toArray();
+        ASSERT_EQ(canvas.size(), 2);
+        EXPECT_EQ(QSize(canvas.at(0).toInt(), canvas.at(1).toInt()), c.canvas);
+        EXPECT_EQ(QImageReader(picture).size(), c.canvas);
+        const QRectF whole(QPointF(0, 0), QSizeF(c.canvas));
+        const QRectF plot = rectOf(json.value(QStringLiteral("plot")));
+        EXPECT_TRUE(whole.contains(plot));
+        EXPECT_TRUE(json.value(QStringLiteral("legend")).isNull());
+        // The bar chart shows its title, the maps hide theirs.
+        const QJsonValue title = json.value(QStringLiteral("title"));
+        if (c.bars) {
+            EXPECT_TRUE(whole.contains(rectOf(title)));
+        } else {
+            EXPECT_TRUE(title.isNull());
+        }
+
+        const QJsonArray bubbles = json.value(QStringLiteral("bubbles")).toArray();
+        const QJsonArray bars = json.value(QStringLiteral("bars")).toArray();
+        EXPECT_EQ(bubbles.isEmpty(), c.bars);
+        EXPECT_EQ(bars.isEmpty(), !c.bars);
+        static const QRegularExpression colour(QStringLiteral("^#[0-9a-f]{6}$"));
+        for (const QJsonValue& value : bubbles) {
+            const QJsonObject bubble = value.toObject();
+            EXPECT_FALSE(bubble.value(QStringLiteral("cluster")).toString().isEmpty());
+            EXPECT_TRUE(whole.contains(QPointF(bubble.value(QStringLiteral("x")).toDouble(),
+                                               bubble.value(QStringLiteral("y")).toDouble())));
+            EXPECT_GT(bubble.value(QStringLiteral("radius")).toDouble(), 0.0);
+            EXPECT_TRUE(bubble.value(QStringLiteral("value")).isDouble());
+            EXPECT_TRUE(colour.match(bubble.value(QStringLiteral("colour")).toString()).hasMatch());
+        }
+        for (const QJsonValue& value : bars) {
+            const QJsonObject bar = value.toObject();
+            EXPECT_FALSE(bar.value(QStringLiteral("cluster")).toString().isEmpty());
+            EXPECT_TRUE(
+                plot.adjusted(-0.01, -0.01, 0.01, 0.01).contains(rectOf(bar.value(QStringLiteral("rect")))));
+            EXPECT_TRUE(bar.value(QStringLiteral("value")).isDouble());
+            EXPECT_TRUE(colour.match(bar.value(QStringLiteral("colour")).toString()).hasMatch());
+        }
+        const QJsonArray labels = json.value(QStringLiteral("labels")).toArray();
+        EXPECT_FALSE(labels.isEmpty());
+        for (const QJsonValue& value : labels) {
+            EXPECT_FALSE(value.toObject().value(QStringLiteral("text")).toString().isEmpty());
+            EXPECT_TRUE(whole.contains(rectOf(value.toObject().value(QStringLiteral("rect")))));
+        }
+    }
+}
+
 TEST(TessaroCli, BadUsageAndBadInputFailWithOneLineAndWriteNothing) {
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("abime.tsp"));

@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,36 +35,50 @@ QBrush BarFill(const QColor& color, const QRectF& bar, const ChartPointer& look)
 
 } // namespace
 
+BarBands BandsOf(const ChartModel& model) {
+    BarBands bands;
+    for (const ChartSeries& series : model.series)
+        bands.band.push_back(series.active && IsBar(series) ? bands.count++ : -1);
+    return bands;
+}
+
+BarPlace PlaceBar(const ChartSeries& series, int row, const ChartLayout& layout, int band, int bands) {
+    BarPlace place;
+    const ChartPoint& p = series.points[static_cast<std::size_t>(row)];
+    if (layout.Is3D() || bands <= 0 || p.null || !std::isfinite(p.x))
+        return place;
+    const QRectF plot = layout.PlotRect().intersected(layout.Bounds());
+    const double rowHeight = layout.VerticalScale();
+    const double thickness = rowHeight * kBarShare / bands;
+    const QPointF from = layout.ToPixel(layout.BarBase(), row);
+    QPointF end = layout.ToPixel(p.x, row);
+    const double top = from.y() - rowHeight * kBarShare / 2 + band * thickness;
+    end.setY(top + thickness / 2);
+    place.rect = QRectF(QPointF(std::min(from.x(), end.x()), top),
+                        QPointF(std::max(from.x(), end.x()), top + thickness))
+                     .intersected(plot);
+    if (series.marks.visible && (!place.rect.isEmpty() || plot.contains(end))) {
+        const bool rightward = end.x() >= from.x();
+        const double gap = (series.marks.gap + 2) * layout.PixelScale();
+        place.marked = true;
+        place.markAnchor = end + QPointF(rightward ? gap : -gap, 0);
+        place.markSide = rightward ? MarkSide::RightOf : MarkSide::LeftOf;
+    }
+    return place;
+}
+
 void PaintBarSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout, int band,
                     int bands) {
     if (layout.Is3D() || bands <= 0)
         return;
     const QRectF plot = layout.PlotRect().intersected(layout.Bounds());
-    const double rowHeight = layout.VerticalScale();
-    const double thickness = rowHeight * kBarShare / bands;
-    const double base = layout.BarBase();
     const int count = static_cast<int>(series.points.size());
-
-    // A bar's rectangle on the chart (cut to the plot), where it starts and where its value ends.
-    const auto barOf = [&](int row, const ChartPoint& p, QPointF& from, QPointF& end) {
-        from = layout.ToPixel(base, row);
-        end = layout.ToPixel(p.x, row);
-        const double top = from.y() - rowHeight * kBarShare / 2 + band * thickness;
-        end.setY(top + thickness / 2);
-        return QRectF(QPointF(std::min(from.x(), end.x()), top),
-                      QPointF(std::max(from.x(), end.x()), top + thickness))
-            .intersected(plot);
-    };
 
     painter.save();
     painter.setClipRect(plot, Qt::IntersectClip);
     painter.setPen(Qt::NoPen);
     for (int row = 0; row < count; ++row) {
-        const ChartPoint& p = series.points[static_cast<std::size_t>(row)];
-        if (p.null || !std::isfinite(p.x))
-            continue;
-        QPointF from, end;
-        const QRectF bar = barOf(row, p, from, end);
+        const QRectF bar = PlaceBar(series, row, layout, band, bands).rect;
         if (bar.isEmpty())
             continue;
         painter.setBrush(BarFill(PointColor(series, row), bar, series.pointer));
@@ -77,16 +92,10 @@ void PaintBarSeries(QPainter& painter, const ChartSeries& series, const ChartLay
     painter.setClipRect(series.marks.clipped ? plot : layout.Bounds(), Qt::IntersectClip);
     MarkPainter marks(painter, series.marks, layout.PixelScale());
     for (int row = 0; row < count; ++row) {
-        const ChartPoint& p = series.points[static_cast<std::size_t>(row)];
-        if (p.null || !std::isfinite(p.x))
-            continue;
-        QPointF from, end;
-        if (barOf(row, p, from, end).isEmpty() && !plot.contains(end))
-            continue;
-        const bool rightward = end.x() >= from.x();
-        const double gap = marks.Gap() + 2 * layout.PixelScale();
-        marks.Draw(MarkText(series, p), end + QPointF(rightward ? gap : -gap, 0),
-                   rightward ? MarkSide::RightOf : MarkSide::LeftOf);
+        const BarPlace place = PlaceBar(series, row, layout, band, bands);
+        if (place.marked)
+            marks.Draw(MarkText(series, series.points[static_cast<std::size_t>(row)]), place.markAnchor,
+                       place.markSide);
     }
     painter.restore();
 }

@@ -44,18 +44,7 @@ QSizeF MarkBoxSize(const QFontMetricsF& metrics, const QString& text, double pix
     return QSizeF(WidestLine(metrics, lines) + 2 * Padding(pixel), height + 2 * pixel);
 }
 
-MarkPainter::MarkPainter(QPainter& painter, const ChartMarks& marks, double pixel)
-    : painter_(painter), marks_(marks), metrics_(marks.font, painter.device()), pixel_(pixel),
-      gap_(marks.gap * pixel), boxed_(!marks.transparent || marks.frameVisible) {
-    painter_.setFont(marks_.font);
-    painter_.setPen(marks_.color);
-    painter_.setBrush(Qt::NoBrush);
-}
-
-void MarkPainter::Draw(const QString& text, const QPointF& anchor, MarkSide side) {
-    if (text.isEmpty())
-        return;
-    const QSizeF size = MarkBoxSize(metrics_, text, pixel_);
+QRectF MarkBoxBeside(const QSizeF& size, const QPointF& anchor, MarkSide side) {
     QPointF topLeft;
     switch (side) {
     case MarkSide::Above:
@@ -68,7 +57,21 @@ void MarkPainter::Draw(const QString& text, const QPointF& anchor, MarkSide side
         topLeft = QPointF(anchor.x() - size.width(), anchor.y() - size.height() / 2);
         break;
     }
-    DrawInBox(text, QRectF(topLeft, size));
+    return QRectF(topLeft, size);
+}
+
+MarkPainter::MarkPainter(QPainter& painter, const ChartMarks& marks, double pixel)
+    : painter_(painter), marks_(marks), metrics_(marks.font, painter.device()), pixel_(pixel),
+      gap_(marks.gap * pixel), boxed_(!marks.transparent || marks.frameVisible) {
+    painter_.setFont(marks_.font);
+    painter_.setPen(marks_.color);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void MarkPainter::Draw(const QString& text, const QPointF& anchor, MarkSide side) {
+    if (text.isEmpty())
+        return;
+    DrawInBox(text, MarkBoxBeside(MarkBoxSize(metrics_, text, pixel_), anchor, side));
 }
 
 void MarkPainter::DrawInBox(const QString& text, const QRectF& box) {

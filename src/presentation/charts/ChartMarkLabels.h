@@ -21,6 +21,9 @@ enum class MarkSide {
 // one 96-dpi pixel on the device the metrics measure for.
 QSizeF MarkBoxSize(const QFontMetricsF& metrics, const QString& text, double pixel);
 
+// The box of `size` beside `anchor` on `side`, where MarkPainter::Draw puts it.
+QRectF MarkBoxBeside(const QSizeF& size, const QPointF& anchor, MarkSide side);
+
 // A mark of a point or bubble series where the renderer draws it: beside its point, clear of the other
 // marks (see LabelPlacement.h).
 struct PlacedMark {

@@ -27,15 +27,13 @@ std::vector<PlacedMark> MarksOf(const std::vector<PlacedMark>& marks, int index)
 
 void PaintSeries2D(QPainter& painter, const ChartModel& model, const ChartLayout& layout,
                    const std::vector<PlacedMark>& marks) {
-    const int bands = static_cast<int>(std::count_if(
-        model.series.begin(), model.series.end(), [](const ChartSeries& s) { return s.active && IsBar(s); }));
-    int band = 0;
+    const BarBands bands = BandsOf(model);
     for (int i = 0; i < static_cast<int>(model.series.size()); ++i) {
         const ChartSeries& series = model.series[static_cast<std::size_t>(i)];
         if (!series.active)
             continue;
         if (IsBar(series))
-            PaintBarSeries(painter, series, layout, band++, bands);
+            PaintBarSeries(painter, series, layout, bands.band[static_cast<std::size_t>(i)], bands.count);
         else
             PaintPointSeries(painter, series, layout, MarksOf(marks, i));
     }

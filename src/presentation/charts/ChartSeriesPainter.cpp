@@ -47,6 +47,12 @@ QRectF MarksArea(const ChartSeries& series, const ChartLayout& layout) {
     return layout.Is3D() ? layout.BoxScreenRect().intersected(layout.Bounds()) : PointerArea(layout);
 }
 
+// Whether the pointer at `place` is drawn: a shape of sensible size that reaches into the pointers' area.
+bool PointerShows(const PointerPlace& place, const ChartLayout& layout) {
+    const double pixel = layout.PixelScale();
+    return WorthDrawing(place.box.adjusted(-pixel, -pixel, pixel, pixel), PointerArea(layout));
+}
+
 bool DrawsPointers(const ChartSeries& series) {
     return series.active && !IsBar(series);
 }
@@ -150,6 +156,21 @@ std::vector<PlacedMark> PlaceMarks(const ChartModel& model, const ChartLayout& l
     return placed;
 }
 
+std::vector<DrawnPointer> DrawnPointers(const ChartSeries& series, const ChartLayout& layout) {
+    std::vector<DrawnPointer> drawn;
+    if (!series.pointer.visible)
+        return drawn;
+    for (int i = 0; i < static_cast<int>(series.points.size()); ++i) {
+        const ChartPoint& p = series.points[static_cast<std::size_t>(i)];
+        if (!Placeable(p, layout.Is3D()))
+            continue;
+        const PointerPlace place = PlacePointer(series, p, layout);
+        if (PointerShows(place, layout))
+            drawn.push_back({i, place});
+    }
+    return drawn;
+}
+
 PointerPlace PlacePointer(const ChartSeries& series, const ChartPoint& point, const ChartLayout& layout) {
     PointerPlace place;
     double scale = 1.0;
@@ -198,8 +219,7 @@ void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartL
                 painter.setPen(baseLine);
                 painter.drawLine(place.centre, layout.Project(p.x, layout.Left().minimum, p.z));
             }
-            if (!series.pointer.visible ||
-                !WorthDrawing(place.box.adjusted(-pixel, -pixel, pixel, pixel), pointerArea))
+            if (!series.pointer.visible || !PointerShows(place, layout))
                 continue;
             if (thickness > 0) {
                 const QPointF body = layout.Project(p.x, p.y, p.z + thickness) - place.centre;

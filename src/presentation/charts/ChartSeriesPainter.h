@@ -35,6 +35,32 @@ std::vector<PlacedMark> PlaceMarks(const ChartModel& model, const ChartLayout& l
 void PaintPointSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout,
                       const std::vector<PlacedMark>& marks);
 
+// The pointers PaintPointSeries draws, in its order: each point's index and place. Points without a place
+// and pointers wholly outside the pointers' area are left out; none when the series hides its pointers.
+struct DrawnPointer {
+    int point;
+    PointerPlace place;
+};
+std::vector<DrawnPointer> DrawnPointers(const ChartSeries& series, const ChartLayout& layout);
+
+// The band each series takes in a category row (-1: not a drawn bar series) and how many bands there are:
+// the active bar series side by side, in their order.
+struct BarBands {
+    std::vector<int> band;
+    int count = 0;
+};
+BarBands BandsOf(const ChartModel& model);
+
+// Where a bar of a horizontal bar series goes, `band` of `bands` in row `row`: its rectangle cut to the plot
+// (empty when nothing of it shows), and its mark's anchor and side when the mark is drawn.
+struct BarPlace {
+    QRectF rect;
+    bool marked = false;
+    QPointF markAnchor;
+    MarkSide markSide = MarkSide::RightOf;
+};
+BarPlace PlaceBar(const ChartSeries& series, int row, const ChartLayout& layout, int band, int bands);
+
 // A horizontal bar series, `band` of `bands` side by side in each category row.
 void PaintBarSeries(QPainter& painter, const ChartSeries& series, const ChartLayout& layout, int band,
                     int bands);

@@ -1,0 +1,73 @@
+#include "ChartLayoutReport.h"
+
+#include "ChartData.h"
+#include "ChartMarkLabels.h"
+#include "ChartRenderer.h"
+#include "ChartSeriesPainter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTransform>
+
+#include <algorithm>
+
+namespace {
+
+// The colour a point is filled with, its transparency left out: a picture's pixel shows it blended.
+QColor Opaque(QColor colour) {
+    colour.setAlpha(255);
+    return colour;
+}
+
+} // namespace
+
+ChartPlacement PlaceChart(const ChartModel& model, QSize size, double scale) {
+    ChartPlacement placement;
+    const QSize chart = size.expandedTo(QSize(1, 1));
+    placement.canvas = QSize(qRound(chart.width() * scale), qRound(chart.height() * scale));
+    // Text is measured as for the picture: an image at the screen's resolution.
+    const QImage device(1, 1, QImage::Format_RGB32);
+    const QRectF bounds(QPointF(0, 0), chart);
+    const ChartLayout layout(model, bounds, &device);
+    const QTransform toPicture = QTransform::fromScale(scale, scale);
+    const auto picture = [&](const QRectF& rect) { return toPicture.mapRect(rect); };
+
+    placement.plot = picture(layout.Is3D() ? layout.BoxScreenRect() : layout.PlotRect());
+    if (!layout.TitleRect().isEmpty())
+        placement.title = picture(layout.TitleRect());
+
+    const BarBands bands = BandsOf(model);
+    for (std::size_t s = 0; s < model.series.size(); ++s) {
+        const ChartSeries& series = model.series[s];
+        if (!series.active)
+            continue;
+        if (IsBar(series)) {
+            if (layout.Is3D())
+                continue;
+            const QFontMetricsF metrics(series.marks.font, &device);
+            for (int row = 0; row < static_cast<int>(series.points.size()); ++row) {
+                const ChartPoint& p = series.points[static_cast<std::size_t>(row)];
+                const BarPlace place = PlaceBar(series, row, layout, bands.band[s], bands.count);
+                if (!place.rect.isEmpty())
+                    placement.bars.push_back(
+                        {p.label, picture(place.rect), p.x, Opaque(PointColor(series, row))});
+                const QString text = MarkText(series, p);
+                if (place.marked && !text.isEmpty()) {
+                    const QSizeF box = MarkBoxSize(metrics, text, layout.PixelScale());
+                    placement.labels.push_back(
+                        {text, picture(MarkBoxBeside(box, place.markAnchor, place.markSide))});
+                }
+            }
+            continue;
+        }
+        for (const DrawnPointer& drawn : DrawnPointers(series, layout)) {
+            const ChartPoint& p = series.points[static_cast<std::size_t>(drawn.point)];
+            const double radius = std::max(drawn.place.box.width(), drawn.place.box.height()) / 2;
+            placement.bubbles.push_back({p.label, toPicture.map(drawn.place.centre), radius * scale, p.size,
+                                         Opaque(PointColor(series, drawn.point))});
+        }
+    }
+    for (const PlacedMark& mark : PlacedMarks(model, bounds, &device))
+        placement.labels.push_back({mark.text, picture(mark.box)});
+    return placement;
+}
