@@ -188,16 +188,7 @@ TEST_F(EntryPagesTest, TheParticipantsTableFillsItsPage) {
 }
 
 // The keys a desktop user expects, pressed on the real widgets of an active window.
-class EntryKeysTest : public WindowFixture {
-  protected:
-    std::unique_ptr<TForm1> window;
-
-    void SetUp() override {
-        window = makeWindow();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-};
+class EntryKeysTest : public ActiveWindowFixture {};
 
 TEST_F(EntryKeysTest, CtrlEnterAddsTheStatementAndEnterAloneStartsALine) {
     ASSERT_TRUE(window->ShowPage(TForm1::Statements));

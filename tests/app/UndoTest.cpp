@@ -21,16 +21,8 @@
 
 namespace {
 
-class UndoTest : public WindowFixture {
+class UndoTest : public ActiveWindowFixture {
   protected:
-    std::unique_ptr<TForm1> window;
-
-    void SetUp() override {
-        window = makeWindow();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
     // The keys as the user presses them, wherever the focus is.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
         QWidget* focus = QApplication::focusWidget();

@@ -1,6 +1,7 @@
 #include "ChartLayoutReport.h"
 #include "ChartTestSupport.h"
 #include "ClusterPalette.h"
+#include "GeneratedMaps.h"
 #include "MapCharts.h"
 
 #include <gtest/gtest.h>
@@ -15,31 +16,8 @@ namespace {
 
 const QSize kSize(800, 600);
 
-// A map as the window draws it: clusters as a scaling places them, most of them close together, each in
-// its cluster's colour.
-ChartModel Map(bool threeD, int clusters, unsigned seed = 11) {
-    ChartModel chart = threeD ? InitialChart3() : InitialChart2();
-    std::mt19937 random(seed);
-    std::normal_distribution<double> normal;
-    std::uniform_real_distribution<double> size(0.04, 0.2);
-    double reach = 0.0;
-    for (int i = 0; i < clusters; ++i) {
-        const double spread = i % 3 == 0 ? 1.0 : 0.25;
-        ChartPoint p;
-        p.x = spread * normal(random);
-        p.y = spread * normal(random);
-        p.z = threeD ? normal(random) : 0.0;
-        p.label = QStringLiteral("Grappe #%1").arg(i + 1);
-        p.color = ClusterPointColor(chart.series[kPointSeries], i + 1);
-        chart.series[kPointSeries].points.push_back(p);
-        p.size = size(random);
-        p.color = ClusterPointColor(chart.series[kBubbleSeries], i + 1);
-        chart.series[kBubbleSeries].points.push_back(p);
-        reach = std::max(reach, std::hypot(p.x, p.y));
-    }
-    if (!threeD)
-        FitMap2D(chart, reach);
-    return chart;
+ChartModel Map(bool threeD, int clusters) {
+    return GeneratedMap(threeD, clusters, 11);
 }
 
 // The bubbles of a map in flat, opaque circles: the pixel at a bubble's centre is its colour.

@@ -59,32 +59,37 @@ int DpiOf(const QImage& image) {
     return static_cast<int>(std::lround(image.dotsPerMeterX() * 0.0254));
 }
 
-// The mean difference of grey levels, 0 to 255, of two pictures of one size.
-double MeanGreyDifference(const QImage& first, const QImage& second) {
+// How two pictures of one size differ in grey levels (0 to 255): the mean difference, and the share of pixels
+// whose levels differ by more than `margin`.
+struct GreyDifference {
+    double mean = 0;
+    double shareApart = 0;
+};
+
+GreyDifference CompareGreys(const QImage& first, const QImage& second, int margin = 255) {
     const QImage a = first.convertToFormat(QImage::Format_Grayscale8);
     const QImage b = second.convertToFormat(QImage::Format_Grayscale8);
     double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar* rowA = a.constScanLine(y);
-        const uchar* rowB = b.constScanLine(y);
-        for (int x = 0; x < a.width(); ++x)
-            sum += std::abs(rowA[x] - rowB[x]);
-    }
-    return sum / (static_cast<double>(a.width()) * a.height());
-}
-
-// The share of pixels whose grey levels differ by more than `margin`.
-double ShareOfPixelsApart(const QImage& first, const QImage& second, int margin) {
-    const QImage a = first.convertToFormat(QImage::Format_Grayscale8);
-    const QImage b = second.convertToFormat(QImage::Format_Grayscale8);
     qint64 apart = 0;
     for (int y = 0; y < a.height(); ++y) {
         const uchar* rowA = a.constScanLine(y);
         const uchar* rowB = b.constScanLine(y);
-        for (int x = 0; x < a.width(); ++x)
-            apart += std::abs(rowA[x] - rowB[x]) > margin ? 1 : 0;
+        for (int x = 0; x < a.width(); ++x) {
+            const int difference = std::abs(rowA[x] - rowB[x]);
+            sum += difference;
+            apart += difference > margin ? 1 : 0;
+        }
     }
-    return double(apart) / (static_cast<double>(a.width()) * a.height());
+    const double pixels = static_cast<double>(a.width()) * a.height();
+    return {sum / pixels, double(apart) / pixels};
+}
+
+double MeanGreyDifference(const QImage& first, const QImage& second) {
+    return CompareGreys(first, second).mean;
+}
+
+double ShareOfPixelsApart(const QImage& first, const QImage& second, int margin) {
+    return CompareGreys(first, second, margin).shareApart;
 }
 
 // The application's three charts with a few named clusters, each with a title that shows. The maps' titles

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QTest>
 
 #include <memory>
 
@@ -22,5 +23,17 @@ class WindowFixture : public ProjectFixture {
         window->show();
         QCoreApplication::processEvents(); // the first showing opens the startup project
         return window;
+    }
+};
+
+// A new window, shown and active, so that keys and shortcuts reach it as they reach the user's.
+class ActiveWindowFixture : public WindowFixture {
+  protected:
+    std::unique_ptr<TForm1> window;
+
+    void SetUp() override {
+        window = makeWindow();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 };
