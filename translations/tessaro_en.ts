@@ -236,6 +236,14 @@
         <source>La résolution est un nombre entier de %1 à %2.</source>
         <translation>The resolution is a whole number from %1 to %2.</translation>
     </message>
+    <message>
+        <source>Impression de la page…</source>
+        <translation>Printing the page…</translation>
+    </message>
+    <message>
+        <source>Impression du graphique</source>
+        <translation>Printing the chart</translation>
+    </message>
 </context>
 <context>
     <name>ChartSettings</name>
@@ -2549,6 +2557,17 @@ Recover this copy?</translation>
     <message>
         <source>Exportation du tableau vers «&#xa0;%1&#xa0;»</source>
         <translation>Exporting the table to &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Impression du tableau</source>
+        <translation>Printing the table</translation>
+    </message>
+</context>
+<context>
+    <name>TablePrinter</name>
+    <message>
+        <source>Impression des pages…</source>
+        <translation>Printing the pages…</translation>
     </message>
 </context>
 <context>

@@ -93,7 +93,8 @@ void ChartOutputController::PrintChart1Click() {
     QPrintPreviewDialog preview(&printer, window_);
     preview.setObjectName(QStringLiteral("ChartPreviewer1"));
     const ChartModel model = chart->model;
+    // The preview asks for the page to show it and again to print it; only the printing shows its progress.
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-            [&model](QPrinter* target) { PrintChart(model, *target); });
+            [this, &model](QPrinter* target) { PrintChartRequested(model, *target, dialogs_); });
     preview.exec();
 }

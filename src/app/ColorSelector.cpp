@@ -4,6 +4,8 @@
 
 #include <QColorDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -12,15 +14,30 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include <algorithm>
+
 namespace {
 
+// A swatch of `size` pixels framed by a grey line one pixel wide. It is drawn for every screen resolution it
+// may be shown at, so that a screen of twice the density shows a swatch of twice as many pixels, its frame as
+// fine as the rest of the window, rather than the one of the usual density blown up.
 QIcon Swatch(const QColor& color, const QSize& size) {
-    QPixmap pixmap(size);
-    pixmap.fill(color);
-    QPainter painter(&pixmap);
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    return QIcon(pixmap);
+    QIcon icon;
+    QList<qreal> ratios{1.0, 2.0};
+    if (!ratios.contains(qApp->devicePixelRatio()))
+        ratios << qApp->devicePixelRatio();
+    for (const qreal ratio : ratios) {
+        const int frame = std::max(1, qRound(ratio)); // in the picture's pixels
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(128, 128, 128));
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source); // a translucent colour shows as it is
+        painter.fillRect(image.rect().adjusted(frame, frame, -frame, -frame), color);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "Ratings.h"
 #include "RecentFiles.h"
 #include "RecoveryCopy.h"
+#include "ShortcutToolTips.h"
 #include "StatementRatings.h"
 #include "StudyEditor.h"
 #include "TableOutputController.h"
@@ -42,6 +43,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
@@ -111,6 +113,10 @@ TForm1::TForm1(Options options, QWidget* parent)
     flow_->SetView(mirror_.get());
     buildEditMenu();
     connectHandlers();
+    // Every menu's entries name their shortcuts in their tooltips, as the buttons do. The menus are all built
+    // by now, the dialogs' too; what changes in them later is followed.
+    for (QMenu* menu : findChildren<QMenu*>())
+        ShowShortcutsInToolTips(menu);
     Notebook->setCurrentIndex(Participants);
     study_.BubbleScale2D = 0.2;
     study_.BubbleScale3D = 0.2;

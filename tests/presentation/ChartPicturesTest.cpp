@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -406,6 +407,44 @@ TEST(ChartPictures, TheSvgCopyHoldsTheChartsTexts) {
     const QByteArray svg = RenderChartSvg(SampleBarChart(), {500, 300});
     EXPECT_TRUE(svg.contains("<svg"));
     EXPECT_TRUE(svg.contains("Formation"));
+}
+
+// The print preview asks for the page twice: to show it, which prints nothing and shows no progress, and to
+// print it, which shows one page of progress that cannot be stopped.
+TEST(ChartPictures, OnlyThePrintingOfThePreviewedChartShowsItsProgress) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ScriptedDialogs dialogs;
+    dialogs.stopAtAdvance = 1; // a user who would stop it if they could
+    const ChartModel model = SampleBarChart();
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested,
+                     [&](QPrinter* target) { PrintChartRequested(model, *target, dialogs); });
+
+    preview.updatePreview();
+    EXPECT_EQ(preview.pageCount(), 1);
+    EXPECT_TRUE(dialogs.progress.empty()) << "the preview's drawing shows no progress";
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "the preview prints nothing";
+
+    preview.print();
+    ASSERT_EQ(dialogs.progress.size(), 1u);
+    const ScriptedDialogs::ProgressRecord& shown = dialogs.progress[0];
+    EXPECT_EQ(shown.text, QStringLiteral("Impression du graphique"));
+    EXPECT_EQ(shown.cancel, CanCancel::No);
+    EXPECT_EQ(shown.stages, QStringList{QStringLiteral("Impression de la page…")});
+    EXPECT_EQ(shown.sizes, QList<qint64>{1});
+    EXPECT_EQ(shown.done, QList<qint64>{1});
+    EXPECT_FALSE(shown.stopped);
+    EXPECT_TRUE(shown.finished);
+    const std::vector<PdfPage> pages = PdfWords(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    QStringList words;
+    for (const PdfWord& w : pages[0].words)
+        words << w.text;
+    EXPECT_TRUE(words.contains(QStringLiteral("Formation"))) << words.join(u' ').toStdString();
 }
 
 TEST(ChartPictures, APrintedChartKeepsFivePerCentMargins) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -351,6 +352,57 @@ TEST(PrintTheGrid, CancellingTheTitlePrintsNothingAndAPrintedTableRepeatsItsHead
         EXPECT_TRUE(page.contains(QStringLiteral("Énoncés"))) << "every page repeats the header row";
     }
     EXPECT_TRUE(pageTexts.last().contains(QStringLiteral("ÉNONCÉ NUMÉRO 300")));
+}
+
+// Printing shows its progress once the printer is chosen: one stage sized in the pages the table takes,
+// advanced page after page to that count, which is the number of pages the PDF holds. A printer keeps the
+// pages it has received, so the printing offers no "Annuler".
+TEST(PrintTheGrid, ThePrintingReportsItsPagesOneByOneWithoutAnnuler) {
+    struct Case {
+        int rows;
+        bool severalPages;
+    };
+    for (const Case& c : {Case{1, false}, Case{300, true}}) {
+        Grid grid({"No.", "Énoncés", "Priorite"});
+        grid.SetRowCount(c.rows + 1);
+        for (int r = 1; r <= c.rows; ++r)
+            grid.SetRow(r, {QString::number(r), QStringLiteral("ÉNONCÉ NUMÉRO %1").arg(r), "3,00"});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("t.pdf");
+        ScriptedDialogs dialogs;
+        dialogs.inputAnswers = {QStringLiteral("Grappes ajustées")};
+        EXPECT_TRUE(
+            PrintTheGrid("Grappes ajustées", TableContent::FromGrid(grid), dialogs, [&](const auto& job) {
+                EXPECT_TRUE(dialogs.progress.empty()) << "nothing shows while the printer is chosen";
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                job(printer);
+                return true;
+            }));
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QStringList pageTexts =
+            QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        const qint64 pages = pageTexts.size();
+        EXPECT_EQ(pages > 1, c.severalPages) << c.rows << " rows on " << pages << " pages";
+        ASSERT_FALSE(pageTexts.isEmpty());
+        EXPECT_TRUE(pageTexts.last().contains(QStringLiteral("ÉNONCÉ NUMÉRO %1").arg(c.rows)));
+
+        ASSERT_EQ(dialogs.progress.size(), 1u) << c.rows;
+        const ScriptedDialogs::ProgressRecord& shown = dialogs.progress[0];
+        EXPECT_EQ(shown.text, QStringLiteral("Impression du tableau"));
+        EXPECT_EQ(shown.cancel, CanCancel::No);
+        EXPECT_EQ(shown.stages, QStringList{QStringLiteral("Impression des pages…")});
+        EXPECT_EQ(shown.sizes, QList<qint64>{pages}) << c.rows;
+        QList<qint64> oneByOne;
+        for (qint64 p = 1; p <= pages; ++p)
+            oneByOne << p;
+        EXPECT_EQ(shown.done, oneByOne) << c.rows;
+        EXPECT_TRUE(shown.finished);
+    }
 }
 
 } // namespace

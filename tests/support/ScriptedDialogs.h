@@ -2,6 +2,7 @@
 
 #include "UserDialogs.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ class ScriptedDialogs : public UserDialogs {
         int advances = 0;
         bool stopped = false;
         bool finished = false; // the work let its report go
+        QList<qint64> sizes;   // each stage's size, in the order of `stages`
+        QList<qint64> done;    // every report's units done, in order
     };
     std::deque<ProgressRecord> progress;
     // The user asks to stop at this report (from 1, counted over all the work reported so far); 0: never.
@@ -63,7 +66,7 @@ class ScriptedDialogs : public UserDialogs {
     void Beep() override { ++beeps; }
     void Note(const QString& text) override { notes << text; }
     std::unique_ptr<Progress> StartProgress(const QString& text, CanCancel cancel) override {
-        progress.push_back(ProgressRecord{text, cancel, {}, 0, false, false});
+        progress.push_back(ProgressRecord{text, cancel, {}, 0, false, false, {}, {}});
         return std::make_unique<Scripted>(*this, progress.back());
     }
     std::optional<QString> PickFileToOpen(const QString&) override {
@@ -78,9 +81,13 @@ class ScriptedDialogs : public UserDialogs {
       public:
         Scripted(ScriptedDialogs& dialogs, ProgressRecord& record) : dialogs_(dialogs), record_(record) {}
         ~Scripted() override { record_.finished = true; }
-        void Stage(const QString& text, qint64) override { record_.stages << text; }
-        bool Advance(qint64) override {
+        void Stage(const QString& text, qint64 size) override {
+            record_.stages << text;
+            record_.sizes << size;
+        }
+        bool Advance(qint64 done) override {
             ++record_.advances;
+            record_.done << done;
             if (++dialogs_.advances == dialogs_.stopAtAdvance && record_.cancel == CanCancel::Yes)
                 record_.stopped = true;
             return !record_.stopped;

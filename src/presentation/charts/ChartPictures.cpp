@@ -14,12 +14,15 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -263,10 +266,29 @@ std::optional<int> AskChartDpi(UserDialogs& dialogs) {
     }
 }
 
-void PrintChart(const ChartModel& model, QPagedPaintDevice& device) {
-    QPainter painter(&device);
-    const QRectF page(0, 0, device.width(), device.height());
-    const QRectF inside = page.marginsRemoved(
-        QMarginsF(page.width() * 0.05, page.height() * 0.05, page.width() * 0.05, page.height() * 0.05));
-    RenderChart(model, painter, inside);
+void PrintChart(const ChartModel& model, QPagedPaintDevice& device, Progress& progress) {
+    progress.Stage(QCoreApplication::translate("ChartPictures", "Impression de la page…"), 1);
+    {
+        QPainter painter(&device);
+        const QRectF page(0, 0, device.width(), device.height());
+        const QRectF inside = page.marginsRemoved(
+            QMarginsF(page.width() * 0.05, page.height() * 0.05, page.width() * 0.05, page.height() * 0.05));
+        RenderChart(model, painter, inside);
+    } // the page is complete once its painter ends
+    progress.Advance(1);
+}
+
+void PrintChartRequested(const ChartModel& model, QPrinter& printer, UserDialogs& dialogs) {
+    // The preview draws the page through a paint engine of its own, which records pictures: that takes no
+    // time worth showing, and nothing is printed yet.
+    const QPaintEngine* engine = printer.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Picture) {
+        PrintChart(model, printer);
+        return;
+    }
+    // Without "Annuler": a printer keeps the page it has received and a PDF file is emptied as the printing
+    // starts.
+    const std::unique_ptr<Progress> progress = dialogs.StartProgress(
+        QCoreApplication::translate("ChartPictures", "Impression du graphique"), CanCancel::No);
+    PrintChart(model, printer, *progress);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QPagedPaintDevice;
+class QPrinter;
 
 // A chart as a picture: in a file, on the clipboard, on paper.
 
@@ -70,5 +71,11 @@ QString SaveChartToDisk(const ChartModel& model, QSize size, ChartFileChooser& c
 // 600; nullopt when cancelled.
 std::optional<int> AskChartDpi(UserDialogs& dialogs);
 
-// The chart on a page, inside margins of 5 % of the page on every side.
-void PrintChart(const ChartModel& model, QPagedPaintDevice& device);
+// The chart on a page, inside margins of 5 % of the page on every side. The printing reports one stage of
+// one page, done once the page is complete.
+void PrintChart(const ChartModel& model, QPagedPaintDevice& device,
+                Progress& progress = SilentProgress::Instance());
+// What the print preview asks of `printer`: the chart's page, drawn for the preview or printed. Only the
+// printing shows its progress ("Impression du graphique", one page), without "Annuler": a printer keeps the
+// page it has received. The preview's own drawing shows nothing.
+void PrintChartRequested(const ChartModel& model, QPrinter& printer, UserDialogs& dialogs);

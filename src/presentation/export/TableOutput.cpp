@@ -47,5 +47,11 @@ bool PrintTheGrid(const QString& proposedTitle, const TableContent& table, UserD
                            QCoreApplication::translate("TableOutput", "Titre"), proposedTitle);
     if (!title)
         return false;
-    return runPrintJob([&](QPagedPaintDevice& device) { PrintTable(device, table, *title); });
+    return runPrintJob([&](QPagedPaintDevice& device) {
+        // Shown once the printer is chosen, without "Annuler": a printer keeps the pages it has received and
+        // a PDF file is emptied as the printing starts, so stopping could not leave things as they were.
+        const std::unique_ptr<Progress> progress = dialogs.StartProgress(
+            QCoreApplication::translate("TableOutput", "Impression du tableau"), CanCancel::No);
+        PrintTable(device, table, *title, *progress);
+    });
 }

@@ -36,6 +36,7 @@ QString SaveTableToDisk(bool ask, const TableContent& table, ExportFileChooser& 
 using PrintJobRunner = std::function<bool(const std::function<void(QPagedPaintDevice&)>& job)>;
 
 // Asks for the title ("Titre", proposed `proposedTitle`), then prints the table. Cancelling the title prints
-// nothing. Returns true when something was printed.
+// nothing. The printing shows its progress page by page, without "Annuler". Returns true when something was
+// printed.
 bool PrintTheGrid(const QString& proposedTitle, const TableContent& table, UserDialogs& dialogs,
                   const PrintJobRunner& runPrintJob);

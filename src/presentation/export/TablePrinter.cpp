@@ -1,5 +1,6 @@
 #include "TablePrinter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -19,7 +21,8 @@ QString flat(const QString& cell) {
 
 } // namespace
 
-int PrintTable(QPagedPaintDevice& device, const TableContent& table, const QString& title) {
+int PrintTable(QPagedPaintDevice& device, const TableContent& table, const QString& title,
+               Progress& progress) {
     QPainter painter(&device);
     if (!painter.isActive())
         return 0;
@@ -84,42 +87,46 @@ int PrintTable(QPagedPaintDevice& device, const TableContent& table, const QStri
         }
     };
 
-    int pages = 1;
-    auto startPage = [&]() {
-        painter.setFont(titleFont);
-        const QRectF titleBox(page.left(), page.top(), page.width(), titleMetrics.height());
-        painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignTop, title);
-        return page.top() + titleMetrics.height() + 10 * scaleToDevice;
-    };
-
+    // Where the pages break is known before anything is printed, so that the progress counts in pages.
+    const double tableTop = page.top() + titleMetrics.height() + 10 * scaleToDevice;
     const double headerHeight = table.rows.isEmpty() ? 0 : rowHeight(0);
-    double tableTop = startPage();
-    double y = tableTop;
-    if (!table.rows.isEmpty()) {
-        drawRow(0, y, headerHeight);
-        y += headerHeight;
-    }
-    auto closePage = [&]() {
-        if (!cellBorders)
-            painter.drawRect(QRectF(left, tableTop, tableWidth, y - tableTop));
-    };
+    std::vector<double> heights(static_cast<std::size_t>(table.rows.size()), 0.0);
+    std::vector<int> pageStarts{1}; // the first row below the header on each page
+    double y = tableTop + headerHeight;
     for (int r = 1; r < table.rows.size(); ++r) {
-        const double height = rowHeight(r);
-        if (y + height > page.bottom() && y > tableTop + headerHeight) {
-            closePage();
+        heights[r] = rowHeight(r);
+        if (y + heights[r] > page.bottom() && y > tableTop + headerHeight) {
+            pageStarts.push_back(r);
+            y = tableTop + headerHeight;
+        }
+        y += std::min(heights[r], page.bottom() - y);
+    }
+    const int pages = static_cast<int>(pageStarts.size());
+    pageStarts.push_back(static_cast<int>(table.rows.size()));
+
+    progress.Stage(QCoreApplication::translate("TablePrinter", "Impression des pages…"), pages);
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0)
             device.newPage();
-            ++pages;
-            tableTop = startPage();
-            y = tableTop;
+        painter.setFont(titleFont);
+        painter.drawText(QRectF(page.left(), page.top(), page.width(), titleMetrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, title);
+        y = tableTop;
+        if (!table.rows.isEmpty()) {
             drawRow(0, y, headerHeight);
             y += headerHeight;
         }
-        painter.save();
-        painter.setClipRect(QRectF(page.left(), y, page.width(), page.bottom() - y));
-        drawRow(r, y, std::min(height, page.bottom() - y));
-        painter.restore();
-        y += std::min(height, page.bottom() - y);
+        for (int r = pageStarts[p]; r < pageStarts[p + 1]; ++r) {
+            const double height = std::min(heights[r], page.bottom() - y);
+            painter.save();
+            painter.setClipRect(QRectF(page.left(), y, page.width(), page.bottom() - y));
+            drawRow(r, y, height);
+            painter.restore();
+            y += height;
+        }
+        if (!cellBorders)
+            painter.drawRect(QRectF(left, tableTop, tableWidth, y - tableTop));
+        progress.Advance(p + 1);
     }
-    closePage();
     return pages;
 }

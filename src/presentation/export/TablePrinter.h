@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Progress.h"
 #include "TableContent.h"
 
 #include <QString>
@@ -11,4 +12,9 @@ class QPagedPaintDevice;
 // page. Rows take the height of their wrapped text and are never split between pages; a row taller than a
 // page is cut at the page's foot. A table with multi-line cells keeps its cell borders, any other gets a
 // frame. Returns the number of pages printed.
-int PrintTable(QPagedPaintDevice& device, const TableContent& table, const QString& title);
+//
+// The printing reports one stage sized in pages and advances once each page is drawn. It cannot be stopped
+// halfway: a printer keeps the pages it has received and a PDF file is emptied as the printing starts, so
+// whoever shows the progress offers no "Annuler".
+int PrintTable(QPagedPaintDevice& device, const TableContent& table, const QString& title,
+               Progress& progress = SilentProgress::Instance());
