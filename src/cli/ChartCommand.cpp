@@ -48,7 +48,8 @@ QString ChartHelp() {
         "\"title\"}.\n"
         "                 Every chart writes every key: bubbles on the maps (on map3d where they land on\n"
         "                 the picture), bars on the bar chart, empty lists where there are none; legend\n"
-        "                 and title are null when the chart shows none. On map3d the plot is the rectangle\n"
+        "                 (the maps' bubble-size key) and title are null when the chart shows none. On map3d "
+        "the plot is the rectangle\n"
         "                 the turned box covers\n");
 }
 

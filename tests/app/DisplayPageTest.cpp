@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -132,10 +133,22 @@ TEST_F(DisplayPageTest, TheKnobAndTheVariableRedrawTheMap) {
     EXPECT_EQ(On(page).Wheel1->maximum(), 127);
 
     On(page).VarLists[1]->setCurrentIndex(1); // statement counts 3, 4, 2
+    const ChartModel& map = On(page).Chart2->model;
     std::vector<double> sizes;
-    for (const ChartPoint& p : On(page).Chart2->model.series[kBubbleSeries].points)
+    for (const ChartPoint& p : map.series[kBubbleSeries].points)
         sizes.push_back(p.size);
-    EXPECT_EQ(*std::max_element(sizes.begin(), sizes.end()), (4.0 - 0.0) / (4.0 - 2.0 + 1.0) * 0.2);
+    // The largest count's bubble is 7 % of the fitted plot across; the others' areas follow their counts.
+    const double largest = *std::max_element(sizes.begin(), sizes.end());
+    EXPECT_NEAR(2 * largest, 0.07 * (map.left.maximum - map.left.minimum), 1e-12);
+    std::vector<double> areas;
+    for (const double size : sizes)
+        areas.push_back(size * size / (largest * largest));
+    std::sort(areas.begin(), areas.end());
+    EXPECT_NEAR(areas[0], 2.0 / 4, 1e-12);
+    EXPECT_NEAR(areas[1], 3.0 / 4, 1e-12);
+    // Its key is titled with the variable the list shows.
+    EXPECT_TRUE(map.sizeLegend.visible);
+    EXPECT_EQ(map.sizeLegend.title, On(page).VarLists[1]->currentText());
 }
 
 TEST_F(DisplayPageTest, BubblePlotAndUndoZoom) {

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -221,7 +222,13 @@ TEST(TessaroCli, ChartLayoutTellsWhereEachChartPlacedItsParts) {
         const QRectF whole(QPointF(0, 0), QSizeF(c.canvas));
         const QRectF plot = rectOf(json.value(QStringLiteral("plot")));
         EXPECT_TRUE(whole.contains(plot));
-        EXPECT_TRUE(json.value(QStringLiteral("legend")).isNull());
+        // The maps' bubble-size key, within the picture; the bar chart has none.
+        const QJsonValue legend = json.value(QStringLiteral("legend"));
+        if (c.bars) {
+            EXPECT_TRUE(legend.isNull());
+        } else {
+            EXPECT_TRUE(whole.contains(rectOf(legend)));
+        }
         // The bar chart shows its title, the maps hide theirs.
         const QJsonValue title = json.value(QStringLiteral("title"));
         if (c.bars) {
@@ -243,6 +250,23 @@ TEST(TessaroCli, ChartLayoutTellsWhereEachChartPlacedItsParts) {
             EXPECT_GT(bubble.value(QStringLiteral("radius")).toDouble(), 0.0);
             EXPECT_TRUE(bubble.value(QStringLiteral("value")).isDouble());
             EXPECT_TRUE(colour.match(bubble.value(QStringLiteral("colour")).toString()).hasMatch());
+        }
+        // Each bubble's area is its value's share of the largest one's, to a pixel of radius.
+        double largestValue = 0.0;
+        double largestRadius = 0.0;
+        for (const QJsonValue& value : bubbles) {
+            const QJsonObject bubble = value.toObject();
+            if (bubble.value(QStringLiteral("value")).toDouble() > largestValue) {
+                largestValue = bubble.value(QStringLiteral("value")).toDouble();
+                largestRadius = bubble.value(QStringLiteral("radius")).toDouble();
+            }
+        }
+        for (const QJsonValue& value : bubbles) {
+            const QJsonObject bubble = value.toObject();
+            EXPECT_NEAR(bubble.value(QStringLiteral("radius")).toDouble(),
+                        largestRadius *
+                            std::sqrt(bubble.value(QStringLiteral("value")).toDouble() / largestValue),
+                        0.5);
         }
         for (const QJsonValue& value : bars) {
             const QJsonObject bar = value.toObject();

@@ -146,7 +146,8 @@ TEST(Projection, OffsetsMoveTheWholeBox) {
 // --- Bubbles and points in depth
 // ------------------------------------------------------------------------------
 
-TEST(Bubbles3D, RadiusIsInVerticalUnitsScaledByDepth) {
+// A bubble's area carries a value: near or far, the same size draws the same disc.
+TEST(Bubbles3D, RadiusIsInVerticalUnitsAtEveryDepth) {
     ChartModel model = Box3D(336, 343, 40);
     model.series = {Bubbles3D({At(3, 5, 1.0, kFar, 9), At(7, 5, 1.0, kNear, 1)})};
     const QImage image = RenderToImage(model);
@@ -154,7 +155,8 @@ TEST(Bubbles3D, RadiusIsInVerticalUnitsScaledByDepth) {
     for (const ChartPoint& p : model.series[0].points) {
         SCOPED_TRACE(testing::Message() << "z " << p.z);
         const QPointF centre = layout.Project(p.x, p.y, p.z);
-        const double radius = p.size * layout.VerticalScale() * layout.DepthScale(p.z);
+        ASSERT_NE(layout.DepthScale(p.z), 1.0) << "the perspective would scale it";
+        const double radius = p.size * layout.VerticalScale();
         for (const QPointF direction : {QPointF(1, 0), QPointF(0, 1), QPointF(-0.7071, -0.7071)}) {
             EXPECT_EQ(PixelAt(image, centre + 0.85 * radius * direction), p.color.rgb());
             EXPECT_EQ(PixelAt(image, centre + (radius + 3) * direction), kChartBackground.rgb());

@@ -1,4 +1,6 @@
 #include "ChartLayoutReport.h"
+#include "ChartRenderer.h"
+#include "ChartSizeLegend.h"
 #include "ChartTestSupport.h"
 #include "ClusterPalette.h"
 #include "GeneratedMaps.h"
@@ -15,6 +17,10 @@
 namespace {
 
 const QSize kSize(800, 600);
+
+QRectF canvasOf(QSize size) {
+    return QRectF(QPointF(0, 0), QSizeF(size));
+}
 
 ChartModel Map(bool threeD, int clusters) {
     return GeneratedMap(threeD, clusters, 11);
@@ -96,7 +102,16 @@ class Placement : public ::testing::TestWithParam<ChartCase> {
 
 TEST_P(Placement, NoTwoLabelsOverlapAndEverythingStaysOnTheCanvas) {
     EXPECT_EQ(placement.canvas, kSize);
-    EXPECT_FALSE(placement.legend);
+    // The maps carry a size legend in a corner of the plot, clear of every label; the bar chart none.
+    ASSERT_EQ(placement.legend.has_value(), !GetParam().bars);
+    if (placement.legend) {
+        EXPECT_TRUE(Inside(canvas, *placement.legend));
+        if (!model.view3D.enabled) {
+            EXPECT_TRUE(Inside(placement.plot, *placement.legend));
+        }
+        for (const PlacementLabel& label : placement.labels)
+            EXPECT_FALSE(label.rect.intersects(*placement.legend)) << label.text.toStdString();
+    }
     ASSERT_FALSE(placement.labels.empty());
     for (std::size_t i = 0; i < placement.labels.size(); ++i) {
         const PlacementLabel& label = placement.labels[i];
@@ -145,7 +160,7 @@ TEST_P(Placement, EveryClusterIsPlacedOnceWithItsValueAndATitleOnlyWhenShown) {
     ASSERT_EQ(placement.bubbles.size(), series.points.size());
     for (std::size_t i = 0; i < series.points.size(); ++i) {
         EXPECT_EQ(placement.bubbles[i].cluster, series.points[i].label);
-        EXPECT_EQ(placement.bubbles[i].value, series.points[i].size);
+        EXPECT_EQ(placement.bubbles[i].value, series.points[i].value) << "the cluster's value, not a size";
         EXPECT_EQ(placement.bubbles[i].colour, QColor(series.points[i].color.rgb()));
     }
 }
@@ -204,6 +219,102 @@ TEST(PlacementColours, EachBubbleIsPaintedInItsColourAtItsCentre) {
                                << bubble.colour.name().toStdString();
         }
         EXPECT_GE(checked, 10);
+    }
+}
+
+// Each bubble's area is its value's share of the largest value's, to a pixel of radius, on maps of 2 to 40
+// clusters in 2-D and 3-D, turned by the knob, flipped and with the 3-D box turned; the largest bubble is
+// about 7 % of the plot's height across; the legend's reference bubbles are the size a bubble of their value
+// has.
+TEST(PlacementBubbles, EachBubbleAreaIsProportionalToItsValue) {
+    struct Variant {
+        const char* name;
+        bool threeD;
+        int knob;
+        void (*change)(ChartModel&);
+    };
+    const Variant variants[] = {
+        {"2-D", false, 0, [](ChartModel&) {}},
+        {"2-D turned by the knob", false, 130, [](ChartModel&) {}},
+        {"2-D flipped", false, 0,
+         [](ChartModel& m) {
+             m.left.inverted = true;
+             m.bottom.inverted = true;
+         }},
+        {"3-D", true, 0, [](ChartModel&) {}},
+        {"3-D turned by the knob", true, 250, [](ChartModel&) {}},
+        {"3-D box turned", true, 0,
+         [](ChartModel& m) {
+             m.view3D.rotation = 40;
+             m.view3D.elevation = 320;
+             m.view3D.perspective = 30;
+         }},
+    };
+    for (const Variant& v : variants) {
+        for (const int clusters : {2, 3, 8, 20, 40}) {
+            for (const int item : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << v.name << ", " << clusters << " clusters, item " << item);
+                ChartModel model =
+                    GeneratedMap(v.threeD, clusters, 5u + static_cast<unsigned>(clusters), v.knob, item);
+                v.change(model);
+                const ChartPlacement placement = PlaceChart(model, kSize);
+                ASSERT_EQ(placement.bubbles.size(), static_cast<std::size_t>(clusters));
+                const auto largest = std::max_element(
+                    placement.bubbles.begin(), placement.bubbles.end(),
+                    [](const PlacementBubble& a, const PlacementBubble& b) { return a.value < b.value; });
+                const double rmax = largest->radius;
+                for (const PlacementBubble& b : placement.bubbles) {
+                    ASSERT_GT(b.value, 0.0);
+                    EXPECT_NEAR(b.radius, rmax * std::sqrt(b.value / largest->value), 0.5)
+                        << b.cluster.toStdString();
+                }
+                // The share of the plot: the 2-D plot, or the front face of the 3-D box before it is turned.
+                const QImage device(1, 1, QImage::Format_RGB32);
+                const ChartLayout layout(model, canvasOf(kSize), &device);
+                EXPECT_NEAR(2 * rmax, 0.07 * layout.PlotRect().height(), 1.0);
+
+                const SizeLegendPlace legend = PlaceSizeLegend(model, layout, &device);
+                ASSERT_FALSE(legend.box.isEmpty());
+                ASSERT_GE(legend.keys.size(), 2u);
+                ASSERT_LE(legend.keys.size(), 3u);
+                for (std::size_t k = 0; k < legend.keys.size(); ++k) {
+                    const SizeLegendEntry& entry = model.sizeLegend.entries[k];
+                    EXPECT_LE(entry.value, largest->value);
+                    EXPECT_NEAR(legend.keys[k].bubble.width() / 2,
+                                rmax * std::sqrt(entry.value / largest->value), 0.5)
+                        << entry.value;
+                    EXPECT_TRUE(legend.box.contains(legend.keys[k].bubble));
+                    EXPECT_TRUE(legend.box.contains(legend.keys[k].textRect));
+                    if (k > 0) {
+                        EXPECT_GT(entry.value, model.sizeLegend.entries[k - 1].value);
+                        EXPECT_FALSE(legend.keys[k].textRect.intersects(legend.keys[k - 1].textRect));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The legend is drawn: its reference bubbles in the legend's colour at their centres, its frame around them.
+TEST(PlacementBubbles, TheSizeLegendIsDrawnWhereItIsPlaced) {
+    for (const bool threeD : {false, true}) {
+        SCOPED_TRACE(threeD ? "3-D" : "2-D");
+        ChartModel model = Map(threeD, 12);
+        FlatBubbles(model);
+        const QImage image = RenderToImage(model, kSize);
+        const ChartLayout layout(model, canvasOf(kSize), &image);
+        const SizeLegendPlace legend = PlaceSizeLegend(model, layout, &image);
+        ASSERT_FALSE(legend.box.isEmpty());
+        for (const SizeLegendPlace::Key& key : legend.keys) {
+            if (key.bubble.width() < 6)
+                continue;
+            EXPECT_EQ(QColor(PixelAt(image, key.bubble.center())), model.sizeLegend.color)
+                << key.text.toStdString();
+        }
+        // Hiding the bubbles hides their legend.
+        ShowBubbles(model, false);
+        EXPECT_TRUE(PlaceSizeLegend(model, layout, &image).box.isEmpty());
+        EXPECT_FALSE(PlaceChart(model, kSize).legend);
     }
 }
 

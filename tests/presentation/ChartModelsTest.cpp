@@ -179,27 +179,65 @@ TEST(BarChart, AClusterNobodyRatedHasNoBarAndDoesNotSetTheAxis) {
 
 // ---- bubbles --------------------------------------------------------------------------------------------
 
-TEST(MapBubbles, RadiusFollowsTheChosenValue) {
+TEST(MapBubbles, AreaFollowsTheChosenValue) {
+    const double h = std::sqrt(0.5);
     const struct {
         const char* what;
         std::vector<double> values;
-        std::vector<double> radii;
+        std::vector<double> radii; // of a largest radius of 1
     } cases[] = {
-        {"spread values are sized from -1", {0, 5, 10}, {0.02, 0.12, 0.22}},
-        {"close values from the smallest less one", {8, 9, 10}, {8.0 / 3 * 0.2, 3 * 0.2, 10.0 / 3 * 0.2}},
-        {"nothing above 0: all alike", {0, 0}, {0.2, 0.2}},
-        {"negative values: all alike", {-2, -1}, {0.2, 0.2}},
-        {"no value: the smallest bubble", {10, NoValue(), 2}, {0.22, 0.06, 0.06}},
-        {"no value anywhere: all alike", {NoValue(), NoValue()}, {0.2, 0.2}},
+        {"area in proportion: half the value, half the area", {0, 5, 10}, {0.0, h, 1.0}},
+        {"a mean at the scale's minimum still shows", {1, 5, 4}, {std::sqrt(0.2), 1.0, std::sqrt(0.8)}},
+        {"close values stay close", {8, 9, 10}, {std::sqrt(0.8), std::sqrt(0.9), 1.0}},
+        {"nothing above 0: all alike", {0, 0}, {1.0, 1.0}},
+        {"negative values: all alike", {-2, -1}, {1.0, 1.0}},
+        {"a negative value beside positive ones has no area", {-2, 4}, {0.0, 1.0}},
+        {"no value: no bubble", {10, NoValue(), 2.5}, {1.0, 0.0, 0.5}},
+        {"no value anywhere: all alike", {NoValue(), NoValue()}, {1.0, 1.0}},
     };
     for (const auto& c : cases) {
         ClusterSummaryList clusters;
         for (const double v : c.values)
             clusters.emplace_back("c", Cluster({v, 1}));
-        const std::vector<double> radii = BubbleRadii(clusters, 0, 0.2);
-        ASSERT_EQ(radii.size(), c.radii.size()) << c.what;
-        for (std::size_t i = 0; i < radii.size(); ++i)
-            EXPECT_NEAR(radii[i], c.radii[i], 1e-12) << c.what << " #" << i;
+        for (const double largest : {1.0, 0.35}) {
+            const std::vector<double> radii = BubbleRadii(clusters, 0, largest);
+            ASSERT_EQ(radii.size(), c.radii.size()) << c.what;
+            for (std::size_t i = 0; i < radii.size(); ++i)
+                EXPECT_NEAR(radii[i], largest * c.radii[i], 1e-12) << c.what << " #" << i;
+        }
+    }
+}
+
+TEST(MapBubbles, TheLargestIsSevenPerCentOfThePlotAtTheDefaultFactor) {
+    // The axes reach ±reach: the plot is 2 × reach high.
+    EXPECT_NEAR(2 * LargestBubbleRadius(10.0, kDefaultBubbleScale), 0.07 * 20.0, 1e-12);
+    EXPECT_NEAR(LargestBubbleRadius(10.0, 2 * kDefaultBubbleScale), 2 * LargestBubbleRadius(10.0, 0.2), 1e-12)
+        << "the factor of the chart options scales it";
+    EXPECT_EQ(MapReach(8.0), 9.0);
+}
+
+TEST(MapBubbles, TheSizeLegendTakesTwoOrThreeRoundValues) {
+    const struct {
+        double largest;
+        std::vector<double> values;
+    } cases[] = {
+        {5.0, {2, 4}},
+        {4.3, {2, 4}},
+        {3.6, {1, 2, 3}},
+        {2.0, {1, 1.5, 2}},
+        {12.0, {5, 10}},
+        {1.0, {0.5, 0.75, 1}},
+        {100.0, {50, 75, 100}},
+        {0.03, {0.01, 0.02, 0.03}},
+        {7.0, {2, 4, 6}},
+        {0.0, {}},
+        {-3.0, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> values = SizeLegendValues(c.largest);
+        ASSERT_EQ(values.size(), c.values.size()) << c.largest;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_NEAR(values[i], c.values[i], 1e-12) << c.largest;
     }
 }
 
@@ -244,12 +282,27 @@ TEST(Map2D, EveryBubbleKeepsItsOwnClusterWhateverTheBarChartOrder) {
     ClusterSummaryList barOrder = computedFor;
     SortClusterSummary(barOrder, 0); // Est, Sud, Nord: the bar chart's order, not the map's
     ChartModel chart = InitialChart2();
-    const double fit = DisplayMDS2(chart, map.engine, {&computedFor, 1, 0, 0.2});
+    const double fit = DisplayMDS2(chart, map.engine, {&computedFor, 1, 0, 0.2, "Nb énoncés"});
     const ChartSeries& bubbles = chart.series[kBubbleSeries];
     EXPECT_EQ(Labels(bubbles), (QStringList{"Nord", "Est", "Sud"}));
     EXPECT_EQ(bubbles.points[0].x, 10.0);
     EXPECT_EQ(bubbles.points[1].y, 10.0);
-    EXPECT_NEAR(bubbles.points[0].size, 0.2 * 6 / 5, 1e-12) << "the largest count, 5, from -1";
+    // The largest count, 5, is 7 % of the plot's 2 × 11.25 across; the others' areas in proportion.
+    const double largest = 0.07 * 11.25;
+    EXPECT_NEAR(bubbles.points[0].size, largest, 1e-12);
+    EXPECT_NEAR(bubbles.points[1].size, largest * std::sqrt(1.0 / 5), 1e-12);
+    EXPECT_NEAR(bubbles.points[2].size, largest * std::sqrt(2.0 / 5), 1e-12);
+    EXPECT_EQ(bubbles.points[0].value, 5.0);
+    EXPECT_EQ(bubbles.points[1].value, 1.0);
+    // Its key: round counts up to 5, at the size their bubbles would have.
+    const ChartSizeLegend& legend = chart.sizeLegend;
+    EXPECT_TRUE(legend.visible);
+    EXPECT_EQ(legend.series, kBubbleSeries);
+    EXPECT_EQ(legend.title, QStringLiteral("Nb énoncés"));
+    ASSERT_EQ(legend.entries.size(), 2u);
+    EXPECT_EQ(legend.entries[0].value, 2.0);
+    EXPECT_EQ(legend.entries[1].text, QStringLiteral("4"));
+    EXPECT_NEAR(legend.entries[1].radius, largest * std::sqrt(4.0 / 5), 1e-12);
     EXPECT_EQ(Labels(chart.series[kPointSeries]), Labels(bubbles));
     EXPECT_DOUBLE_EQ(fit, 10.0);
     FitMap2D(chart, fit);
@@ -282,6 +335,20 @@ TEST(Map3D, DrawsTheFarthestFirstAndSetsTheDepthAxis) {
     EXPECT_FALSE(chart.depth.automatic);
     EXPECT_EQ(chart.depth.minimum, -10.0);
     EXPECT_EQ(chart.depth.maximum, 10.0 + 20.0 / 5);
+    // Across and up as far as the 2-D map: the farthest cluster, as rescaled, and an eighth more.
+    double fit = 0.0;
+    for (const ChartPoint& p : chart.series[kBubbleSeries].points)
+        fit = std::max(fit, std::hypot(p.x, p.y));
+    const double reach = MapReach(fit);
+    for (const ChartAxis* axis : {&chart.left, &chart.bottom}) {
+        EXPECT_FALSE(axis->automatic);
+        EXPECT_DOUBLE_EQ(axis->minimum, -reach);
+        EXPECT_DOUBLE_EQ(axis->maximum, reach);
+    }
+    // Turning the knob moves the clusters, not the box.
+    DisplayMDS3(chart, map.engine, {&clusters, 0, 75, 0.2});
+    EXPECT_DOUBLE_EQ(chart.left.maximum, reach);
+    EXPECT_DOUBLE_EQ(chart.series[kBubbleSeries].points[0].size, LargestBubbleRadius(reach, 0.2));
 }
 
 TEST(Map3D, DepthsEqualToTheHundredthKeepTheirRowOrder) {

@@ -87,7 +87,7 @@ TEST(ChartSettings, ApplyToTheChartAndTheChosenSeries) {
     EXPECT_TRUE(chart3.walls.clear);
     EXPECT_EQ(chart3.walls.size, 0);
     EXPECT_EQ(scale, 0.55);
-    EXPECT_EQ(chart3.series[kBubbleSeries].pointer.style, PointerStyle::Triangle) << "the other series stays";
+    EXPECT_EQ(chart3.series[kBubbleSeries].pointer.style, PointerStyle::Circle) << "the other series stays";
 
     s.wallTransparent = false;
     s.wallVisible = false;

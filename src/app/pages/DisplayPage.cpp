@@ -329,7 +329,7 @@ void DisplayPage::DisplayMDS2() {
         return;
     redrawing_ = true;
     const MapDrawing drawing{&analysis_.maps.Map2DClusters, VarLists[1]->currentIndex(), Wheel1->value(),
-                             context_.study.BubbleScale2D};
+                             context_.study.BubbleScale2D, VarLists[1]->currentText()};
     fitRadius_ = ::DisplayMDS2(Chart2->model, analysis_.maps.Map2DEngine, drawing);
     if (context_.study.Map2DCurrent)
         FitMap2D(Chart2->model, fitRadius_);
@@ -342,7 +342,7 @@ void DisplayPage::DisplayMDS3() {
         return;
     redrawing_ = true;
     const MapDrawing drawing{&analysis_.maps.Map3DClusters, VarLists[2]->currentIndex(), Wheel2->value(),
-                             context_.study.BubbleScale3D};
+                             context_.study.BubbleScale3D, VarLists[2]->currentText()};
     ::DisplayMDS3(Chart3->model, analysis_.maps.Map3DEngine, drawing);
     Chart3->Redraw();
     redrawing_ = false;

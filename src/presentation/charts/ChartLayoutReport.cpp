@@ -4,12 +4,14 @@
 #include "ChartMarkLabels.h"
 #include "ChartRenderer.h"
 #include "ChartSeriesPainter.h"
+#include "ChartSizeLegend.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,10 +65,15 @@ ChartPlacement PlaceChart(const ChartModel& model, QSize size, double scale) {
         for (const DrawnPointer& drawn : DrawnPointers(series, layout)) {
             const ChartPoint& p = series.points[static_cast<std::size_t>(drawn.point)];
             const double radius = std::max(drawn.place.box.width(), drawn.place.box.height()) / 2;
-            placement.bubbles.push_back({p.label, toPicture.map(drawn.place.centre), radius * scale, p.size,
+            // A bubble that stands for a value reports it; any other its size as the model holds it.
+            const double value = std::isfinite(p.value) ? p.value : p.size;
+            placement.bubbles.push_back({p.label, toPicture.map(drawn.place.centre), radius * scale, value,
                                          Opaque(PointColor(series, drawn.point))});
         }
     }
+    const SizeLegendPlace legend = PlaceSizeLegend(model, layout, &device);
+    if (!legend.box.isEmpty())
+        placement.legend = picture(legend.box);
     for (const PlacedMark& mark : PlacedMarks(model, bounds, &device))
         placement.labels.push_back({mark.text, picture(mark.box)});
     return placement;

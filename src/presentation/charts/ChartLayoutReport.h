@@ -20,8 +20,10 @@ struct PlacementBubble {
     QString cluster; // the point's label
     QPointF centre;
     double radius = 0.0; // half the larger side of the shape's box
-    double value = 0.0;  // the point's size as the model holds it (0 for a pointer of fixed size)
-    QColor colour;       // the colour it is drawn in, opaque
+    // The value its area stands for (a map's bubble), else the point's size as the model holds it (0 for a
+    // pointer of fixed size).
+    double value = 0.0;
+    QColor colour; // the colour it is drawn in, opaque
 };
 
 // A bar of a horizontal bar series, cut to the plot.
@@ -45,7 +47,7 @@ struct ChartPlacement {
     std::vector<PlacementBubble> bubbles; // in the series' order, each in the order it is drawn
     std::vector<PlacementBar> bars;
     std::vector<PlacementLabel> labels;
-    std::optional<QRectF> legend; // the charts draw no legend
+    std::optional<QRectF> legend; // the size legend's box; none when the chart draws none
     std::optional<QRectF> title;  // none when the title is hidden or empty
 };
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 // What a chart shows, with no pixels in it: the renderer draws it into any paint device (the window, an
@@ -79,6 +80,8 @@ struct ChartPoint {
     QString label;
     QColor color;      // invalid: the series colour or the palette's, by point
     bool null = false; // no value: the category keeps its label, nothing is drawn
+    // What a bubble's area stands for (a cluster's value); NaN when it stands for nothing.
+    double value = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct ChartSeries {
@@ -124,6 +127,26 @@ struct ChartView3D {
     bool orthogonal = false;
 };
 
+// One reference bubble of a size legend: a value and the radius a bubble of that value has, in units of the
+// vertical axis as ChartPoint::size.
+struct SizeLegendEntry {
+    double value = 0.0;
+    double radius = 0.0;
+    QString text; // the value as it is written under its bubble
+};
+
+// A small key that tells what a bubble's size means: two or three reference bubbles in a corner of the plot,
+// drawn like the bubbles of `series`, with their values under them and a title over them. Shown only while
+// that series is drawn.
+struct ChartSizeLegend {
+    bool visible = false;
+    int series = -1;
+    QString title;
+    std::vector<SizeLegendEntry> entries; // from the smallest to the largest
+    QFont font;
+    QColor color = QColor(0xa6, 0xa6, 0xa6); // the reference bubbles' fill
+};
+
 struct ChartModel {
     QColor background = Qt::white;
     bool frameVisible = false; // a line around the whole chart
@@ -141,6 +164,7 @@ struct ChartModel {
     ChartView3D view3D;
     ChartWalls walls;
     std::vector<ChartSeries> series;
+    ChartSizeLegend sizeLegend;
 };
 
 // Colour i of the chart palette, i >= 0 (it repeats after its end).

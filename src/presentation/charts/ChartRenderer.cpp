@@ -4,6 +4,7 @@
 #include "ChartData.h"
 #include "ChartPointers.h"
 #include "ChartSeriesPainter.h"
+#include "ChartSizeLegend.h"
 #include "ChartText.h"
 #include "ChartWallsPainter.h"
 
@@ -76,12 +77,15 @@ void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bound
 
     // All marks are placed before any is drawn: each keeps clear of every series' pointers and marks.
     const std::vector<PlacedMark> marks = PlaceMarks(model, layout, painter.device());
+    const SizeLegendPlace legend = PlaceSizeLegend(model, layout, painter.device());
     if (layout.Is3D()) {
         PaintWalls(painter, model.walls, layout);
         PaintSeries3D(painter, model, layout, marks);
+        PaintSizeLegend(painter, model, legend, pixel);
     } else {
         PaintGrid(painter, model, layout);
         PaintSeries2D(painter, model, layout, marks);
+        PaintSizeLegend(painter, model, legend, pixel);
         PaintAxes(painter, model, layout);
     }
     painter.restore();

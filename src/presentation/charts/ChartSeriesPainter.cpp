@@ -4,6 +4,7 @@
 #include "ChartMarkLabels.h"
 #include "ChartPointers.h"
 #include "ChartRenderer.h"
+#include "ChartSizeLegend.h"
 #include "LabelPlacement.h"
 
 #include <QPainter>
@@ -102,7 +103,11 @@ std::vector<PlacedMark> PlaceMarks(const ChartModel& model, const ChartLayout& l
         if (DrawsPointers(series))
             circles[static_cast<std::size_t>(s)] = PointCircles(series, layout);
     }
+    // No mark goes under the size legend.
     std::vector<QRectF> taken;
+    const SizeLegendPlace legend = PlaceSizeLegend(model, layout, device);
+    if (!legend.box.isEmpty())
+        taken.push_back(legend.box);
     for (int s = 0; s < seriesCount; ++s) {
         const ChartSeries& series = model.series[static_cast<std::size_t>(s)];
         if (!DrawsPointers(series) || !series.marks.visible)
@@ -182,8 +187,9 @@ PointerPlace PlacePointer(const ChartSeries& series, const ChartPoint& point, co
     }
     QSizeF size;
     if (IsBubble(series)) {
+        // A bubble's area carries its value: it keeps its size at every depth of a 3-D box.
         const double radius =
-            std::isfinite(point.size) ? std::fabs(point.size) * layout.VerticalScale() * scale : 0.0;
+            std::isfinite(point.size) ? std::fabs(point.size) * layout.VerticalScale() : 0.0;
         size = QSizeF(2 * radius, 2 * radius);
     } else {
         const double pixel = layout.PixelScale() * scale;

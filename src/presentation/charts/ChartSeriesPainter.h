@@ -13,8 +13,8 @@ class QPaintDevice;
 class QPainter;
 
 // Where a point's pointer (or bubble) goes: its centre and the box its shape fills. A bubble's radius is
-// `size` units of the vertical axis; a pointer is width × height pixels; on a 3-D chart both are scaled by
-// the depth's perspective.
+// `size` units of the vertical axis at every depth (its area carries a value); a pointer is width × height
+// pixels, on a 3-D chart scaled by the depth's perspective.
 struct PointerPlace {
     QPointF centre;
     QRectF box;

@@ -4,6 +4,7 @@
 #include "MDS.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -63,8 +64,10 @@ ChartModel InitialChart2() {
     bubbles.title = QCoreApplication::translate("MapCharts", "Bulles 2D");
     bubbles.active = true;
     bubbles.colorEachPoint = true;
-    bubbles.pointer.style = PointerStyle::Donut;
-    bubbles.pointer.gradient = true;
+    // Flat circles: their area is what is read, and where they overlap both outlines show.
+    bubbles.pointer.style = PointerStyle::Circle;
+    bubbles.pointer.dark3D = false;
+    bubbles.pointer.gradient = false;
     bubbles.transparency = 20;
     bubbles.marks.visible = true;
     bubbles.marks.font = BoldFont();
@@ -109,7 +112,9 @@ ChartModel InitialChart3() {
     bubbles.kind = SeriesKind::Bubble3D;
     bubbles.active = true;
     bubbles.colorEachPoint = true;
-    bubbles.pointer.style = PointerStyle::Triangle;
+    // Lit spheres: round from every side the box is turned to, and shaded so that they read as solids.
+    bubbles.pointer.style = PointerStyle::Circle;
+    bubbles.pointer.dark3D = true;
     bubbles.transparency = 11;
     bubbles.marks.visible = true;
     bubbles.marks.transparent = true;
@@ -119,35 +124,51 @@ ChartModel InitialChart3() {
     return chart;
 }
 
-std::vector<double> BubbleRadii(const ClusterSummaryList& clusters, int item, double scale) {
+double MapReach(double fitRadius) {
+    return fitRadius + fitRadius / 8.0;
+}
+
+double LargestBubbleRadius(double reach, double scale) {
+    // Across, the largest bubble is the share of the plot's height (2 × reach) at the default factor.
+    return kLargestBubbleShare * reach * scale / kDefaultBubbleScale;
+}
+
+std::vector<double> BubbleRadii(const ClusterSummaryList& clusters, int item, double largest) {
     double vmax = 0.0;
-    double vmin = 1e9;
-    bool any = false;
     for (const auto& entry : clusters) {
         const double v = ValueOf(entry.second, item);
-        if (!HasValue(v))
-            continue;
-        any = true;
-        vmax = std::max(vmax, v);
-        vmin = std::min(vmin, v);
+        if (HasValue(v) && std::isfinite(v))
+            vmax = std::max(vmax, v);
     }
-    std::vector<double> radii(clusters.size(), scale);
-    if (!any || vmax <= 0.0)
+    std::vector<double> radii(clusters.size(), largest);
+    if (!(vmax > 0.0))
         return radii; // no size to compare: all alike
-    const double smallest = vmin;
-    if (vmin / vmax <= 0.3) {
-        vmin = -1.0;
-    } else {
-        vmax = vmax - vmin + 1.0;
-        vmin = 0.0;
-    }
     for (std::size_t i = 0; i < clusters.size(); ++i) {
-        double v = ValueOf(clusters[i].second, item);
-        if (!HasValue(v))
-            v = smallest;
-        radii[i] = (v - vmin) / vmax * scale;
+        const double v = ValueOf(clusters[i].second, item);
+        radii[i] = HasValue(v) && std::isfinite(v) && v > 0.0 ? largest * std::sqrt(v / vmax) : 0.0;
     }
     return radii;
+}
+
+std::vector<double> SizeLegendValues(double largest) {
+    if (!(largest > 0.0) || !std::isfinite(largest))
+        return {};
+    // A round step of about a quarter of the largest value; steps of 1, 2, 2.5 and 5 never more than double
+    // it, so at least two multiples fit under the largest.
+    const double rough = largest / 4.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10.0 * magnitude;
+    for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
+        if (factor * magnitude >= rough * (1.0 - 1e-9)) {
+            step = factor * magnitude;
+            break;
+        }
+    }
+    const int multiples = static_cast<int>(std::floor(largest / step + 1e-9));
+    std::vector<double> values;
+    for (int k = std::max(1, multiples - 2); k <= multiples; ++k)
+        values.push_back(k * step);
+    return values;
 }
 
 TurnedPoint TurnClockwise(double x, double y, int degrees) {
@@ -155,44 +176,76 @@ TurnedPoint TurnClockwise(double x, double y, int degrees) {
     return {x * std::cos(a) + y * std::sin(a), y * std::cos(a) - x * std::sin(a)};
 }
 
-double DisplayMDS2(ChartModel& chart, TMDS& engine, const MapDrawing& drawing) {
-    engine.RescaleConfiguration();
-    chart.left.automatic = true;
-    chart.bottom.automatic = true;
+void FillMapSeries(ChartModel& chart, const std::vector<MapPlace>& places, const MapDrawing& drawing,
+                   double reach) {
     ChartSeries& points = chart.series[kPointSeries];
     ChartSeries& bubbles = chart.series[kBubbleSeries];
     points.points.clear();
     bubbles.points.clear();
-    const T2dMatrix* configuration = engine.Configuration();
-    if (!configuration || !drawing.clusters)
-        return 0.0;
+    chart.sizeLegend.visible = false;
+    chart.sizeLegend.entries.clear();
+    if (!drawing.clusters)
+        return;
     const ClusterSummaryList& clusters = *drawing.clusters;
-    const std::vector<double> radii = BubbleRadii(clusters, drawing.item, drawing.scale);
-    const int rows = std::min<int>(static_cast<int>(clusters.size()), configuration->Rows());
-    double fit = 0.0;
-    for (int i = 1; i <= rows; ++i) {
-        const double x = configuration->Row(i)[1];
-        const double y = configuration->Row(i)[2];
-        const TurnedPoint turned = TurnClockwise(x, y, drawing.knob);
-        fit = std::max(fit, std::sqrt(x * x + y * y));
-        const QString& name = clusters[i - 1].first;
-        const int number = ClusterNumberOf(clusters[i - 1].second, static_cast<std::size_t>(i - 1));
-        ChartPoint point = MapPoint(turned.x, turned.y, 0.0, name);
+    // A map whose clusters all sit on the origin still gets bubbles of a size that shows.
+    const double largest = LargestBubbleRadius(reach > 0.0 ? reach : 1.0, drawing.scale);
+    const std::vector<double> radii = BubbleRadii(clusters, drawing.item, largest);
+    double vmax = 0.0;
+    for (const MapPlace& place : places) {
+        if (place.cluster < 0 || place.cluster >= static_cast<int>(clusters.size()))
+            continue;
+        const auto& [name, cluster] = clusters[static_cast<std::size_t>(place.cluster)];
+        // The colour follows the cluster, not the drawing order, which changes with every flip.
+        const int number = ClusterNumberOf(cluster, static_cast<std::size_t>(place.cluster));
+        ChartPoint point = MapPoint(place.x, place.y, place.z, name);
         point.color = ClusterPointColor(points, number);
         points.points.push_back(point);
-        ChartPoint bubble = MapPoint(turned.x, turned.y, 0.0, name);
+        ChartPoint bubble = MapPoint(place.x, place.y, place.z, name);
         bubble.color = ClusterPointColor(bubbles, number);
-        bubble.size = radii[i - 1];
+        bubble.size = radii[static_cast<std::size_t>(place.cluster)];
+        const double value = ValueOf(cluster, drawing.item);
+        if (HasValue(value) && std::isfinite(value)) {
+            bubble.value = value;
+            vmax = std::max(vmax, value);
+        }
         if (std::isfinite(bubble.size))
             bubbles.points.push_back(bubble);
     }
+    // The key: round values up to the largest, each at the size its bubble would have.
+    ChartSizeLegend& legend = chart.sizeLegend;
+    legend.series = kBubbleSeries;
+    legend.title = drawing.valueName;
+    const QLocale locale;
+    for (const double value : SizeLegendValues(vmax))
+        legend.entries.push_back({value, largest * std::sqrt(value / vmax), locale.toString(value, 'g', 6)});
+    legend.visible = !legend.entries.empty();
+}
+
+double DisplayMDS2(ChartModel& chart, TMDS& engine, const MapDrawing& drawing) {
+    engine.RescaleConfiguration();
+    chart.left.automatic = true;
+    chart.bottom.automatic = true;
+    const T2dMatrix* configuration = engine.Configuration();
+    std::vector<MapPlace> places;
+    double fit = 0.0;
+    if (configuration && drawing.clusters) {
+        const int rows = std::min<int>(static_cast<int>(drawing.clusters->size()), configuration->Rows());
+        for (int i = 1; i <= rows; ++i) {
+            const double x = configuration->Row(i)[1];
+            const double y = configuration->Row(i)[2];
+            const TurnedPoint turned = TurnClockwise(x, y, drawing.knob);
+            fit = std::max(fit, std::sqrt(x * x + y * y));
+            places.push_back({i - 1, turned.x, turned.y, 0.0});
+        }
+    }
+    FillMapSeries(chart, places, drawing, MapReach(fit));
     return fit;
 }
 
 void FitMap2D(ChartModel& chart, double fitRadius) {
     if (!(fitRadius > 0.0))
         return;
-    const double reach = fitRadius + fitRadius / 8.0;
+    const double reach = MapReach(fitRadius);
     for (ChartAxis* axis : {&chart.left, &chart.bottom}) {
         axis->automatic = false;
         axis->minimum = -reach;
@@ -222,42 +275,31 @@ void DisplayMDS3(ChartModel& chart, TMDS& engine, const MapDrawing& drawing) {
     chart.left.automatic = true;
     chart.bottom.automatic = true;
     chart.depth.automatic = true;
-    ChartSeries& points = chart.series[kPointSeries];
-    ChartSeries& bubbles = chart.series[kBubbleSeries];
-    points.points.clear();
-    bubbles.points.clear();
     engine.RescaleConfiguration();
     const T2dMatrix* configuration = engine.Configuration();
-    if (!configuration || configuration->Cols() < 3 || !drawing.clusters)
+    if (!configuration || configuration->Cols() < 3 || !drawing.clusters) {
+        FillMapSeries(chart, {}, drawing, 0.0);
         return;
-    const ClusterSummaryList& clusters = *drawing.clusters;
-    const std::vector<double> radii = BubbleRadii(clusters, drawing.item, drawing.scale);
-    double zfirst = 0.0;
-    double zlast = 0.0;
-    bool first = true;
+    }
+    const int clusters = static_cast<int>(drawing.clusters->size());
+    std::vector<MapPlace> places;
+    double fit = 0.0;
     for (const int i : DrawingOrder3D(*configuration)) {
-        if (i >= static_cast<int>(clusters.size()))
+        if (i >= clusters)
             continue;
         const double* row = configuration->Row(i + 1);
-        const double z = row[3];
-        if (first)
-            zfirst = z;
-        first = false;
-        zlast = z;
         const TurnedPoint turned = TurnClockwise(row[1], row[2], drawing.knob);
-        // The colour follows the cluster, not the drawing order, which changes with every flip.
-        const int number = ClusterNumberOf(clusters[i].second, static_cast<std::size_t>(i));
-        ChartPoint point = MapPoint(turned.x, turned.y, z, clusters[i].first);
-        point.color = ClusterPointColor(points, number);
-        points.points.push_back(point);
-        ChartPoint bubble = MapPoint(turned.x, turned.y, z, clusters[i].first);
-        bubble.color = ClusterPointColor(bubbles, number);
-        bubble.size = radii[i];
-        if (std::isfinite(bubble.size))
-            bubbles.points.push_back(bubble);
+        fit = std::max(fit, std::hypot(row[1], row[2]));
+        places.push_back({i, turned.x, turned.y, row[3]});
     }
-    if (first)
+    FillMapSeries(chart, places, drawing, MapReach(fit));
+    if (places.empty())
         return;
+    // Across and up the box reaches as far as the 2-D map, whatever the knob's turn: the bubbles keep their
+    // share of its height, and turning the knob moves the clusters without rescaling the box.
+    FitMap2D(chart, fit);
+    const double zfirst = places.front().z;
+    const double zlast = places.back().z;
     chart.depth.automatic = false;
     chart.depth.minimum = zlast;
     chart.depth.maximum = zfirst + (zfirst - zlast) / 5.0;

@@ -18,11 +18,26 @@ inline constexpr int kBubbleSeries = 1;
 ChartModel InitialChart2();
 ChartModel InitialChart3();
 
-// The radius of each cluster's bubble for its value `item`, `scale` the bubble-size factor. Spread values
-// (the smallest at most 30 % of the largest) are sized from −1, so the smallest still shows; close values
-// from the smallest less one. When no value is above 0 every bubble gets the same size; a cluster without a
-// value gets the smallest bubble.
-std::vector<double> BubbleRadii(const ClusterSummaryList& clusters, int item, double scale);
+// The bubble-size factor the maps start with: at it the largest bubble is kLargestBubbleShare of the plot's
+// height across.
+inline constexpr double kDefaultBubbleScale = 0.2;
+inline constexpr double kLargestBubbleShare = 0.07;
+
+// How far a map's axes reach each way from the origin when the farthest cluster is `fitRadius` from it.
+double MapReach(double fitRadius);
+
+// The radius, in axis units, of the largest bubble on a map whose axes reach `reach` each way, at the
+// bubble-size factor `scale`.
+double LargestBubbleRadius(double reach, double scale);
+
+// The radius of each cluster's bubble for its value `item`: its area is proportional to the value, the
+// largest value's bubble `largest` in radius. A value at or below 0, or none, has no area (radius 0: the
+// cluster keeps its label). When no value is above 0 every bubble gets the largest size.
+std::vector<double> BubbleRadii(const ClusterSummaryList& clusters, int item, double largest);
+
+// Two or three round reference values for a size legend whose largest value is `largest` (> 0), from the
+// smallest up, none above `largest`.
+std::vector<double> SizeLegendValues(double largest);
 
 // The knob's turn, in degrees, applied to (x, y): clockwise.
 struct TurnedPoint {
@@ -36,8 +51,23 @@ struct MapDrawing {
     const ClusterSummaryList* clusters = nullptr; // the clusters the configuration was computed for
     int item = 0;                                 // the chosen variable
     int knob = 0;                                 // the knob's position, in degrees
-    double scale = 0.2;                           // the bubble-size factor
+    double scale = kDefaultBubbleScale;           // the bubble-size factor
+    QString valueName{};                          // what the values are, the size legend's title
 };
+
+// One cluster on a map: row `cluster` of the list, at (x, y, z) once turned by the knob.
+struct MapPlace {
+    int cluster = 0;
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// Fills both series of a map with the clusters at `places`, in that order (the drawing order), each in its
+// cluster's colour (ClusterPalette.h), its bubble's area carrying its value on axes reaching `reach` each way
+// (MapReach), and sets the size legend to match. The maps' displays below go through it.
+void FillMapSeries(ChartModel& chart, const std::vector<MapPlace>& places, const MapDrawing& drawing,
+                   double reach);
 
 // Rebuilds both series of the 2-D map from the engine's configuration (rescaled first) and returns the fit
 // radius: the largest distance of a cluster from the origin. Both axes go back to automatic. A series that
@@ -51,8 +81,9 @@ void FitMap2D(ChartModel& chart, double fitRadius);
 // the depth rounded to hundredths.
 std::vector<int> DrawingOrder3D(const T2dMatrix& configuration);
 
-// Rebuilds both series of the 3-D map, the farthest cluster first, and sets the depth axis from the
-// smallest depth to the largest plus a fifth of their range. Colours as on the 2-D map.
+// Rebuilds both series of the 3-D map, the farthest cluster first, sets the vertical and horizontal axes to
+// reach as far as the 2-D map's would (so the box keeps its scale while the knob turns), and the depth axis
+// from the smallest depth to the largest plus a fifth of their range. Colours as on the 2-D map.
 void DisplayMDS3(ChartModel& chart, TMDS& engine, const MapDrawing& drawing);
 
 // Shows the bubble series or the point series of a map.

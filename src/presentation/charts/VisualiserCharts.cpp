@@ -40,7 +40,8 @@ void ShowMap2D(Study& study, AnalysisState& analysis, ChartModel& chart, int ite
                const InfoPanelText& infoPanel) {
     if (!study.Map2DCurrent)
         ComputeMDS2(study, analysis, infoPanel);
-    const MapDrawing drawing{&analysis.maps.Map2DClusters, item, 0, study.BubbleScale2D};
+    const MapDrawing drawing{&analysis.maps.Map2DClusters, item, 0, study.BubbleScale2D,
+                             ChartVariables(study).value(item)};
     const double fitRadius = DisplayMDS2(chart, analysis.maps.Map2DEngine, drawing);
     FitMap2D(chart, fitRadius);
     ShowBubbles(chart, true);
@@ -50,7 +51,8 @@ void ShowMap3D(Study& study, AnalysisState& analysis, ChartModel& chart, int ite
                const InfoPanelText& infoPanel) {
     if (!study.Map3DCurrent)
         ComputeMDS3(study, analysis, infoPanel);
-    const MapDrawing drawing{&analysis.maps.Map3DClusters, item, 0, study.BubbleScale3D};
+    const MapDrawing drawing{&analysis.maps.Map3DClusters, item, 0, study.BubbleScale3D,
+                             ChartVariables(study).value(item)};
     DisplayMDS3(chart, analysis.maps.Map3DEngine, drawing);
     ShowBubbles(chart, true);
 }
