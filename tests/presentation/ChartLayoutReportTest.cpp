@@ -1,4 +1,5 @@
 #include "ChartLayoutReport.h"
+#include "ChartData.h"
 #include "ChartRenderer.h"
 #include "ChartSizeLegend.h"
 #include "ChartTestSupport.h"
@@ -161,7 +162,7 @@ TEST_P(Placement, EveryClusterIsPlacedOnceWithItsValueAndATitleOnlyWhenShown) {
     for (std::size_t i = 0; i < series.points.size(); ++i) {
         EXPECT_EQ(placement.bubbles[i].cluster, series.points[i].label);
         EXPECT_EQ(placement.bubbles[i].value, series.points[i].value) << "the cluster's value, not a size";
-        EXPECT_EQ(placement.bubbles[i].colour, QColor(series.points[i].color.rgb()));
+        EXPECT_EQ(placement.bubbles[i].colour, QColor(PointColor(series, static_cast<int>(i)).rgb()));
     }
 }
 

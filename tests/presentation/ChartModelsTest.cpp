@@ -510,6 +510,9 @@ TEST(ClusterColours, AColourTheUserPickedForASeriesWins) {
     ChartModel bar = InitialBarChart();
     ShowBarchart(bar, summary, {0, "Priorité", true, 1.0});
     pick(bar.series[0]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(PointColor(bar.series[0], i).rgb(), picked.rgb())
+            << "at once, before the data is drawn again";
     bar.series[0].transparency = 40;
     bar.series[0].marks.visible = false;
     ChartModel map2d = InitialChart2();

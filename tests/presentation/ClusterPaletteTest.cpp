@@ -1,4 +1,5 @@
 #include "ClusterPalette.h"
+#include "ChartData.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +65,24 @@ TEST(ClusterPalette, AClusterIsColouredByItsNumberElseByItsPlace) {
     }
 }
 
-TEST(ClusterPalette, ASeriesInOneColourGivesItsPointsNoneOfTheirOwn) {
+// The colour is decided when the point is drawn: the chart editor switches a series between a colour per
+// point and one colour of the user's without the data being drawn again.
+TEST(ClusterPalette, APointTakesItsClustersColourWhileItsSeriesColoursEachPoint) {
     ChartSeries series;
+    series.points.resize(3);
+    series.points[0].cluster = 4;
+    series.points[2].cluster = 9;
     series.colorEachPoint = true;
-    EXPECT_EQ(ClusterPointColor(series, 4), ClusterColor(4));
+    EXPECT_EQ(PointColor(series, 0).rgb(), ClusterColor(4).rgb());
+    EXPECT_EQ(PointColor(series, 1).rgb(), PaletteColor(1).rgb()) << "no cluster: the palette by place";
+    EXPECT_EQ(PointColor(series, 2).rgb(), ClusterColor(9).rgb());
+    const QColor picked(0x12, 0x34, 0x56);
     series.colorEachPoint = false;
-    EXPECT_FALSE(ClusterPointColor(series, 4).isValid()) << "the series colour shows";
+    series.color = picked;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(PointColor(series, i).rgb(), picked.rgb()) << i;
+    series.colorEachPoint = true;
+    series.points[2].color = Qt::red;
+    EXPECT_EQ(PointColor(series, 0).rgb(), ClusterColor(4).rgb()) << "back to a colour per point";
+    EXPECT_EQ(PointColor(series, 2).rgb(), QColor(Qt::red).rgb()) << "a point's own colour wins";
 }

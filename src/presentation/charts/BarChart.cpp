@@ -142,7 +142,7 @@ void ShowBarchart(ChartModel& chart, ClusterSummaryList& summary, const BarChart
         point.null = !HasValue(v);
         point.x = point.null ? 0.0 : v;
         // The cluster's colour, not the row's: sorting by another variable moves a bar, not its colour.
-        point.color = ClusterPointColor(bars, cluster.Number);
+        point.cluster = cluster.Number;
         bars.points.push_back(point);
     }
     chart.series.push_back(std::move(bars));

@@ -1,5 +1,6 @@
 #include "ChartData.h"
 
+#include "ClusterPalette.h"
 #include "DecimalFormat.h"
 
 #include <algorithm>
@@ -12,9 +13,10 @@ int AlphaOfTransparency(int transparencyPercent) {
 
 QColor PointColor(const ChartSeries& series, int index) {
     const ChartPoint& point = series.points[static_cast<std::size_t>(index)];
-    QColor color = point.color.isValid()   ? point.color
-                   : series.colorEachPoint ? PaletteColor(index)
-                                           : series.color;
+    QColor color = point.color.isValid()    ? point.color
+                   : !series.colorEachPoint ? series.color
+                   : point.cluster > 0      ? ClusterColor(point.cluster)
+                                            : PaletteColor(index);
     color.setAlpha(color.alpha() * AlphaOfTransparency(series.transparency) / 255);
     return color;
 }

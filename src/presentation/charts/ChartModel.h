@@ -78,7 +78,11 @@ struct ChartPoint {
     double z = 0.0;
     double size = 0.0; // a bubble's radius in axis units
     QString label;
-    QColor color;      // invalid: the series colour or the palette's, by point
+    QColor color; // invalid: the series colour, or the point's cluster's or the palette's
+    // The cluster the point stands for (its number, from 1; 0 for none): in a series that colours each point
+    // it takes that cluster's colour (ClusterPalette.h), decided when it is drawn, so that switching the
+    // series between one colour and a colour per point shows at once.
+    int cluster = 0;
     bool null = false; // no value: the category keeps its label, nothing is drawn
     // What a bubble's area stands for (a cluster's value); NaN when it stands for nothing.
     double value = std::numeric_limits<double>::quiet_NaN();
@@ -88,8 +92,8 @@ struct ChartSeries {
     SeriesKind kind = SeriesKind::Point;
     QString title;
     bool active = true; // an inactive series is not drawn
-    // Each point in its own palette colour (point i takes palette colour i) unless it has its own colour;
-    // otherwise every point takes `color`.
+    // Each point in its cluster's colour, or palette colour i for point i of no cluster, unless it has its
+    // own colour; otherwise every point takes `color`.
     bool colorEachPoint = false;
     QColor color = QColor(0x1f, 0x6f, 0xb4);
     ChartPointer pointer;

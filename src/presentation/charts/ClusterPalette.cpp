@@ -39,7 +39,3 @@ QColor ClusterColor(int number) {
 int ClusterNumberOf(const ClusterInfo& cluster, std::size_t index) {
     return cluster.Number > 0 ? cluster.Number : static_cast<int>(index) + 1;
 }
-
-QColor ClusterPointColor(const ChartSeries& series, int number) {
-    return series.colorEachPoint ? ClusterColor(number) : QColor();
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ChartModel.h"
 #include "ClusterSummary.h"
 
 #include <QColor>
@@ -21,7 +20,3 @@ QColor ClusterColor(int number);
 // The number a chart colours a cluster by: its number in the adjusted table, or, in a list not read off a
 // table, its place `index` in that list (from 1).
 int ClusterNumberOf(const ClusterInfo& cluster, std::size_t index);
-
-// A point's own colour for cluster `number` in `series`: the cluster's colour when the series gives each
-// point its colour, else none, so that the series colour the user chose in the chart editor shows.
-QColor ClusterPointColor(const ChartSeries& series, int number);

@@ -198,10 +198,10 @@ void FillMapSeries(ChartModel& chart, const std::vector<MapPlace>& places, const
         // The colour follows the cluster, not the drawing order, which changes with every flip.
         const int number = ClusterNumberOf(cluster, static_cast<std::size_t>(place.cluster));
         ChartPoint point = MapPoint(place.x, place.y, place.z, name);
-        point.color = ClusterPointColor(points, number);
+        point.cluster = number;
         points.points.push_back(point);
         ChartPoint bubble = MapPoint(place.x, place.y, place.z, name);
-        bubble.color = ClusterPointColor(bubbles, number);
+        bubble.cluster = number;
         bubble.size = radii[static_cast<std::size_t>(place.cluster)];
         const double value = ValueOf(cluster, drawing.item);
         if (HasValue(value) && std::isfinite(value)) {
