@@ -602,6 +602,10 @@
         <source>Calcul de la carte 3-D</source>
         <translation>Computing the 3-D map</translation>
     </message>
+    <message>
+        <source>Carte des énoncés</source>
+        <translation>Statement map</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>
@@ -1277,6 +1281,174 @@ These sections can be computed again by a new analysis. Open the project without
     <message>
         <source>Tableau des tris, un par participant</source>
         <translation>Table of the sorts, one per participant</translation>
+    </message>
+</context>
+<context>
+    <name>StatementMap</name>
+    <message>
+        <source>Il faut au moins trois énoncés pour la carte des énoncés.</source>
+        <translation>The statement map needs at least three statements.</translation>
+    </message>
+    <message>
+        <source>Aucun tri valide&#xa0;: la carte des énoncés ne peut pas être calculée.</source>
+        <translation>No valid sort: the statement map cannot be computed.</translation>
+    </message>
+    <message>
+        <source>Carte des énoncés</source>
+        <translation>Statement map</translation>
+    </message>
+</context>
+<context>
+    <name>StatementMapChart</name>
+    <message>
+        <source>Pont</source>
+        <translation>Bridging</translation>
+    </message>
+    <message>
+        <source>Carte des énoncés</source>
+        <translation>Statement map</translation>
+    </message>
+    <message>
+        <source>Points des énoncés</source>
+        <translation>Statement points</translation>
+    </message>
+    <message>
+        <source>Bulles des énoncés</source>
+        <translation>Statement bubbles</translation>
+    </message>
+</context>
+<context>
+    <name>StatementMapPanel</name>
+    <message>
+        <source>Taille des points</source>
+        <translation>Point size</translation>
+    </message>
+    <message>
+        <source>Ce que montre l&apos;aire de chaque point&#xa0;: rien, la valeur de pont ou la moyenne d&apos;une variable</source>
+        <translation>What the area of each point shows: nothing, the bridging value or the mean of a variable</translation>
+    </message>
+    <message>
+        <source>Étiquettes</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Numéros</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Textes courts</source>
+        <translation>Short texts</translation>
+    </message>
+    <message>
+        <source>Le numéro ou les premiers mots de chaque énoncé</source>
+        <translation>The number or the first words of each statement</translation>
+    </message>
+    <message>
+        <source>Régions</source>
+        <translation>Regions</translation>
+    </message>
+    <message>
+        <source>Dessine chaque grappe comme une région autour de ses énoncés</source>
+        <translation>Draws each cluster as a region around its statements</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copier dans le presse-papiers</source>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>Exporter...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Enregistrer le graphique dans un fichier</source>
+        <translation>Save the chart to a file</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Imprimer le graphique</source>
+        <translation>Print the chart</translation>
+    </message>
+    <message>
+        <source>Exporter le tableau...</source>
+        <translation>Export the table...</translation>
+    </message>
+    <message>
+        <source>Enregistrer les coordonnées, la grappe et la valeur de pont de chaque énoncé</source>
+        <translation>Save each statement&apos;s coordinates, cluster and bridging value</translation>
+    </message>
+    <message>
+        <source>Carte des énoncés</source>
+        <translation>Statement map</translation>
+    </message>
+    <message>
+        <source>Informations de la carte des énoncés</source>
+        <translation>Statement map information</translation>
+    </message>
+    <message>
+        <source>Taille&#xa0;:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Étiquettes&#xa0;:</source>
+        <translation>Labels:</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Taille égale</source>
+        <translation>Same size</translation>
+    </message>
+    <message>
+        <source>Valeur de pont</source>
+        <translation>Bridging value</translation>
+    </message>
+    <message>
+        <source>Calcul de la carte des énoncés</source>
+        <translation>Computing the statement map</translation>
+    </message>
+    <message>
+        <source>Calcul arrêté&#xa0;: la carte montrée est celle des tris précédents.</source>
+        <translation>Computation stopped: the map shown is that of the previous sorts.</translation>
+    </message>
+    <message>
+        <source>Calcul arrêté.</source>
+        <translation>Computation stopped.</translation>
+    </message>
+    <message>
+        <source>Pont</source>
+        <translation>Bridging</translation>
+    </message>
+    <message>
+        <source>Stress = %1 (entre %2 et %3 dans les études publiées), %4 départs, %5 itérations</source>
+        <translation>Stress = %1 (between %2 and %3 in published studies), %4 starts, %5 iterations</translation>
+    </message>
+</context>
+<context>
+    <name>StatementMapTable</name>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Énoncé</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>Grappe</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>Pont</source>
+        <translation>Bridging</translation>
     </message>
 </context>
 <context>

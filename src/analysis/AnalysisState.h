@@ -4,6 +4,7 @@
 #include "ClusterSummary.h"
 #include "MDS.h"
 #include "Similarity.h"
+#include "StatementMapState.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,4 +43,5 @@ struct AnalysisState {
     ClusterSummaryList ClusterSummary;
     int BarChartVariable = 0;
     ClusterMaps maps;
+    StatementMapState statementMap;
 };

@@ -42,6 +42,22 @@ ClusterSummaryList BuildClusterSummaryList(const Grid& CGrid2) {
     return list;
 }
 
+std::vector<double> AdjustedStatementMeans(const Grid& CGrid2, int variable, int statements) {
+    std::vector<double> means(static_cast<std::size_t>(std::max(statements, 0)), NoValue());
+    const int column = kFirstMeanColumn + variable;
+    if (variable < 0 || column >= CGrid2.VisibleColCount())
+        return means;
+    for (int r = 1; r < CGrid2.RowCount(); ++r) {
+        if (IsMeanRow(CGrid2, r))
+            continue;
+        const auto number = ParseInteger(CGrid2.Cells(AdjustedColumn::kNumber, r));
+        if (number && *number >= 1 && *number <= statements)
+            means[static_cast<std::size_t>(*number - 1)] =
+                ParseDecimal(CGrid2.Cells(column, r)).value_or(NoValue());
+    }
+    return means;
+}
+
 double NoValue() {
     return std::numeric_limits<double>::quiet_NaN();
 }

@@ -28,6 +28,10 @@ using ClusterSummaryList = std::vector<std::pair<QString, ClusterInfo>>;
 // would read the hidden columns as means.
 ClusterSummaryList BuildClusterSummaryList(const Grid& CGrid2);
 
+// The mean of rating variable `variable` (0 for the first) of each statement 1..`statements`, as the adjusted
+// table shows it on the statement's row: index s − 1 for statement s, NoValue() where the table shows none.
+std::vector<double> AdjustedStatementMeans(const Grid& CGrid2, int variable, int statements);
+
 // The mark of a mean that has no value, and the test for it.
 double NoValue();
 bool HasValue(double value);

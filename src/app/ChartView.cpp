@@ -2,10 +2,12 @@
 
 #include "ChartRenderer.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QToolTip>
 
 namespace {
 
@@ -43,6 +45,31 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(120, 90);
+}
+
+QString ChartView::ToolTipAt(const QPoint& position) const {
+    if (!pointToolTip)
+        return {};
+    const ChartLayout layout(model, QRectF(rect()), this);
+    for (int s = static_cast<int>(model.series.size()) - 1; s >= 0; --s) {
+        if (const std::optional<int> point = PointAt(model, layout, s, QPointF(position)))
+            return pointToolTip(s, *point);
+    }
+    return {};
+}
+
+bool ChartView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !pointToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipAt(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
 }
 
 void ChartView::paintEvent(QPaintEvent*) {

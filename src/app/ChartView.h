@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QRubberBand;
@@ -38,6 +39,12 @@ class ChartView : public QWidget {
 
     QSize sizeHint() const override { return {600, 450}; }
 
+    // The text shown while the mouse rests on point `point` of series `series` of a 2-D chart (the one
+    // drawn on top where several are under it); empty shows none. Unset, the chart shows no tooltips.
+    std::function<QString(int series, int point)> pointToolTip;
+    // The tooltip for a position on the chart, as the mouse resting there would show it.
+    QString ToolTipAt(const QPoint& position) const;
+
   signals:
     // The model was shown again after a change.
     void redrawn();
@@ -49,6 +56,7 @@ class ChartView : public QWidget {
     void mouseReleased(QMouseEvent* event);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -9,12 +9,19 @@ TableOutputController::TableOutputController(QWidget* window, UserDialogs& dialo
     : window_(window), dialogs_(dialogs), saveTableDlg_(window) {}
 
 QString TableOutputController::Export(const Grid& grid, CellStyler style) {
-    return SaveTableToDisk(true, TableContent::FromGrid(grid, std::move(style)), saveTableDlg_, dialogs_,
-                           format_,
-                           [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    return Export(TableContent::FromGrid(grid, std::move(style)));
 }
 
 void TableOutputController::Print(const Grid& grid, const QString& title, CellStyler style) {
-    PrintTheGrid(title, TableContent::FromGrid(grid, std::move(style)), dialogs_,
+    Print(TableContent::FromGrid(grid, std::move(style)), title);
+}
+
+QString TableOutputController::Export(const TableContent& table) {
+    return SaveTableToDisk(true, table, saveTableDlg_, dialogs_, format_,
+                           [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+}
+
+void TableOutputController::Print(const TableContent& table, const QString& title) {
+    PrintTheGrid(title, table, dialogs_,
                  [this](const auto& job) { return RunPrintJobWithDialog(window_, job); });
 }

@@ -16,6 +16,9 @@ class TableOutputController {
     QString Export(const Grid& grid, CellStyler style = {});
     // PrintTheGrid: asks for the title, proposed `title`, then prints through the printer dialog.
     void Print(const Grid& grid, const QString& title, CellStyler style = {});
+    // The same for a table that is no page's grid (the statement map's).
+    QString Export(const TableContent& table);
+    void Print(const TableContent& table, const QString& title);
 
   private:
     QWidget* window_;

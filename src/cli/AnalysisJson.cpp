@@ -1,6 +1,7 @@
 #include "AnalysisJson.h"
 
 #include "AnalysisState.h"
+#include "CliStatementMap.h"
 #include "JsonWriter.h"
 #include "StudyOverview.h"
 
@@ -58,9 +59,58 @@ void writeClusters(JsonWriter& json, const ClusterSummaryList& clusters) {
     json.EndArray();
 }
 
+void writePointMap(JsonWriter& json, const StatementMap& map) {
+    json.BeginObject();
+    json.Key("method");
+    json.String(StatementMapMethodName(map.options.method));
+    json.Key("coordinates");
+    json.BeginArray();
+    for (const MapPoint& point : map.coordinates) {
+        json.BeginArray();
+        json.Double(point.x);
+        json.Double(point.y);
+        json.EndArray();
+    }
+    json.EndArray();
+    json.Key("stress");
+    json.Double(map.stress);
+    json.Key("iterations");
+    json.Integer(map.iterations);
+    json.Key("starts");
+    json.Integer(map.starts);
+    json.Key("seed");
+    json.Integer(map.options.seed);
+    json.EndObject();
+}
+
+// Per statement, then per cluster in the order of "clusters" (null for a cluster with no statement on the
+// map).
+void writeBridging(JsonWriter& json, const StatementMap& map, const ClusterSummaryList& clusters) {
+    json.BeginObject();
+    json.Key("statements");
+    json.BeginArray();
+    for (const double value : map.bridging)
+        json.Double(value);
+    json.EndArray();
+    json.Key("clusters");
+    json.BeginArray();
+    const std::vector<double> values = ClusterBridging(map.bridging, clusters);
+    for (std::size_t c = 0; c < clusters.size(); ++c) {
+        json.BeginObject();
+        json.Key("name");
+        json.String(clusters[c].first);
+        json.Key("value");
+        json.Double(c < values.size() ? values[c] : NoValue());
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
 } // namespace
 
-QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StepTimings& timings) {
+QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StatementMapResult& pointMap,
+                        const StepTimings& timings) {
     const SimilarityTables& tables = analysis.similarity;
     const int n = analysis.tree.n;
     JsonWriter json;
@@ -120,8 +170,9 @@ QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const
     writeTable(json, study.CGrid);
     json.Key("adjusted_table");
     writeTable(json, study.CGrid2);
+    const ClusterSummaryList clusters = BuildClusterSummaryList(study.CGrid2);
     json.Key("clusters");
-    writeClusters(json, BuildClusterSummaryList(study.CGrid2));
+    writeClusters(json, clusters);
 
     json.Key("map_clusters");
     json.BeginArray();
@@ -132,6 +183,11 @@ QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const
     writeMap(json, analysis.maps.Map2DEngine);
     json.Key("map3d");
     writeMap(json, analysis.maps.Map3DEngine);
+
+    json.Key("point_map");
+    pointMap.map ? writePointMap(json, *pointMap.map) : json.Null();
+    json.Key("bridging");
+    pointMap.map ? writeBridging(json, *pointMap.map, clusters) : json.Null();
 
     json.Key("timings_ms");
     json.BeginObject();

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct AnalysisState;
+struct StatementMapResult;
 struct Study;
 
 // How long each step took, in milliseconds, in the order they ran.
@@ -14,5 +15,7 @@ using StepTimings = std::vector<std::pair<QString, double>>;
 
 // The results of an analysis as one JSON object: statements, participants, cooccurrence, similarity,
 // merge_schedule, merge_levels, leaf_order, cluster_table, adjusted_table, clusters, map_clusters, map2d,
-// map3d, timings_ms. The study must have been clustered, initialised and shown on both maps in this run.
-QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StepTimings& timings);
+// map3d, point_map and bridging (null when `pointMap` holds no map), timings_ms. The study must have been
+// clustered, initialised and shown on both maps in this run.
+QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StatementMapResult& pointMap,
+                        const StepTimings& timings);

@@ -4,6 +4,7 @@
 #include "CliDialogs.h"
 #include "CliErrors.h"
 #include "CliProject.h"
+#include "CliStatementMap.h"
 #include "ClusterSummary.h"
 #include "ClusteringSteps.h"
 #include "PendingFile.h"
@@ -24,9 +25,11 @@ QString AnalyzeHelp() {
         "--clusters),\n"
         "\" Initialiser\" on \"Ajuster\", then enters \"Visualiser\" (the bar chart on its first variable "
         "orders\n"
-        "the clusters) and computes the 2-D and 3-D maps. The analysis always runs again: a cluster table "
-        "or\n"
-        "adjustments the file holds are replaced (the window's question is answered yes).\n"
+        "the clusters) and computes the 2-D and 3-D maps and the statement map (with the options the "
+        "project\n"
+        "keeps). The analysis always runs again: a cluster table or adjustments the file holds are "
+        "replaced\n"
+        "(the window's question is answered yes).\n"
         "\n"
         "  --clusters K    the number of clusters, 1 to the number of statements (at most 300)\n"
         "  --save OUT.tsp  the project as the window saves it after these steps\n"
@@ -40,7 +43,14 @@ QString AnalyzeHelp() {
         "of the merges), leaf_order (statement numbers in table order), cluster_table and adjusted_table\n"
         "(every cell, hidden columns included), clusters (name, values with null for a mean without value,\n"
         "members), map_clusters (the clusters in the order of the map rows), map2d and map3d\n"
-        "(configuration, stress, iterations) and timings_ms (one figure per step).\n"
+        "(configuration, stress, iterations), point_map (the statement map: method \"ordinal\" or "
+        "\"ratio\",\n"
+        "coordinates [x, y] per statement, stress, iterations, starts, seed), bridging (statements: one "
+        "value\n"
+        "0..1 per statement; clusters: name and value, in the order of clusters) and timings_ms (one "
+        "figure\n"
+        "per step). point_map and bridging are null when the study has no statement map (fewer than 3\n"
+        "statements, no valid sort); a warning then says why.\n"
         "Without --json - a summary is printed.\n");
 }
 
@@ -64,7 +74,8 @@ QString mapLine(const QString& title, const TMDS& engine) {
         .arg(engine.Iterations());
 }
 
-void printSummary(Console& console, const QString& path, const Study& study, const AnalysisState& analysis) {
+void printSummary(Console& console, const QString& path, const Study& study, const AnalysisState& analysis,
+                  const StatementMapResult& pointMap) {
     const ClusterSummaryList clusters = BuildClusterSummaryList(study.CGrid2);
     console.PrintLine(QStringLiteral("file: %1").arg(path));
     console.PrintLine(QStringLiteral("statements: %1").arg(analysis.tree.n));
@@ -78,6 +89,11 @@ void printSummary(Console& console, const QString& path, const Study& study, con
     }
     console.PrintLine(mapLine(QStringLiteral("map 2-D"), analysis.maps.Map2DEngine));
     console.PrintLine(mapLine(QStringLiteral("map 3-D"), analysis.maps.Map3DEngine));
+    if (pointMap.map)
+        console.PrintLine(QStringLiteral("statement map: stress %1 after %2 iterations, %3 starts")
+                              .arg(QString::number(pointMap.map->stress, 'f', 4))
+                              .arg(pointMap.map->iterations)
+                              .arg(pointMap.map->starts));
 }
 
 } // namespace
@@ -132,10 +148,15 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
     lap(QStringLiteral("map2d"));
     ShowMap3D(study, analysis, charts.map3d, 0);
     lap(QStringLiteral("map3d"));
+    // A study with no statement map still has its clusters and cluster maps: the reason is a warning.
+    const StatementMapResult pointMap = ComputeProjectStatementMap(study);
+    lap(QStringLiteral("point_map"));
+    if (!pointMap.map)
+        console.Warn(OneLine(pointMap.message));
 
     // Every output is complete before the first one takes its place.
     const bool jsonToConsole = jsonPath && *jsonPath == QLatin1String("-");
-    const QByteArray json = jsonPath ? AnalysisJson(study, analysis, timings) : QByteArray();
+    const QByteArray json = jsonPath ? AnalysisJson(study, analysis, pointMap, timings) : QByteArray();
     std::optional<PendingFile> jsonFile;
     if (jsonPath && !jsonToConsole)
         jsonFile.emplace(*jsonPath, json);
@@ -151,7 +172,7 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
         console.out.write(json);
         return kExitSuccess;
     }
-    printSummary(console, path, study, analysis);
+    printSummary(console, path, study, analysis, pointMap);
     if (savePath)
         console.PrintLine(QStringLiteral("saved: %1").arg(*savePath));
     if (jsonPath)

@@ -5,10 +5,12 @@
 #include "CliDialogs.h"
 #include "CliErrors.h"
 #include "CliProject.h"
+#include "CliStatementMap.h"
 #include "ClusteringSteps.h"
 #include "JsonWriter.h"
 #include "NotebookRules.h"
 #include "PendingFile.h"
+#include "StatementMapChart.h"
 #include "VisualiserCharts.h"
 
 #include <QDir>
@@ -17,13 +19,17 @@
 
 QString ChartHelp() {
     return QStringLiteral(
-        "usage: tessaro-cli chart FILE.tsp --chart bar|map2d|map3d --output OUT [--format F] [--dpi N]\n"
-        "                         [--variable N] [--size WxH] [--locale NAME] [--layout FILE.json]\n"
+        "usage: tessaro-cli chart FILE.tsp --chart bar|map2d|map3d|pointmap --output OUT [--format F]\n"
+        "                         [--dpi N] [--variable N] [--size WxH] [--locale NAME]\n"
+        "                         [--layout FILE.json]\n"
         "\n"
         "Draws a chart of \"Visualiser\" as the window shows it, with the chart options the project keeps:\n"
-        "  bar    \"Fréquences\", one bar per cluster, the largest value at the top\n"
-        "  map2d  \"Carte 2-D\", the clusters placed by the 2-D map\n"
-        "  map3d  \"Carte 3-D\", the clusters placed by the 3-D map\n"
+        "  bar       \"Fréquences\", one bar per cluster, the largest value at the top\n"
+        "  map2d     \"Carte 2-D\", the clusters placed by the 2-D map\n"
+        "  map3d     \"Carte 3-D\", the clusters placed by the 3-D map\n"
+        "  pointmap  the statement map: each statement a point with its number, in its cluster's colour,\n"
+        "            placed by the scaling of the sorts (with the options the project keeps), each cluster\n"
+        "            a light region around its statements, named\n"
         "The clusters are those of the project's adjusted table; a project without one is analysed first "
         "with\n"
         "the default number of clusters, as analyze does (the file is not changed).\n"
@@ -36,7 +42,8 @@ QString ChartHelp() {
         "  --dpi N        the resolution of a PNG picture, 96 to 600; 96 by default. The picture is N/96\n"
         "                 times the size each way, its text and lines too\n"
         "  --variable N   the chart's variable, by number from 1 or by name: the rating variables, then\n"
-        "                 \"Nb énoncés\"; the first by default. It orders the bars and sizes the bubbles.\n"
+        "                 \"Nb énoncés\"; the first by default. It orders the bars and sizes the bubbles\n"
+        "                 (not for pointmap, whose points are all alike).\n"
         "  --size WxH     the chart's size in pixels, 16 to 8000 each way; 800x600 by default\n"
         "  --locale NAME  the locale of the axis labels; the environment's by default\n"
         "  --layout FILE  also writes, as JSON, where the chart placed its parts, in pixels of the picture:\n"
@@ -47,7 +54,8 @@ QString ChartHelp() {
         "                 \"value\", \"colour\"}], \"labels\": [{\"text\", \"rect\"}], \"legend\", "
         "\"title\"}.\n"
         "                 Every chart writes every key: bubbles on the maps (on map3d where they land on\n"
-        "                 the picture), bars on the bar chart, empty lists where there are none; legend\n"
+        "                 the picture; on pointmap one per statement, and the clusters' names among the\n"
+        "                 labels), bars on the bar chart, empty lists where there are none; legend\n"
         "                 (the maps' bubble-size key) and title are null when the chart shows none. On map3d "
         "the plot is the rectangle\n"
         "                 the turned box covers\n");
@@ -55,7 +63,7 @@ QString ChartHelp() {
 
 namespace {
 
-enum class Chart { Bar, Map2D, Map3D };
+enum class Chart { Bar, Map2D, Map3D, PointMap };
 
 Chart chartNamed(const QString& name) {
     if (name == QLatin1String("bar"))
@@ -64,7 +72,10 @@ Chart chartNamed(const QString& name) {
         return Chart::Map2D;
     if (name == QLatin1String("map3d"))
         return Chart::Map3D;
-    throw InputError(QStringLiteral("--chart: unknown chart \"%1\"; one of bar, map2d, map3d").arg(name));
+    if (name == QLatin1String("pointmap"))
+        return Chart::PointMap;
+    throw InputError(
+        QStringLiteral("--chart: unknown chart \"%1\"; one of bar, map2d, map3d, pointmap").arg(name));
 }
 
 // The format whose own extension `name` is, in any case.
@@ -236,6 +247,9 @@ int ChartCommand(const QStringList& args, Console& console) {
     const int dpi = dpiOption(arguments.Value(QStringLiteral("dpi")), format);
     const std::optional<QString> sizeOption = arguments.Value(QStringLiteral("size"));
     const QSize size = sizeOption ? parseSize(*sizeOption) : QSize(800, 600);
+    const std::optional<QString> variableOption = arguments.Value(QStringLiteral("variable"));
+    if (variableOption && chart == Chart::PointMap)
+        throw UsageError(QStringLiteral("--variable applies to bar, map2d and map3d only"));
     UseLocale(arguments.Value(QStringLiteral("locale")));
 
     CliDialogs dialogs(console);
@@ -249,13 +263,13 @@ int ChartCommand(const QStringList& args, Console& console) {
         if (!RunClusteringSteps(study, analysis, std::nullopt, dialogs))
             throw InputError(QStringLiteral("%1: %2").arg(path, holding.TakeLast()));
     }
-    const std::optional<QString> variableOption = arguments.Value(QStringLiteral("variable"));
     const int item = variableOption ? variableIndex(ChartVariables(study), *variableOption) : 0;
 
     // Entering "Visualiser": the bar chart on the first variable orders the clusters the maps are computed
     // in.
     ShowClusterBarchart(study, analysis, charts.bar, 0);
     const ChartModel* model = &charts.bar;
+    ChartModel pointMap;
     switch (chart) {
     case Chart::Bar:
         ShowClusterBarchart(study, analysis, charts.bar, item);
@@ -268,6 +282,16 @@ int ChartCommand(const QStringList& args, Console& console) {
         ShowMap3D(study, analysis, charts.map3d, item);
         model = &charts.map3d;
         break;
+    case Chart::PointMap: {
+        const StatementMapResult result = ComputeProjectStatementMap(study);
+        if (!result.map)
+            throw InputError(QStringLiteral("%1: %2").arg(path, OneLine(result.message)));
+        // As the window first shows it: points alike, numbered, the clusters as regions.
+        pointMap =
+            StatementMapChart(*result.map, StatementTexts(study), BuildClusterSummaryList(study.CGrid2));
+        model = &pointMap;
+        break;
+    }
     }
     // The layout is complete, in its temporary file, before the picture is written, and takes its place
     // only once the picture has: a failed command leaves neither.

@@ -1,11 +1,14 @@
 #include "pages/DisplayPage.h"
 #include "AnalysisState.h"
+#include "ChartRenderer.h"
 #include "ChartView.h"
 #include "ClusteredWindowFixture.h"
 #include "MapCharts.h"
 #include "MapComputation.h"
 #include "PageScreens.h"
 #include "ProjectFixture.h"
+#include "StatementMapChart.h"
+#include "StatementMapState.h"
 #include "TForm1.h"
 #include "TKnob.h"
 #include "dialogs/TChartEditorDlg.h"
@@ -206,4 +209,69 @@ TEST_F(DisplayPageTest, EnteringThePageOnAnOutOfDateMapComputesIt) {
     ASSERT_TRUE(window->ShowPage(TForm1::Display));
     EXPECT_TRUE(window->study().Map2DCurrent);
     EXPECT_TRUE(On(page).InfoPanel->text().startsWith(QStringLiteral("Stress = ")));
+}
+
+// The statement map: computed when its sub-page is first shown and kept while the sorts stay the same, every
+// statement a point in its cluster's colour, its text under the mouse, sized and labelled as chosen.
+TEST_F(DisplayPageTest, TheStatementMapPlacesEveryStatementInItsClustersColour) {
+    const auto computations = [this] {
+        return std::count_if(dialogs.progress.begin(), dialogs.progress.end(), [](const auto& shown) {
+            return shown.text == QStringLiteral("Calcul de la carte des énoncés");
+        });
+    };
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kStatementMap);
+    auto* chart = Control<ChartView>(page, QStringLiteral("PointMapChart"));
+    auto* info = Control<QLabel>(page, QStringLiteral("PointMapInfo"));
+    EXPECT_TRUE(info->text().startsWith(QStringLiteral("Stress = "))) << info->text().toStdString();
+    EXPECT_EQ(computations(), 1);
+    EXPECT_EQ(dialogs.progress.back().cancel, CanCancel::Yes) << "the user may stop it";
+    const StatementMapState& state = window->analysis().statementMap;
+    ASSERT_TRUE(state.map.has_value());
+    const int statements = window->study().SGrid.RowCount() - 1;
+    ASSERT_EQ(static_cast<int>(state.map->coordinates.size()), statements);
+    EXPECT_EQ(page->CurrentChart(), chart) << "Exporter and Imprimer act on it";
+
+    const ChartSeries& points = chart->model.series[kPointSeries];
+    ASSERT_TRUE(points.active);
+    ASSERT_EQ(static_cast<int>(points.points.size()), statements);
+    const ClusterSummaryList clusters = BuildClusterSummaryList(window->study().CGrid2);
+    for (const auto& [name, cluster] : clusters)
+        for (const std::int32_t member : cluster.Members)
+            EXPECT_EQ(points.points[static_cast<std::size_t>(member - 1)].cluster, cluster.Number) << member;
+    EXPECT_EQ(chart->model.regions.size(), clusters.size());
+
+    // The mouse resting on a statement shows its text: one that no other statement covers.
+    const ChartLayout layout(chart->model, QRectF(chart->rect()), chart);
+    std::size_t alone = 0;
+    double farthest = -1.0;
+    for (std::size_t i = 0; i < points.points.size(); ++i) {
+        double nearest = 1e300;
+        for (std::size_t j = 0; j < points.points.size(); ++j)
+            if (j != i)
+                nearest = std::min(nearest, std::hypot(points.points[i].x - points.points[j].x,
+                                                       points.points[i].y - points.points[j].y));
+        if (nearest > farthest) {
+            farthest = nearest;
+            alone = i;
+        }
+    }
+    const QPoint at = layout.ToPixel(points.points[alone].x, points.points[alone].y).toPoint();
+    const int number = static_cast<int>(alone) + 1;
+    EXPECT_EQ(chart->ToolTipAt(at),
+              QStringLiteral("%1. %2").arg(number).arg(window->study().SGrid.Cells(1, number)));
+
+    // Sized by bridging: the bubbles show; short texts as labels; no regions.
+    Control<QComboBox>(page, QStringLiteral("PointMapSize"))->setCurrentIndex(1);
+    EXPECT_TRUE(chart->model.series[kBubbleSeries].active);
+    EXPECT_TRUE(chart->model.sizeLegend.visible);
+    Control<QComboBox>(page, QStringLiteral("PointMapLabels"))->setCurrentIndex(1);
+    EXPECT_EQ(chart->model.series[kBubbleSeries].points[0].label,
+              ShortStatementText(window->study().SGrid.Cells(1, 1)));
+    Control<QToolButton>(page, QStringLiteral("PointMapRegions"))->click();
+    EXPECT_TRUE(chart->model.regions.empty());
+
+    // Away and back with the same sorts: nothing is computed again.
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kMap2D);
+    On(page).Notebook2->setCurrentIndex(DisplayPage::kStatementMap);
+    EXPECT_EQ(computations(), 1);
 }

@@ -145,6 +145,12 @@ TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
           at("carte300.png")},
          at("carte300.png"),
          "\x89PNG"},
+        {{"chart", kExample, "--chart", "pointmap", "--output", at("enonces.svg")},
+         at("enonces.svg"),
+         "<?xml"},
+        {{"export", kExample, "--table", "pointmap", "--output", at("carte-enonces.csv")},
+         at("carte-enonces.csv"),
+         "\xEF\xBB\xBFNo,"},
         {{"cards", kExample, "--output", at("cartes.pdf"), "--grid", "3x4", "--copies", "2",
           "--no-cut-marks"},
          at("cartes.pdf"),
@@ -315,6 +321,7 @@ TEST(TessaroCli, BadUsageAndBadInputFailWithOneLineAndWriteNothing) {
         {{"analyze", kExample, "--clusters", "0", "--json", dir.filePath("a.json")}, 1, "--clusters"},
         {{"chart", kExample, "--chart", "bar", "--size", "grand", "--output", out}, 1, "grand"},
         {{"chart", kExample, "--chart", "bar", "--variable", "Coût", "--output", out}, 1, "Coût"},
+        {{"chart", kExample, "--chart", "pointmap", "--variable", "1", "--output", out}, 2, "--variable"},
         {{"chart", kExample, "--chart", "bar", "--dpi", "20", "--output", out},
          1,
          "--dpi: 20 is outside 96..600"},
@@ -352,7 +359,7 @@ TEST(TessaroCli, TheJsonHoldsEveryResultInItsShape) {
     const QStringList keys = {"statements",     "participants", "cooccurrence", "similarity",
                               "merge_schedule", "merge_levels", "leaf_order",   "cluster_table",
                               "adjusted_table", "clusters",     "map_clusters", "map2d",
-                              "map3d",          "timings_ms"};
+                              "map3d",          "point_map",    "bridging",     "timings_ms"};
     QStringList sortedKeys = keys;
     sortedKeys.sort();
     EXPECT_EQ(json.keys(), sortedKeys);
@@ -406,6 +413,111 @@ TEST(TessaroCli, TheJsonHoldsEveryResultInItsShape) {
         EXPECT_GT(result["iterations"].toInt(), 0) << map;
     }
     EXPECT_FALSE(json["timings_ms"].toObject().isEmpty());
+}
+
+// The statement map of a saved analysis. In the JSON: a place for every statement, a stress between 0 and 1,
+// bridging values spanning 0 to 1 and each cluster's the mean of its members', in the order of "clusters".
+// Drawn: a point per statement, the clusters' names among the labels, no label on another. Exported: a row
+// per statement with its cluster and bridging value.
+TEST(TessaroCli, TheStatementMapIsInTheJsonTheChartAndTheTable) {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("analyse.tsp"));
+    const CliRun analysed =
+        runCli({QStringLiteral("analyze"), kExample, QStringLiteral("--clusters"), QStringLiteral("6"),
+                QStringLiteral("--save"), saved, QStringLiteral("--json"), QStringLiteral("-")});
+    ASSERT_EQ(analysed.status, 0) << analysed.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(analysed.out).object();
+    const int n = json["statements"].toInt();
+    const QJsonObject pointMap = json["point_map"].toObject();
+    EXPECT_EQ(pointMap["method"].toString(), QStringLiteral("ordinal"));
+    const QJsonArray coordinates = pointMap["coordinates"].toArray();
+    ASSERT_EQ(coordinates.size(), n);
+    for (const QJsonValue place : coordinates) {
+        ASSERT_EQ(place.toArray().size(), 2);
+        EXPECT_TRUE(place.toArray()[0].isDouble() && place.toArray()[1].isDouble());
+    }
+    EXPECT_GT(pointMap["stress"].toDouble(), 0.0);
+    EXPECT_LT(pointMap["stress"].toDouble(), 1.0);
+    EXPECT_GT(pointMap["iterations"].toInt(), 0);
+    EXPECT_GE(pointMap["starts"].toInt(), 1);
+    EXPECT_TRUE(pointMap["seed"].isDouble());
+
+    const QJsonObject bridging = json["bridging"].toObject();
+    std::vector<double> values;
+    for (const QJsonValue value : bridging["statements"].toArray())
+        values.push_back(value.toDouble(-1.0));
+    ASSERT_EQ(values.size(), std::size_t(n));
+    EXPECT_EQ(*std::min_element(values.begin(), values.end()), 0.0);
+    EXPECT_EQ(*std::max_element(values.begin(), values.end()), 1.0);
+    const QJsonArray clusters = json["clusters"].toArray();
+    const QJsonArray clusterBridging = bridging["clusters"].toArray();
+    ASSERT_EQ(clusterBridging.size(), clusters.size());
+    QStringList clusterOf(n);
+    for (int c = 0; c < clusters.size(); ++c) {
+        const QString name = clusters[c].toObject()["name"].toString();
+        EXPECT_EQ(clusterBridging[c].toObject()["name"].toString(), name);
+        double sum = 0.0;
+        const QJsonArray members = clusters[c].toObject()["members"].toArray();
+        for (const QJsonValue member : members) {
+            sum += values[static_cast<std::size_t>(member.toInt() - 1)];
+            clusterOf[member.toInt() - 1] = name;
+        }
+        EXPECT_NEAR(clusterBridging[c].toObject()["value"].toDouble(), sum / members.size(), 1e-12) << c;
+    }
+
+    const QString picture = dir.filePath(QStringLiteral("enonces.png"));
+    const QString layout = dir.filePath(QStringLiteral("enonces.json"));
+    CliRun run =
+        runCli({QStringLiteral("chart"), saved, QStringLiteral("--chart"), QStringLiteral("pointmap"),
+                QStringLiteral("--output"), picture, QStringLiteral("--layout"), layout});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QImageReader(picture).size(), QSize(800, 600));
+    const QJsonObject placed = QJsonDocument::fromJson(readFile(layout)).object();
+    EXPECT_TRUE(placed["legend"].isNull());
+    EXPECT_TRUE(placed["title"].isNull());
+    QStringList points;
+    for (const QJsonValue bubble : placed["bubbles"].toArray())
+        points.append(bubble.toObject()["cluster"].toString());
+    QStringList numbers;
+    for (int i = 1; i <= n; ++i)
+        numbers.append(QString::number(i));
+    EXPECT_EQ(points, numbers) << "one point per statement, labelled with its number";
+    std::vector<std::pair<QString, QRectF>> labels;
+    for (const QJsonValue label : placed["labels"].toArray()) {
+        const QJsonArray r = label.toObject()["rect"].toArray();
+        labels.emplace_back(label.toObject()["text"].toString(),
+                            QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()));
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(labels[i].second)) << labels[i].first.toStdString();
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(labels[i].second.intersects(labels[j].second))
+                << labels[i].first.toStdString() << " / " << labels[j].first.toStdString();
+    }
+    for (const QJsonValue cluster : clusters) {
+        const QString name = cluster.toObject()["name"].toString();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.first == name; }))
+            << name.toStdString();
+    }
+
+    run = runCli({QStringLiteral("export"), saved, QStringLiteral("--table"), QStringLiteral("pointmap"),
+                  QStringLiteral("--locale"), QStringLiteral("C"), QStringLiteral("--output"),
+                  dir.filePath(QStringLiteral("carte.tab"))});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray bytes = readFile(dir.filePath(QStringLiteral("carte.tab")));
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    QStringList rows = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(rows.takeLast(), QString());
+    ASSERT_EQ(rows.size(), n + 1);
+    EXPECT_EQ(rows[0], QStringLiteral("No\tÉnoncé\tx\ty\tGrappe\tPont"));
+    for (int i = 0; i < n; ++i) {
+        const QStringList cells = rows[i + 1].split(u'\t');
+        ASSERT_EQ(cells.size(), 6) << rows[i + 1].toStdString();
+        EXPECT_EQ(cells[0], QString::number(i + 1));
+        EXPECT_FALSE(cells[1].isEmpty());
+        EXPECT_EQ(cells[4], clusterOf[i]) << i;
+        EXPECT_NEAR(cells[5].toDouble(), values[static_cast<std::size_t>(i)], 0.005 + 1e-9) << i;
+    }
 }
 
 TEST(TessaroCli, TablesAreInTheEnvironmentsLocaleUnlessALocaleIsNamed) {

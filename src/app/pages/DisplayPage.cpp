@@ -11,6 +11,7 @@
 #include "MapCharts.h"
 #include "MapComputation.h"
 #include "PageContext.h"
+#include "StatementMapPanel.h"
 #include "Study.h"
 #include "TKnob.h"
 #include "UserDialogs.h"
@@ -31,6 +32,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +74,8 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
     const QString captions[3] = {tr("Fréquences"), tr("Carte 2-D"), tr("Carte 3-D")};
     for (int i = 0; i < 3; ++i)
         Notebook2->addTab(buildPage(i), captions[i]);
+    statementMap_ = new StatementMapPanel(context_, analysis_, Notebook2);
+    Notebook2->addTab(statementMap_, tr("Carte des énoncés"));
     BarChart = Charts[0];
     Chart2 = Charts[1];
     Chart3 = Charts[2];
@@ -269,6 +274,8 @@ void DisplayPage::EnterPage(const QStringList& variables) {
         list->addItems(variables);
         list->setCurrentIndex(0);
     }
+    // The last item is the statement count, which a statement has none of.
+    statementMap_->SetRatingVariables(variables.mid(0, std::max<qsizetype>(variables.size() - 1, 0)));
     ShowBarchart();
     // A map shown when the page is entered is brought up to date as if its sub-page had just been chosen.
     const int shown = Notebook2->currentIndex();
@@ -299,6 +306,8 @@ void DisplayPage::Notebook2Change(int index) {
             ComputeMDS3();
         RotateBtnClick();
         isBubble3DClick();
+    } else if (index == kStatementMap) {
+        statementMap_->ShowMap();
     }
 }
 
@@ -505,5 +514,7 @@ void DisplayPage::VideoBtnClick() {
 }
 
 ChartView* DisplayPage::CurrentChart() const {
+    if (Notebook2->currentIndex() == kStatementMap)
+        return statementMap_->Chart();
     return Charts[Notebook2->currentIndex() >= 0 ? Notebook2->currentIndex() : 0];
 }

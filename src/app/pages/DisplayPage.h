@@ -15,6 +15,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QTimer;
+class StatementMapPanel;
 class TChartEditorDlg;
 class TKnob;
 class TOpChartDlg;
@@ -22,8 +23,9 @@ struct ChartOptionsTarget;
 struct AnalysisState;
 struct PageContext;
 
-// Page "Visualiser": the bar chart of the clusters ("Fréquences") and the two cluster maps ("Carte 2-D",
-// "Carte 3-D"). A map is computed the first time its sub-page is shown after the clusters changed.
+// Page "Visualiser": the bar chart of the clusters ("Fréquences"), the two cluster maps ("Carte 2-D",
+// "Carte 3-D") and the statement map ("Carte des énoncés", StatementMapPanel). A map is computed the first
+// time its sub-page is shown after what it rests on changed.
 class DisplayPage : public NotebookPage {
     Q_OBJECT
   public:
@@ -34,6 +36,7 @@ class DisplayPage : public NotebookPage {
     static constexpr int kFrequencies = 0;
     static constexpr int kMap2D = 1;
     static constexpr int kMap3D = 2;
+    static constexpr int kStatementMap = 3;
 
     // Another project: the display starts again on "Fréquences".
     void Clear() override;
@@ -99,6 +102,7 @@ class DisplayPage : public NotebookPage {
     std::array<QPushButton*, 3> EditButtons{};  // ElGraphicButton5, ElGraphicButton4, ElGraphicButton1
     std::array<QPushButton*, 3> CopyButtons{};  // CopyChart1 .. CopyChart3
     ChartOutputController* chartOutput = nullptr;
+    StatementMapPanel* statementMap_ = nullptr;
     VideoRecording* video = nullptr;
     QToolButton* isBubble2D;
     QToolButton* isBubble3D;

@@ -199,6 +199,19 @@ void ChartLayout::place2D(const ChartModel& model, const DataSpans& spans, const
     right = std::round(std::max(left, right));
     plot_ = QRectF(left, top, right - left, height);
     placeBottom(plot_.width());
+    // A map read for distances: the axis with room to spare reaches further each way around its centre,
+    // so that a unit is as long across as up at any size of the chart.
+    if (model.equalScale && !categories && plot_.width() > 0 && plot_.height() > 0) {
+        const double across = (bottom_.maximum - bottom_.minimum) / plot_.width();
+        const double up = (left_.maximum - left_.minimum) / plot_.height();
+        AxisRange& wider = across < up ? bottom_ : left_;
+        const double half = std::max(across, up) * (across < up ? plot_.width() : plot_.height()) / 2;
+        const double centre = (wider.minimum + wider.maximum) / 2;
+        wider.minimum = centre - half;
+        wider.maximum = centre + half;
+        PlaceNumericTicks(leftAxis_, left_, model.left, leftMetrics, height, true, pixel_);
+        PlaceNumericTicks(bottomAxis_, bottom_, model.bottom, bottomMetrics, plot_.width(), false, pixel_);
+    }
 
     if (leftTitle.height > 0)
         leftAxis_.titleRect = QRectF(area.left(), plot_.top(), leftTitle.height, plot_.height());

@@ -34,7 +34,7 @@ struct PlacementBar {
     QColor colour;
 };
 
-// A mark drawn beside a point or a bar: its box.
+// A mark drawn beside a point or a bar, or the name of a region: its box.
 struct PlacementLabel {
     QString text;
     QRectF rect;

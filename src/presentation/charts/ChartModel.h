@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QString>
 
 #include <limits>
@@ -151,6 +152,16 @@ struct ChartSizeLegend {
     QColor color = QColor(0xa6, 0xa6, 0xa6); // the reference bubbles' fill
 };
 
+// A group of points drawn as a light region under them (2-D charts only): the convex hull of its points, each
+// grown by its radius and a few pixels, filled very lightly and outlined in its cluster's colour, its name
+// placed beside it clear of the points' labels.
+struct ChartRegion {
+    std::vector<QPointF> points; // in axis units
+    std::vector<double> radii;   // per point, in units of the vertical axis (a bubble's size); missing: 0
+    int cluster = 0;             // its colour (ClusterPalette.h); 0: a neutral grey
+    QString name;                // empty: no name drawn
+};
+
 struct ChartModel {
     QColor background = Qt::white;
     bool frameVisible = false; // a line around the whole chart
@@ -169,6 +180,11 @@ struct ChartModel {
     ChartWalls walls;
     std::vector<ChartSeries> series;
     ChartSizeLegend sizeLegend;
+    // 2-D: one unit as long across as up, for a map read for distances; the axis with room to spare then
+    // reaches further each way than its range.
+    bool equalScale = false;
+    std::vector<ChartRegion> regions; // drawn under the series, in their order
+    QFont regionFont;                 // the regions' names
 };
 
 // Colour i of the chart palette, i >= 0 (it repeats after its end).

@@ -3,6 +3,7 @@
 #include "ChartAxesPainter.h"
 #include "ChartData.h"
 #include "ChartPointers.h"
+#include "ChartRegionsPainter.h"
 #include "ChartSeriesPainter.h"
 #include "ChartSizeLegend.h"
 #include "ChartText.h"
@@ -84,7 +85,9 @@ void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bound
         PaintSizeLegend(painter, model, legend, pixel);
     } else {
         PaintGrid(painter, model, layout);
+        PaintRegions(painter, model, layout);
         PaintSeries2D(painter, model, layout, marks);
+        PaintRegionNames(painter, model, MarksOf(marks, kRegionNameMarks), pixel);
         PaintSizeLegend(painter, model, legend, pixel);
         PaintAxes(painter, model, layout);
     }

@@ -3,6 +3,7 @@
 #include "ChartData.h"
 #include "ChartMarkLabels.h"
 #include "ChartPointers.h"
+#include "ChartRegionsPainter.h"
 #include "ChartRenderer.h"
 #include "ChartSizeLegend.h"
 #include "LabelPlacement.h"
@@ -108,6 +109,17 @@ std::vector<PlacedMark> PlaceMarks(const ChartModel& model, const ChartLayout& l
     const SizeLegendPlace legend = PlaceSizeLegend(model, layout, device);
     if (!legend.box.isEmpty())
         taken.push_back(legend.box);
+    // The regions' names first: each stands for a whole group of points, and their labels keep clear of it.
+    if (!model.regions.empty()) {
+        std::vector<LabelBubble> pointers;
+        for (const std::vector<PointCircle>& own : circles)
+            for (const PointCircle& c : own)
+                pointers.push_back(c.circle);
+        for (const PlacedMark& name : PlaceRegionNames(model, layout, device, pointers, taken)) {
+            placed.push_back(name);
+            taken.push_back(name.box);
+        }
+    }
     for (int s = 0; s < seriesCount; ++s) {
         const ChartSeries& series = model.series[static_cast<std::size_t>(s)];
         if (!DrawsPointers(series) || !series.marks.visible)

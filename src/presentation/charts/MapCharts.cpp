@@ -134,20 +134,38 @@ double LargestBubbleRadius(double reach, double scale) {
 }
 
 std::vector<double> BubbleRadii(const ClusterSummaryList& clusters, int item, double largest) {
+    std::vector<double> values;
+    values.reserve(clusters.size());
+    for (const auto& entry : clusters)
+        values.push_back(ValueOf(entry.second, item));
+    return AreaRadii(values, largest);
+}
+
+std::vector<double> AreaRadii(const std::vector<double>& values, double largest) {
     double vmax = 0.0;
-    for (const auto& entry : clusters) {
-        const double v = ValueOf(entry.second, item);
+    for (const double v : values) {
         if (HasValue(v) && std::isfinite(v))
             vmax = std::max(vmax, v);
     }
-    std::vector<double> radii(clusters.size(), largest);
+    std::vector<double> radii(values.size(), largest);
     if (!(vmax > 0.0))
         return radii; // no size to compare: all alike
-    for (std::size_t i = 0; i < clusters.size(); ++i) {
-        const double v = ValueOf(clusters[i].second, item);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double v = values[i];
         radii[i] = HasValue(v) && std::isfinite(v) && v > 0.0 ? largest * std::sqrt(v / vmax) : 0.0;
     }
     return radii;
+}
+
+void SetSizeLegend(ChartModel& chart, int series, const QString& title, double vmax, double largest) {
+    ChartSizeLegend& legend = chart.sizeLegend;
+    legend.series = series;
+    legend.title = title;
+    legend.entries.clear();
+    const QLocale locale;
+    for (const double value : SizeLegendValues(vmax))
+        legend.entries.push_back({value, largest * std::sqrt(value / vmax), locale.toString(value, 'g', 6)});
+    legend.visible = !legend.entries.empty();
 }
 
 std::vector<double> SizeLegendValues(double largest) {
@@ -212,13 +230,7 @@ void FillMapSeries(ChartModel& chart, const std::vector<MapPlace>& places, const
             bubbles.points.push_back(bubble);
     }
     // The key: round values up to the largest, each at the size its bubble would have.
-    ChartSizeLegend& legend = chart.sizeLegend;
-    legend.series = kBubbleSeries;
-    legend.title = drawing.valueName;
-    const QLocale locale;
-    for (const double value : SizeLegendValues(vmax))
-        legend.entries.push_back({value, largest * std::sqrt(value / vmax), locale.toString(value, 'g', 6)});
-    legend.visible = !legend.entries.empty();
+    SetSizeLegend(chart, kBubbleSeries, drawing.valueName, vmax, largest);
 }
 
 double DisplayMDS2(ChartModel& chart, TMDS& engine, const MapDrawing& drawing) {

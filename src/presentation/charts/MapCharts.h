@@ -35,6 +35,15 @@ double LargestBubbleRadius(double reach, double scale);
 // cluster keeps its label). When no value is above 0 every bubble gets the largest size.
 std::vector<double> BubbleRadii(const ClusterSummaryList& clusters, int item, double largest);
 
+// The same rule over plain values, one radius per value (NaN for none): the statement map sizes its points
+// as the maps size their clusters.
+std::vector<double> AreaRadii(const std::vector<double>& values, double largest);
+
+// The size legend of the bubbles of series `series` whose largest value `vmax` is drawn `largest` in
+// radius: round values up to it, each at the size its bubble would have, under `title`. Hidden when no
+// value is above 0.
+void SetSizeLegend(ChartModel& chart, int series, const QString& title, double vmax, double largest);
+
 // Two or three round reference values for a size legend whose largest value is `largest` (> 0), from the
 // smallest up, none above `largest`.
 std::vector<double> SizeLegendValues(double largest);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// Least-squares monotone (isotonic) regression with unit weights, by pooling adjacent violators: the
+// non-decreasing sequence nearest to the values. The non-metric scaling fits its disparities with it at every
+// iteration, so the pools live in the object and a fit allocates nothing.
+class MonotoneRegression {
+  public:
+    explicit MonotoneRegression(std::int32_t capacity);
+
+    // fitted[k] for values[k], 0 <= k < count <= capacity; `fitted` may be `values` itself. The same values
+    // give the same bits.
+    void Fit(const double* values, double* fitted, std::int32_t count);
+
+  private:
+    // Of each pool: the sum of its values, its size.
+    std::vector<double> sums_;
+    std::vector<std::int32_t> sizes_;
+};
