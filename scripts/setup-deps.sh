@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tessaro needs to build, run and test.
 # Idempotent: asks dpkg first and installs only what is missing. Works as root or through sudo.
+#   --bench  also what bench/statement_map_vs_sklearn.py compares the statement map with (scikit-learn);
+#            the build, the tests and CI do not need it.
 set -euo pipefail
+
+bench=0
+for argument in "$@"; do
+  case "$argument" in
+    --bench) bench=1 ;;
+    *) echo "usage: $0 [--bench]" >&2; exit 2 ;;
+  esac
+done
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
@@ -28,6 +38,9 @@ PACKAGES=(
   shared-mime-info   # update-mime-database: the package test reads the installed file type back with it
   libxml2-utils      # xmllint: the package test reads the installed icons
 )
+if [ "$bench" -eq 1 ]; then
+  PACKAGES+=(python3-numpy python3-scipy python3-sklearn)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -284,9 +284,15 @@ TEST(TessaroCli, ChartLayoutTellsWhereEachChartPlacedItsParts) {
         }
         const QJsonArray labels = json.value(QStringLiteral("labels")).toArray();
         EXPECT_FALSE(labels.isEmpty());
-        for (const QJsonValue& value : labels) {
-            EXPECT_FALSE(value.toObject().value(QStringLiteral("text")).toString().isEmpty());
-            EXPECT_TRUE(whole.contains(rectOf(value.toObject().value(QStringLiteral("rect")))));
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QJsonObject label = labels.at(i).toObject();
+            EXPECT_FALSE(label.value(QStringLiteral("text")).toString().isEmpty());
+            const QRectF rect = rectOf(label.value(QStringLiteral("rect")));
+            EXPECT_TRUE(whole.contains(rect));
+            // No two labels of the example's charts overlap.
+            for (qsizetype j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(rect.intersects(rectOf(labels.at(j).toObject().value(QStringLiteral("rect")))))
+                    << label.value(QStringLiteral("text")).toString().toStdString();
         }
     }
 }
