@@ -19,6 +19,7 @@ std::string StudyDifferences(const Study& a, const Study& b) {
     part(a.ClusterColumn == b.ClusterColumn, "ClusterColumn");
     part(a.MergeSchedule == b.MergeSchedule, "MergeSchedule");
     part(a.SplitMarks == b.SplitMarks, "SplitMarks");
+    part(a.Comparisons == b.Comparisons, "Comparisons");
     part(a.RatingMinimum == b.RatingMinimum && a.RatingMaximum == b.RatingMaximum, "rating range");
     return out;
 }

@@ -415,6 +415,83 @@
     </message>
 </context>
 <context>
+    <name>ComparisonCharts</name>
+    <message>
+        <source>r = —</source>
+        <translation>r = —</translation>
+    </message>
+    <message>
+        <source>r = %1</source>
+        <translation>r = %1</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>%1 seulement</source>
+        <translation>%1 only</translation>
+    </message>
+    <message>
+        <source>Ni l&apos;un ni l&apos;autre</source>
+        <translation>Neither</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonTables</name>
+    <message>
+        <source>No</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Énoncé</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Moyenne</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Écart type</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <source>Grappe</source>
+        <translation>Cluster</translation>
+    </message>
+    <message>
+        <source>N énoncés</source>
+        <translation>N statements</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonsSection</name>
+    <message>
+        <source>«&#xa0;%1&#xa0;» n&apos;est pas une ligne de cette section</source>
+        <translation>&quot;%1&quot; is not a line of this section</translation>
+    </message>
+    <message>
+        <source>la ligne «&#xa0;%1&#xa0;» n&apos;est pas à sa place</source>
+        <translation>the line &quot;%1&quot; is out of place</translation>
+    </message>
+    <message>
+        <source>une ligne «&#xa0;%1&#xa0;» manque</source>
+        <translation>a &quot;%1&quot; line is missing</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Pas encore disponible</source>
@@ -674,6 +751,21 @@
     </message>
 </context>
 <context>
+    <name>GoZoneChart</name>
+    <message>
+        <source>Go-zone</source>
+        <translation>Go-zone</translation>
+    </message>
+    <message>
+        <source>Énoncés</source>
+        <translation>Statements</translation>
+    </message>
+    <message>
+        <source>Go-zone (%1)</source>
+        <translation>Go-zone (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <source>la première ligne doit être l&apos;en-tête&#xa0;: «&#xa0;Nom&#xa0;» (ou «&#xa0;Participant&#xa0;»), puis le nom de chaque variable de groupe</source>
@@ -785,6 +877,25 @@
     <message>
         <source>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>Cannot write the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LadderChart</name>
+    <message>
+        <source>Correspondance des profils</source>
+        <translation>Pattern match</translation>
+    </message>
+    <message>
+        <source>Côté A</source>
+        <translation>Side A</translation>
+    </message>
+    <message>
+        <source>Côté B</source>
+        <translation>Side B</translation>
+    </message>
+    <message>
+        <source>Correspondance des profils (%1)</source>
+        <translation>Pattern match (%1)</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1207,10 @@ These sections can be computed again by a new analysis. Open the project without
     <message>
         <source>Lecture des sections du projet…</source>
         <translation>Reading the sections of the project…</translation>
+    </message>
+    <message>
+        <source>La section [COMPARISONS] de ce projet est endommagée (ligne %1&#xa0;: %2)&#xa0;: les sous-groupes et les comparaisons qu&apos;elle décrit n&apos;ont pas été ouverts, le reste du projet l&apos;a été. L&apos;enregistrer sous le même nom effacerait cette section du fichier.</source>
+        <translation>The [COMPARISONS] section of this project is damaged (line %1: %2): the subgroups and comparisons it describes were not opened; the rest of the project was. Saving it under the same name would erase this section from the file.</translation>
     </message>
 </context>
 <context>
@@ -1667,6 +1782,13 @@ These sections can be computed again by a new analysis. Open the project without
     <message>
         <source>les piles des tris forment plus de 500 millions de paires d&apos;énoncés</source>
         <translation>the piles of the sorts make more than 500 million pairs of statements</translation>
+    </message>
+</context>
+<context>
+    <name>Subgroup</name>
+    <message>
+        <source>Tous</source>
+        <translation>Everyone</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "AnalysisState.h"
 #include "CliStatementMap.h"
+#include "ComparisonJson.h"
 #include "JsonWriter.h"
 #include "StudyOverview.h"
 
@@ -110,7 +111,7 @@ void writeBridging(JsonWriter& json, const StatementMap& map, const ClusterSumma
 } // namespace
 
 QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StatementMapResult& pointMap,
-                        const StepTimings& timings) {
+                        const ComparisonResults& comparisons, const StepTimings& timings) {
     const SimilarityTables& tables = analysis.similarity;
     const int n = analysis.tree.n;
     JsonWriter json;
@@ -188,6 +189,7 @@ QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const
     pointMap.map ? writePointMap(json, *pointMap.map) : json.Null();
     json.Key("bridging");
     pointMap.map ? writeBridging(json, *pointMap.map, clusters) : json.Null();
+    WriteComparisonsJson(json, study, comparisons);
 
     json.Key("timings_ms");
     json.BeginObject();

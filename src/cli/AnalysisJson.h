@@ -7,6 +7,7 @@
 #include <vector>
 
 struct AnalysisState;
+struct ComparisonResults;
 struct StatementMapResult;
 struct Study;
 
@@ -15,7 +16,8 @@ using StepTimings = std::vector<std::pair<QString, double>>;
 
 // The results of an analysis as one JSON object: statements, participants, cooccurrence, similarity,
 // merge_schedule, merge_levels, leaf_order, cluster_table, adjusted_table, clusters, map_clusters, map2d,
-// map3d, point_map and bridging (null when `pointMap` holds no map), timings_ms. The study must have been
-// clustered, initialised and shown on both maps in this run.
+// map3d, point_map and bridging (null when `pointMap` holds no map), subgroups, pattern_match and go_zone
+// (ComparisonJson.h), timings_ms. The study must have been clustered, initialised and shown on both maps in
+// this run.
 QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StatementMapResult& pointMap,
-                        const StepTimings& timings);
+                        const ComparisonResults& comparisons, const StepTimings& timings);

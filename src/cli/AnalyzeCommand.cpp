@@ -1,6 +1,7 @@
 #include "AnalysisJson.h"
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "CliComparisons.h"
 #include "CliDialogs.h"
 #include "CliErrors.h"
 #include "CliProject.h"
@@ -13,11 +14,14 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <optional>
 
 QString AnalyzeHelp() {
     return QStringLiteral(
         "usage: tessaro-cli analyze FILE.tsp [--clusters K] [--save OUT.tsp] [--json OUT|-] [--locale NAME]\n"
+        "                           [--side NAME=VARIABLE[:GROUPVAR=VALUE[,VALUE...][;GROUPVAR=...]]]...\n"
+        "                           [--pattern A,B]... [--gozone X,Y]...\n"
         "\n"
         "Does what a user does in the window: \"Exécuter\" on \"Grouper\" (similarities, clustering, the "
         "cluster\n"
@@ -36,6 +40,18 @@ QString AnalyzeHelp() {
         "  --json OUT|-    the results as one JSON object, to a file or to standard output (-)\n"
         "  --locale NAME   the locale of the numbers in the tables (\"fr_FR\"); the environment's by "
         "default\n"
+        "  --side S        a side to compare: NAME=VARIABLE, a rating variable as rated by everyone, or\n"
+        "                  NAME=VARIABLE:GROUPVAR=VALUE[,VALUE...][;GROUPVAR=...], as rated by the "
+        "participants\n"
+        "                  whose grouping variables take one of the values named for each "
+        "(\"Soins=Importance:\n"
+        "                  Service=Soins\"); NAME alone takes the project's side of that name. Repeatable\n"
+        "  --pattern A,B   a pattern match between the sides A and B: each cluster's mean on both, and r\n"
+        "  --gozone X,Y    a go-zone of side X against side Y: each statement at (mean on X, mean on Y), "
+        "split\n"
+        "                  at the means, and r. Both repeatable\n"
+        "Without --side, the project's sides are used; without --pattern and --gozone, the project's pairs\n"
+        "(none when --side is given).\n"
         "\n"
         "The JSON object has the keys statements, participants, cooccurrence (n x n), similarity (n x n,\n"
         "17 significant digits), merge_schedule (the pairs of [ORDER]), merge_levels (the n - 1 "
@@ -50,7 +66,13 @@ QString AnalyzeHelp() {
         "0..1 per statement; clusters: name and value, in the order of clusters) and timings_ms (one "
         "figure\n"
         "per step). point_map and bridging are null when the study has no statement map (fewer than 3\n"
-        "statements, no valid sort); a warning then says why.\n"
+        "statements, no valid sort); a warning then says why. subgroups names the participants (by name) of\n"
+        "\"Tous\" and of each side's subgroup; pattern_match holds one entry per pair asked (left, right,\n"
+        "clusters: name, left, right, n_left, n_right; r) and go_zone one per pair asked (x, y, x_mean, "
+        "y_mean,\n"
+        "statements: no, x, y, zone \"go\", \"x\", \"y\" or \"none\"; r); a mean or r that does not exist is "
+        "null.\n"
+        "A side that names an unknown variable, or a pair that names an unknown side, is a usage error.\n"
         "Without --json - a summary is printed.\n");
 }
 
@@ -74,8 +96,12 @@ QString mapLine(const QString& title, const TMDS& engine) {
         .arg(engine.Iterations());
 }
 
+QString rText(const std::optional<double>& r) {
+    return r ? QString::number(*r, 'f', 3) : QStringLiteral("none");
+}
+
 void printSummary(Console& console, const QString& path, const Study& study, const AnalysisState& analysis,
-                  const StatementMapResult& pointMap) {
+                  const StatementMapResult& pointMap, const ComparisonResults& comparisons) {
     const ClusterSummaryList clusters = BuildClusterSummaryList(study.CGrid2);
     console.PrintLine(QStringLiteral("file: %1").arg(path));
     console.PrintLine(QStringLiteral("statements: %1").arg(analysis.tree.n));
@@ -94,17 +120,32 @@ void printSummary(Console& console, const QString& path, const Study& study, con
                               .arg(QString::number(pointMap.map->stress, 'f', 4))
                               .arg(pointMap.map->iterations)
                               .arg(pointMap.map->starts));
+    for (const PatternMatchResult& result : comparisons.patternMatches)
+        console.PrintLine(QStringLiteral("pattern match %1 / %2: r %3, %4 of %5 clusters")
+                              .arg(result.sides.first, result.sides.second, rText(result.match.r))
+                              .arg(result.match.clusters.size() - result.match.leftOut.size())
+                              .arg(result.match.clusters.size()));
+    for (const GoZoneResult& result : comparisons.goZones) {
+        const auto go =
+            std::count_if(result.zone.statements.begin(), result.zone.statements.end(),
+                          [](const GoZoneStatement& s) { return s.quadrant == GoZoneQuadrant::Go; });
+        console.PrintLine(QStringLiteral("go-zone %1 / %2: r %3, %4 of %5 statements in Go")
+                              .arg(result.sides.first, result.sides.second, rText(result.zone.r))
+                              .arg(go)
+                              .arg(result.zone.statements.size()));
+    }
 }
 
 } // namespace
 
 int AnalyzeCommand(const QStringList& args, Console& console) {
-    const CliArguments arguments = CliArguments::Parse(args,
-                                                       {{QStringLiteral("clusters")},
-                                                        {QStringLiteral("save")},
-                                                        {QStringLiteral("json")},
-                                                        {QStringLiteral("locale")}},
-                                                       1, 1);
+    std::vector<OptionRule> options{{QStringLiteral("clusters")},
+                                    {QStringLiteral("save")},
+                                    {QStringLiteral("json")},
+                                    {QStringLiteral("locale")}};
+    for (const OptionRule& rule : ComparisonOptions())
+        options.push_back(rule);
+    const CliArguments arguments = CliArguments::Parse(args, options, 1, 1);
     if (arguments.HelpRequested()) {
         console.Print(AnalyzeHelp());
         return kExitSuccess;
@@ -127,6 +168,8 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
     Study& study = project.study;
     AnalysisState& analysis = *project.analysis;
     lap(QStringLiteral("load"));
+    // A wrong side or pair is told before the analysis runs.
+    const ComparisonRequest request = ReadComparisons(arguments, study, console);
 
     std::optional<int> clusters;
     if (const std::optional<QString> value = arguments.Value(QStringLiteral("clusters")))
@@ -153,10 +196,14 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
     lap(QStringLiteral("point_map"));
     if (!pointMap.map)
         console.Warn(OneLine(pointMap.message));
+    const ComparisonResults comparisons =
+        ComputeComparisons(study, request, BuildClusterSummaryList(study.CGrid2));
+    lap(QStringLiteral("comparisons"));
 
     // Every output is complete before the first one takes its place.
     const bool jsonToConsole = jsonPath && *jsonPath == QLatin1String("-");
-    const QByteArray json = jsonPath ? AnalysisJson(study, analysis, pointMap, timings) : QByteArray();
+    const QByteArray json =
+        jsonPath ? AnalysisJson(study, analysis, pointMap, comparisons, timings) : QByteArray();
     std::optional<PendingFile> jsonFile;
     if (jsonPath && !jsonToConsole)
         jsonFile.emplace(*jsonPath, json);
@@ -172,7 +219,7 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
         console.out.write(json);
         return kExitSuccess;
     }
-    printSummary(console, path, study, analysis, pointMap);
+    printSummary(console, path, study, analysis, pointMap, comparisons);
     if (savePath)
         console.PrintLine(QStringLiteral("saved: %1").arg(*savePath));
     if (jsonPath)

@@ -2,12 +2,15 @@
 #include "ChartPictures.h"
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "CliComparisons.h"
 #include "CliDialogs.h"
 #include "CliErrors.h"
 #include "CliProject.h"
 #include "CliStatementMap.h"
 #include "ClusteringSteps.h"
+#include "GoZoneChart.h"
 #include "JsonWriter.h"
+#include "LadderChart.h"
 #include "NotebookRules.h"
 #include "PendingFile.h"
 #include "StatementMapChart.h"
@@ -19,9 +22,10 @@
 
 QString ChartHelp() {
     return QStringLiteral(
-        "usage: tessaro-cli chart FILE.tsp --chart bar|map2d|map3d|pointmap --output OUT [--format F]\n"
-        "                         [--dpi N] [--variable N] [--size WxH] [--locale NAME]\n"
-        "                         [--layout FILE.json]\n"
+        "usage: tessaro-cli chart FILE.tsp --chart bar|map2d|map3d|pointmap|ladder|gozone --output OUT\n"
+        "                         [--format F] [--dpi N] [--variable N] [--size WxH] [--locale NAME]\n"
+        "                         [--layout FILE.json] [--side S]... [--pattern A,B] [--gozone X,Y]\n"
+        "                         [--own-scales]\n"
         "\n"
         "Draws a chart of \"Visualiser\" as the window shows it, with the chart options the project keeps:\n"
         "  bar       \"Fréquences\", one bar per cluster, the largest value at the top\n"
@@ -30,6 +34,18 @@ QString ChartHelp() {
         "  pointmap  the statement map: each statement a point with its number, in its cluster's colour,\n"
         "            placed by the scaling of the sorts (with the options the project keeps), each cluster\n"
         "            a light region around its statements, named\n"
+        "  ladder    the pattern match between two sides as a ladder graph: side A's axis at the left, B's "
+        "at\n"
+        "            the right, each cluster a line in its colour from its mean on A to its mean on B, "
+        "named\n"
+        "            at both ends, r in the title (clusters without a mean on both sides are not drawn; a\n"
+        "            warning names them)\n"
+        "  gozone    the go-zone of side X against side Y: each statement a numbered point in its cluster's\n"
+        "            colour at (mean on X, mean on Y), the split lines at the means, the four quadrants\n"
+        "            shaded and named (\"Go\": both above), r in the title\n"
+        "The sides and pairs come from --side, --pattern and --gozone as for analyze (see tessaro-cli "
+        "analyze\n"
+        "--help), else from the project: ladder draws the first pattern match, gozone the first go-zone.\n"
         "The clusters are those of the project's adjusted table; a project without one is analysed first "
         "with\n"
         "the default number of clusters, as analyze does (the file is not changed).\n"
@@ -46,6 +62,7 @@ QString ChartHelp() {
         "                 (not for pointmap, whose points are all alike).\n"
         "  --size WxH     the chart's size in pixels, 16 to 8000 each way; 800x600 by default\n"
         "  --locale NAME  the locale of the axis labels; the environment's by default\n"
+        "  --own-scales   ladder: each axis spans its own side's means rather than both on one scale\n"
         "  --layout FILE  also writes, as JSON, where the chart placed its parts, in pixels of the picture:\n"
         "                 {\"canvas\": [w, h], \"plot\": [x, y, w, h], \"bubbles\": [{\"cluster\", \"x\", "
         "\"y\",\n"
@@ -58,12 +75,15 @@ QString ChartHelp() {
         "                 labels), bars on the bar chart, empty lists where there are none; legend\n"
         "                 (the maps' bubble-size key) and title are null when the chart shows none. On map3d "
         "the plot is the rectangle\n"
-        "                 the turned box covers\n");
+        "                 the turned box covers. On ladder the bubbles are the lines' ends (side A's, then\n"
+        "                 B's; value: the mean), the labels the clusters' names, the plot the rectangle\n"
+        "                 between the two axes; on gozone one bubble per statement plotted, and the\n"
+        "                 quadrants' names among the labels\n");
 }
 
 namespace {
 
-enum class Chart { Bar, Map2D, Map3D, PointMap };
+enum class Chart { Bar, Map2D, Map3D, PointMap, Ladder, GoZone };
 
 Chart chartNamed(const QString& name) {
     if (name == QLatin1String("bar"))
@@ -74,8 +94,17 @@ Chart chartNamed(const QString& name) {
         return Chart::Map3D;
     if (name == QLatin1String("pointmap"))
         return Chart::PointMap;
+    if (name == QLatin1String("ladder"))
+        return Chart::Ladder;
+    if (name == QLatin1String("gozone"))
+        return Chart::GoZone;
     throw InputError(
-        QStringLiteral("--chart: unknown chart \"%1\"; one of bar, map2d, map3d, pointmap").arg(name));
+        QStringLiteral("--chart: unknown chart \"%1\"; one of bar, map2d, map3d, pointmap, ladder, gozone")
+            .arg(name));
+}
+
+bool IsComparison(Chart chart) {
+    return chart == Chart::Ladder || chart == Chart::GoZone;
 }
 
 // The format whose own extension `name` is, in any case.
@@ -224,17 +253,33 @@ QByteArray layoutJson(const ChartPlacement& placement) {
 
 } // namespace
 
+namespace {
+
+// The comparison a ladder or a go-zone draws: the first pair of its kind asked, with only that pair kept.
+ComparisonRequest comparedPair(ComparisonRequest request, Chart chart) {
+    const bool ladder = chart == Chart::Ladder;
+    std::vector<SidePair>& pairs = ladder ? request.patternMatches : request.goZones;
+    if (pairs.empty())
+        throw UsageError(ladder
+                             ? QStringLiteral("--chart ladder draws a pattern match: give --side and "
+                                              "--pattern A,B, or keep one in the project")
+                             : QStringLiteral("--chart gozone draws a go-zone: give --side and --gozone X,Y, "
+                                              "or keep one in the project"));
+    pairs.resize(1);
+    (ladder ? request.goZones : request.patternMatches).clear();
+    return request;
+}
+
+} // namespace
+
 int ChartCommand(const QStringList& args, Console& console) {
-    const CliArguments arguments = CliArguments::Parse(args,
-                                                       {{QStringLiteral("chart")},
-                                                        {QStringLiteral("output")},
-                                                        {QStringLiteral("format")},
-                                                        {QStringLiteral("dpi")},
-                                                        {QStringLiteral("variable")},
-                                                        {QStringLiteral("size")},
-                                                        {QStringLiteral("locale")},
-                                                        {QStringLiteral("layout")}},
-                                                       1, 1);
+    std::vector<OptionRule> options{
+        {QStringLiteral("chart")},  {QStringLiteral("output")},   {QStringLiteral("format")},
+        {QStringLiteral("dpi")},    {QStringLiteral("variable")}, {QStringLiteral("size")},
+        {QStringLiteral("locale")}, {QStringLiteral("layout")},   {QStringLiteral("own-scales"), false}};
+    for (const OptionRule& rule : ComparisonOptions())
+        options.push_back(rule);
+    const CliArguments arguments = CliArguments::Parse(args, options, 1, 1);
     if (arguments.HelpRequested()) {
         console.Print(ChartHelp());
         return kExitSuccess;
@@ -248,14 +293,23 @@ int ChartCommand(const QStringList& args, Console& console) {
     const std::optional<QString> sizeOption = arguments.Value(QStringLiteral("size"));
     const QSize size = sizeOption ? parseSize(*sizeOption) : QSize(800, 600);
     const std::optional<QString> variableOption = arguments.Value(QStringLiteral("variable"));
-    if (variableOption && chart == Chart::PointMap)
+    if (variableOption && (chart == Chart::PointMap || IsComparison(chart)))
         throw UsageError(QStringLiteral("--variable applies to bar, map2d and map3d only"));
+    if (NamesComparisons(arguments) && !IsComparison(chart))
+        throw UsageError(QStringLiteral("--side, --pattern and --gozone apply to ladder and gozone only"));
+    const bool ownScales = arguments.Has(QStringLiteral("own-scales"));
+    if (ownScales && chart != Chart::Ladder)
+        throw UsageError(QStringLiteral("--own-scales applies to ladder only"));
     UseLocale(arguments.Value(QStringLiteral("locale")));
 
     CliDialogs dialogs(console);
     CliProject project(path, dialogs);
     Study& study = project.study;
     AnalysisState& analysis = *project.analysis;
+    // A wrong side or pair is told before the analysis runs.
+    std::optional<ComparisonRequest> request;
+    if (IsComparison(chart))
+        request = comparedPair(ReadComparisons(arguments, study, console), chart);
     VisualiserCharts charts;
     ApplyOptionsFile(charts, study);
     if (!study.AdjustedTablePresent) {
@@ -270,6 +324,7 @@ int ChartCommand(const QStringList& args, Console& console) {
     ShowClusterBarchart(study, analysis, charts.bar, 0);
     const ChartModel* model = &charts.bar;
     ChartModel pointMap;
+    ChartModel comparison;
     switch (chart) {
     case Chart::Bar:
         ShowClusterBarchart(study, analysis, charts.bar, item);
@@ -290,6 +345,24 @@ int ChartCommand(const QStringList& args, Console& console) {
         pointMap =
             StatementMapChart(*result.map, StatementTexts(study), BuildClusterSummaryList(study.CGrid2));
         model = &pointMap;
+        break;
+    }
+    case Chart::Ladder:
+    case Chart::GoZone: {
+        const ClusterSummaryList clusters = BuildClusterSummaryList(study.CGrid2);
+        const ComparisonResults results = ComputeComparisons(study, *request, clusters);
+        if (chart == Chart::Ladder) {
+            const PatternMatchResult& match = results.patternMatches.front();
+            if (!match.match.leftOut.isEmpty())
+                console.Warn(QStringLiteral("not drawn, without a mean on both sides: %1")
+                                 .arg(match.match.leftOut.join(QStringLiteral(", "))));
+            comparison = LadderChart(match.match, clusters, match.sides.first, match.sides.second,
+                                     LadderChartOptions{!ownScales});
+        } else {
+            const GoZoneResult& zone = results.goZones.front();
+            comparison = GoZoneChart(zone.zone, clusters, zone.sides.first, zone.sides.second);
+        }
+        model = &comparison;
         break;
     }
     }

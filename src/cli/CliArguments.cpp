@@ -27,7 +27,7 @@ CliArguments CliArguments::Parse(const QStringList& args, const std::vector<Opti
                                          [&name](const OptionRule& o) { return o.name == name; });
         if (option == options.end())
             throw UsageError(QStringLiteral("unknown option --%1").arg(name));
-        if (parsed.values_.contains(name))
+        if (parsed.values_.contains(name) && !option->repeatable)
             throw UsageError(QStringLiteral("option --%1 given twice").arg(name));
         QString value;
         if (!option->takesValue) {
@@ -40,7 +40,7 @@ CliArguments CliArguments::Parse(const QStringList& args, const std::vector<Opti
         } else {
             throw UsageError(QStringLiteral("option --%1 needs a value").arg(name));
         }
-        parsed.values_.insert(name, value);
+        parsed.values_[name].append(value);
     }
     if (parsed.positional_.size() < minPositional)
         throw UsageError(minPositional == 1 ? QStringLiteral("missing project file")
@@ -52,13 +52,17 @@ CliArguments CliArguments::Parse(const QStringList& args, const std::vector<Opti
 
 std::optional<QString> CliArguments::Value(const QString& name) const {
     const auto it = values_.constFind(name);
-    return it == values_.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    return it == values_.constEnd() || it->isEmpty() ? std::nullopt : std::optional<QString>(it->first());
+}
+
+QStringList CliArguments::Values(const QString& name) const {
+    return values_.value(name);
 }
 
 QString CliArguments::Required(const QString& name) const {
     if (!values_.contains(name))
         throw UsageError(QStringLiteral("missing option --%1").arg(name));
-    return values_.value(name);
+    return values_.value(name).value(0);
 }
 
 int ParseIntegerOption(const QString& name, const QString& value, int minimum, int maximum) {

@@ -27,13 +27,6 @@ StudyCounts CountStudy(const Study& study) {
     return counts;
 }
 
-QStringList GroupingVariables(const Study& study) {
-    QStringList names;
-    for (int i = 0; i < study.GroupVarCount; ++i)
-        names.append(study.UGrid.Cells(ParticipantColumn::kFirstGroup + i, 0));
-    return names;
-}
-
 std::vector<SortProblem> InvalidSorts(const Study& study) {
     std::vector<SortProblem> problems;
     if (holdsOnlyBlankRow(study.PGrid))

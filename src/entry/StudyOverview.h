@@ -19,8 +19,7 @@ struct StudyCounts {
 // The data rows of each table; the one blank row of an empty table counts for nothing.
 StudyCounts CountStudy(const Study& study);
 
-// The names of the grouping variables in use, as the participants table heads them.
-QStringList GroupingVariables(const Study& study);
+// GroupingVariables (the names of the grouping variables in use) comes with Study.h, from Subgroup.h.
 
 // A sort that "Trier" would refuse, with the page's message.
 struct SortProblem {

@@ -1,6 +1,7 @@
 #include "ProjectReader.h"
 
 #include "AnsiCodec.h"
+#include "ComparisonsSection.h"
 #include "IniFile.h"
 #include "Numbers.h"
 #include "ProjectSections.h"
@@ -30,6 +31,7 @@ enum class Section {
     Cluster,
     Order,
     Adjustments,
+    Comparisons,
     End,
     Unknown
 };
@@ -43,6 +45,7 @@ Section sectionOf(QStringView header) {
                                                                {&kCluster, Section::Cluster},
                                                                {&kOrder, Section::Order},
                                                                {&kAdjustments, Section::Adjustments},
+                                                               {&kComparisons, Section::Comparisons},
                                                                {&kEnd, Section::End}};
     for (const auto& [name, section] : known)
         if (header == *name)
@@ -68,6 +71,8 @@ QString headerOf(Section section) {
         return kOrder;
     case Section::Adjustments:
         return kAdjustments;
+    case Section::Comparisons:
+        return kComparisons;
     case Section::End:
         return kEnd;
     default:
@@ -209,6 +214,9 @@ class Walker {
         case Section::Adjustments:
             adjustments(lines);
             break;
+        case Section::Comparisons:
+            comparisons(lines);
+            break;
         default:
             break;
         }
@@ -289,6 +297,8 @@ class Walker {
                     .arg(QLocale(QLocale::French).toString(longest));
             if (clusterTable || section == Section::Order)
                 recomputable(section, lineNo(j), reason);
+            else if (section == Section::Comparisons)
+                comparisonsDamaged(lineNo(j), reason);
             else
                 fatal(section, lineNo(j), reason);
             return true;
@@ -527,6 +537,28 @@ class Walker {
         grid.HideColumnsFrom(grid.ColCount() - AdjustedColumn::kHiddenCount);
         result_.study.CGrid2 = std::move(grid);
         result_.study.AdjustedTablePresent = true;
+    }
+
+    void comparisons(const Lines& lines) {
+        ComparisonsSection::Reading reading = ComparisonsSection::Read(lines);
+        if (reading.damage)
+            return comparisonsDamaged(lineNo(reading.damage->line), reading.damage->reason);
+        result_.study.Comparisons = std::move(reading.comparisons);
+    }
+
+    // The comparisons are the user's choices, not results: nothing computes them again, yet nothing else
+    // in the project depends on them. Damage there drops them alone, and the user is told, so that the
+    // project is not saved over them unawares.
+    void comparisonsDamaged(int line, const QString& reason) {
+        skipped_.insert(Section::Comparisons);
+        result_.study.Comparisons = {};
+        result_.notices.append(QCoreApplication::translate(
+                                   "ProjectReader",
+                                   "La section [COMPARISONS] de ce projet est endommagée (ligne %1\u00a0: "
+                                   "%2)\u00a0: les sous-groupes et les comparaisons qu'elle décrit n'ont "
+                                   "pas été ouverts, le reste du projet l'a été. L'enregistrer sous le "
+                                   "même nom effacerait cette section du fichier.")
+                                   .arg(QString::number(line), reason));
     }
 
     // Often enough for the window to answer, seldom enough to cost nothing beside the reading.

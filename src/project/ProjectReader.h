@@ -45,7 +45,8 @@ struct Result {
     // Participant lines with more cells than the header names (a TAB typed into a group value, in files of
     // other programs): their extra cells were joined to the last one with a space. Lines counted from 1.
     std::vector<int> joinedParticipantLines;
-    // What reading had to set right in an otherwise sound project, in the user's words, to tell once opened.
+    // What reading had to set right in an otherwise sound project, in the user's words, to tell once opened:
+    // among them a damaged [COMPARISONS] section, left out of `study`.
     QStringList notices;
 };
 
@@ -54,12 +55,12 @@ struct Result {
 std::optional<QString> DecodeText(const QByteArray& bytes);
 
 // Walks the lines of `text` into `start` (normally a fresh project). A line that begins with "[" is a
-// header; a header counts only when the whole line equals one of the nine; the lines under any other
+// header; a header counts only when the whole line equals one of the ten; the lines under any other
 // "[..." line are dropped, and so are the lines before the first header. Tells `progress` of the lines read,
 // every few thousand, and stops when the user asks it to (`cancelled`).
 Result Read(const QString& text, Study start, Progress& progress = SilentProgress::Instance());
 
-// The section headers `text` holds, in order, each line that Read takes for one of the nine.
+// The section headers `text` holds, in order, each line that Read takes for one of the ten.
 QStringList SectionHeaders(const QString& text);
 
 } // namespace ProjectReader

@@ -14,6 +14,9 @@ inline const QString kOptions = QStringLiteral("[OPTIONS]");
 inline const QString kCluster = QStringLiteral("[CLUSTER]");
 inline const QString kOrder = QStringLiteral("[ORDER]");
 inline const QString kAdjustments = QStringLiteral("[ADJUSTMENTS]");
+// Subgroups, sides and the comparisons asked for (ComparisonsSection.h): written only when there are some,
+// so that a project without them is the file it always was.
+inline const QString kComparisons = QStringLiteral("[COMPARISONS]");
 inline const QString kEnd = QStringLiteral("[END]");
 
 // The name of the archive entry that holds the text.

@@ -1,6 +1,7 @@
 #include "ProjectWriter.h"
 
 #include "AnsiCodec.h"
+#include "ComparisonsSection.h"
 #include "ProjectSections.h"
 #include "TableColumns.h"
 #include "TextRoutines.h"
@@ -63,6 +64,9 @@ bool NeedsUnicode(const Study& study, const std::optional<QString>& optionsText)
             return true;
     if (optionsText && needsUnicode(*optionsText))
         return true;
+    for (const QString& text : ComparisonsSection::Texts(study.Comparisons))
+        if (needsUnicode(text))
+            return true;
     return (study.ClusterTablePresent && gridNeedsUnicode(study.CGrid, 0)) ||
            (study.AdjustedTablePresent && gridNeedsUnicode(study.CGrid2, 0));
 }
@@ -126,6 +130,13 @@ QString ProjectText(const Study& study, const std::optional<QString>& optionsTex
     if (study.AdjustedTablePresent) {
         appendLine(out, kAdjustments);
         appendClusterTable(out, study.CGrid2, unicode);
+    }
+
+    const QStringList comparisons = ComparisonsSection::Lines(study.Comparisons, unicode);
+    if (!comparisons.isEmpty()) {
+        appendLine(out, kComparisons);
+        for (const QString& line : comparisons)
+            appendLine(out, line);
     }
 
     appendLine(out, kEnd);

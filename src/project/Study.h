@@ -2,6 +2,7 @@
 
 #include "Grid.h"
 #include "ScheduleInfo.h"
+#include "Subgroup.h"
 #include "TableColumns.h"
 
 #include <QHash>
@@ -66,6 +67,7 @@ struct Study {
 
     std::vector<ScheduleInfo> MergeSchedule;
     QStringList SplitMarks;
+    StudyComparisons Comparisons; // subgroups, sides, pattern matches and go-zones
 
     bool operator==(const Study&) const = default;
 };

@@ -36,6 +36,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <numeric>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -148,6 +151,19 @@ TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
         {{"chart", kExample, "--chart", "pointmap", "--output", at("enonces.svg")},
          at("enonces.svg"),
          "<?xml"},
+        {{"chart", kExample, "--chart", "ladder", "--side", "Soins=Importance:Service=Soins", "--side",
+          "Direction=Importance:Service=Direction", "--pattern", "Soins,Direction", "--output",
+          at("echelle.png")},
+         at("echelle.png"),
+         "\x89PNG"},
+        {{"chart", kExample, "--chart", "gozone", "--side", "Imp=Importance", "--side", "Fai=Faisabilité",
+          "--gozone", "Imp,Fai", "--output", at("zones.pdf")},
+         at("zones.pdf"),
+         "%PDF"},
+        {{"export", kExample, "--table", "gozone", "--side", "Imp=Importance", "--side", "Fai=Faisabilité",
+          "--gozone", "Imp,Fai", "--output", at("zones.csv")},
+         at("zones.csv"),
+         "\xEF\xBB\xBFZone,"},
         {{"export", kExample, "--table", "pointmap", "--output", at("carte-enonces.csv")},
          at("carte-enonces.csv"),
          "\xEF\xBB\xBFNo,"},
@@ -328,6 +344,28 @@ TEST(TessaroCli, BadUsageAndBadInputFailWithOneLineAndWriteNothing) {
         {{"chart", kExample, "--chart", "bar", "--size", "grand", "--output", out}, 1, "grand"},
         {{"chart", kExample, "--chart", "bar", "--variable", "Coût", "--output", out}, 1, "Coût"},
         {{"chart", kExample, "--chart", "pointmap", "--variable", "1", "--output", out}, 2, "--variable"},
+        // The sides and pairs of the comparisons: one that names what the study does not have is a usage
+        // error.
+        {{"analyze", kExample, "--side", "Imp=Coût", "--json", dir.filePath("a.json")}, 2, "\"Coût\""},
+        {{"analyze", kExample, "--side", "Imp=Importance:Métier=Soins", "--json", "-"}, 2, "\"Métier\""},
+        {{"analyze", kExample, "--side", "Imp=Importance:Service", "--json", "-"}, 2, "GROUPVAR=VALUE"},
+        {{"analyze", kExample, "--side", "Imp=Importance:Service=", "--json", "-"}, 2, "no value"},
+        {{"analyze", kExample, "--side", "Imp=Importance:", "--json", "-"}, 2, "--side Imp=Importance:"},
+        {{"analyze", kExample, "--side", "=Importance", "--json", "-"}, 2, "no name"},
+        {{"analyze", kExample, "--side", "Importance", "--json", "-"}, 2, "no side of that name"},
+        {{"analyze", kExample, "--side", "A=Importance", "--side", "A=Faisabilité"},
+         2,
+         "two sides named \"A\""},
+        {{"analyze", kExample, "--side", "Imp=Importance", "--gozone", "Imp,Fai"}, 2, "--gozone Imp,Fai"},
+        {{"analyze", kExample, "--side", "Imp=Importance", "--pattern", "Imp"}, 2, "A,B"},
+        {{"analyze", kExample, "--pattern", "Imp,Fai"}, 2, "--pattern Imp,Fai"},
+        {{"chart", kExample, "--chart", "ladder", "--output", out}, 2, "--pattern A,B"},
+        {{"chart", kExample, "--chart", "gozone", "--side", "Imp=Importance", "--output", out},
+         2,
+         "--gozone X,Y"},
+        {{"chart", kExample, "--chart", "bar", "--side", "Imp=Importance", "--output", out}, 2, "--side"},
+        {{"chart", kExample, "--chart", "gozone", "--own-scales", "--output", out}, 2, "--own-scales"},
+        {{"export", kExample, "--table", "sidemeans", "--output", dir.filePath("m.csv")}, 2, "--side"},
         {{"chart", kExample, "--chart", "bar", "--dpi", "20", "--output", out},
          1,
          "--dpi: 20 is outside 96..600"},
@@ -365,7 +403,8 @@ TEST(TessaroCli, TheJsonHoldsEveryResultInItsShape) {
     const QStringList keys = {"statements",     "participants", "cooccurrence", "similarity",
                               "merge_schedule", "merge_levels", "leaf_order",   "cluster_table",
                               "adjusted_table", "clusters",     "map_clusters", "map2d",
-                              "map3d",          "point_map",    "bridging",     "timings_ms"};
+                              "map3d",          "point_map",    "bridging",     "subgroups",
+                              "pattern_match",  "go_zone",      "timings_ms"};
     QStringList sortedKeys = keys;
     sortedKeys.sort();
     EXPECT_EQ(json.keys(), sortedKeys);
@@ -523,6 +562,262 @@ TEST(TessaroCli, TheStatementMapIsInTheJsonTheChartAndTheTable) {
         EXPECT_FALSE(cells[1].isEmpty());
         EXPECT_EQ(cells[4], clusterOf[i]) << i;
         EXPECT_NEAR(cells[5].toDouble(), values[static_cast<std::size_t>(i)], 0.005 + 1e-9) << i;
+    }
+}
+
+namespace {
+
+// The sides of the example: the two rating variables as everyone rated them, and "Importance" as two of its
+// services rated it.
+const QStringList kSides = {"--side", "Imp=Importance",
+                            "--side", "Fai=Faisabilité",
+                            "--side", "Soins=Importance:Service=Soins",
+                            "--side", "Direction=Importance:Service=Direction"};
+
+// A mean as the JSON holds it: NaN for null.
+double jsonMean(const QJsonValue& value) {
+    return value.isNull() ? std::nan("") : value.toDouble();
+}
+
+// Pearson's r over the pairs that have both values; none below 3 pairs or without spread.
+std::optional<double> pearson(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<std::pair<double, double>> pairs;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::isfinite(a[i]) && std::isfinite(b[i]))
+            pairs.emplace_back(a[i], b[i]);
+    if (pairs.size() < 3)
+        return std::nullopt;
+    double ma = 0.0, mb = 0.0;
+    for (const auto& [x, y] : pairs) {
+        ma += x / pairs.size();
+        mb += y / pairs.size();
+    }
+    double sab = 0.0, saa = 0.0, sbb = 0.0;
+    for (const auto& [x, y] : pairs) {
+        sab += (x - ma) * (y - mb);
+        saa += (x - ma) * (x - ma);
+        sbb += (y - mb) * (y - mb);
+    }
+    if (saa < 1e-12 || sbb < 1e-12)
+        return std::nullopt;
+    return sab / std::sqrt(saa * sbb);
+}
+
+void expectR(const QJsonValue& r, const std::vector<double>& a, const std::vector<double>& b) {
+    const std::optional<double> expected = pearson(a, b);
+    ASSERT_EQ(r.isNull(), !expected.has_value());
+    if (expected) {
+        EXPECT_GE(r.toDouble(), -1.0);
+        EXPECT_LE(r.toDouble(), 1.0);
+        EXPECT_NEAR(r.toDouble(), *expected, 1e-9);
+    }
+}
+
+// Above a split line: strictly, a mean on the line (to rounding) is not.
+bool above(double value, double line) {
+    return value - line > 1e-9 * std::max(1.0, std::fabs(line));
+}
+
+} // namespace
+
+// The comparisons asked on the command line, in the JSON: the participants of each subgroup, a pattern match
+// per pair whose cluster means match the adjusted table's where everyone rated, and a go-zone whose quadrants
+// follow the statements' places against the means; r in [−1, 1] as computed again from the means, or null.
+TEST(TessaroCli, TheComparisonsAskedAreInTheJson) {
+    const QJsonObject json = analyzeJson(
+        QStringList{"--clusters", "6"} + kSides +
+        QStringList{"--pattern", "Soins,Direction", "--pattern", "Imp,Fai", "--gozone", "Imp,Fai"});
+    const QJsonObject subgroups = json["subgroups"].toObject();
+    EXPECT_EQ(subgroups.keys(), (QStringList{"Service=Direction", "Service=Soins", "Tous"}));
+    EXPECT_EQ(subgroups["Tous"].toArray().size(), 20);
+    EXPECT_EQ(subgroups["Service=Soins"].toArray().size(), 11);
+    const QJsonArray direction = subgroups["Service=Direction"].toArray();
+    ASSERT_EQ(direction.size(), 4);
+    EXPECT_EQ(direction[0].toString(), QStringLiteral("Hélène Tremblay"));
+    for (const QJsonValue name : subgroups["Service=Soins"].toArray()) {
+        EXPECT_TRUE(subgroups["Tous"].toArray().contains(name));
+        EXPECT_FALSE(direction.contains(name));
+    }
+
+    const QJsonArray clusters = json["clusters"].toArray();
+    const QJsonArray patterns = json["pattern_match"].toArray();
+    ASSERT_EQ(patterns.size(), 2);
+    const std::pair<const char*, const char*> sides[] = {{"Soins", "Direction"}, {"Imp", "Fai"}};
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p);
+        const QJsonObject pattern = patterns[p].toObject();
+        EXPECT_EQ(pattern["left"].toString(), QLatin1String(sides[p].first));
+        EXPECT_EQ(pattern["right"].toString(), QString::fromUtf8(sides[p].second));
+        const QJsonArray rows = pattern["clusters"].toArray();
+        ASSERT_EQ(rows.size(), clusters.size());
+        std::vector<double> left, right;
+        for (int c = 0; c < rows.size(); ++c) {
+            const QJsonObject row = rows[c].toObject();
+            EXPECT_EQ(row["name"].toString(), clusters[c].toObject()["name"].toString());
+            left.push_back(jsonMean(row["left"]));
+            right.push_back(jsonMean(row["right"]));
+            const int members = clusters[c].toObject()["members"].toArray().size();
+            EXPECT_EQ(row["n_left"].toInt(-1), members) << "every statement rated";
+            EXPECT_EQ(row["n_right"].toInt(-1), members);
+            // Everyone's means are the adjusted table's cluster means, which it shows to two decimals.
+            if (p == 1) {
+                const QJsonArray values = clusters[c].toObject()["values"].toArray();
+                EXPECT_NEAR(left.back(), values[0].toDouble(), 0.005 + 1e-9) << c;
+                EXPECT_NEAR(right.back(), values[1].toDouble(), 0.005 + 1e-9) << c;
+            }
+        }
+        expectR(pattern["r"], left, right);
+    }
+
+    const QJsonArray zones = json["go_zone"].toArray();
+    ASSERT_EQ(zones.size(), 1);
+    const QJsonObject zone = zones[0].toObject();
+    EXPECT_EQ(zone["x"].toString(), QStringLiteral("Imp"));
+    EXPECT_EQ(zone["y"].toString(), QStringLiteral("Fai"));
+    const double xMean = zone["x_mean"].toDouble();
+    const double yMean = zone["y_mean"].toDouble();
+    const QJsonArray statements = zone["statements"].toArray();
+    ASSERT_EQ(statements.size(), 60);
+    std::vector<double> xs, ys;
+    std::map<QString, int> counts;
+    for (int i = 0; i < statements.size(); ++i) {
+        const QJsonObject s = statements[i].toObject();
+        EXPECT_EQ(s["no"].toInt(), i + 1);
+        const double x = s["x"].toDouble();
+        const double y = s["y"].toDouble();
+        xs.push_back(x);
+        ys.push_back(y);
+        const QString expected =
+            above(x, xMean) ? (above(y, yMean) ? "go" : "x") : (above(y, yMean) ? "y" : "none");
+        EXPECT_EQ(s["zone"].toString(), expected) << i + 1;
+        ++counts[expected];
+    }
+    EXPECT_NEAR(xMean, std::accumulate(xs.begin(), xs.end(), 0.0) / 60, 1e-9);
+    EXPECT_NEAR(yMean, std::accumulate(ys.begin(), ys.end(), 0.0) / 60, 1e-9);
+    EXPECT_GT(counts["go"], 0);
+    EXPECT_GT(counts["none"], 0);
+    expectR(zone["r"], xs, ys);
+}
+
+// Without sides on the command line the project's are used; the example keeps none: only « Tous ».
+TEST(TessaroCli, WithoutSidesTheProjectsComparisonsAreUsed) {
+    const QJsonObject json = analyzeJson({});
+    EXPECT_EQ(json["subgroups"].toObject().keys(), QStringList{"Tous"});
+    EXPECT_TRUE(json["pattern_match"].isArray());
+    EXPECT_TRUE(json["pattern_match"].toArray().isEmpty());
+    EXPECT_TRUE(json["go_zone"].toArray().isEmpty());
+}
+
+// The ladder graph and the go-zone of a saved analysis: a picture and a layout with one bubble per drawn
+// point (both ends of each cluster's line; each statement), every name once at each end of the ladder, the
+// quadrants' names on the go-zone, no label on another. The go-zone's table lists the statements quadrant by
+// quadrant, as the JSON places them.
+TEST(TessaroCli, TheLadderAndTheGoZoneAreDrawnAndExported) {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("analyse.tsp"));
+    ASSERT_EQ(runCli({"analyze", kExample, "--clusters", "6", "--save", saved}).status, 0);
+    struct Case {
+        QStringList args;
+        int bubbles;
+    };
+    const Case cases[] = {
+        {QStringList{"--chart", "ladder", "--pattern", "Soins,Direction"}, 12},
+        {QStringList{"--chart", "ladder", "--pattern", "Imp,Fai", "--own-scales"}, 12},
+        {QStringList{"--chart", "gozone", "--gozone", "Imp,Fai"}, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const QString picture = dir.filePath(QStringLiteral("comparaison.png"));
+        const QString layout = dir.filePath(QStringLiteral("comparaison.json"));
+        const CliRun run =
+            runCli(QStringList{"chart", saved, "--output", picture, "--layout", layout} + kSides + c.args);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << "no warning: " << run.err.toStdString();
+        EXPECT_EQ(QImageReader(picture).size(), QSize(800, 600));
+        const QJsonObject placed = QJsonDocument::fromJson(readFile(layout)).object();
+        const QJsonArray bubbles = placed["bubbles"].toArray();
+        EXPECT_EQ(bubbles.size(), c.bubbles);
+        EXPECT_TRUE(placed["bars"].toArray().isEmpty());
+        EXPECT_TRUE(placed["title"].isArray()) << "r is in the title";
+        std::map<QString, int> names;
+        for (const QJsonValue bubble : bubbles) {
+            const QJsonObject b = bubble.toObject();
+            EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(QPointF(b["x"].toDouble(), b["y"].toDouble())));
+            EXPECT_GT(b["radius"].toDouble(), 0.0);
+            ++names[b["cluster"].toString()];
+        }
+        std::vector<std::pair<QString, QRectF>> labels;
+        for (const QJsonValue label : placed["labels"].toArray()) {
+            const QJsonArray r = label.toObject()["rect"].toArray();
+            labels.emplace_back(label.toObject()["text"].toString(),
+                                QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()));
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(labels[i].second)) << labels[i].first.toStdString();
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(labels[i].second.intersects(labels[j].second))
+                    << labels[i].first.toStdString() << " / " << labels[j].first.toStdString();
+        }
+        const auto labelled = [&](const QString& text) {
+            return std::count_if(labels.begin(), labels.end(),
+                                 [&](const auto& l) { return l.first == text; });
+        };
+        if (c.bubbles == 12) {
+            EXPECT_EQ(names.size(), 6u);
+            for (const auto& [name, count] : names) {
+                EXPECT_EQ(count, 2) << name.toStdString();
+                EXPECT_EQ(labelled(name), 2) << name.toStdString();
+            }
+        } else {
+            EXPECT_EQ(names.size(), 60u) << "one point per statement, labelled with its number";
+            for (const QString& quadrant :
+                 {QStringLiteral("Go"), QStringLiteral("Imp seulement"), QStringLiteral("Fai seulement"),
+                  QStringLiteral("Ni l'un ni l'autre")})
+                EXPECT_EQ(labelled(quadrant), 1) << quadrant.toStdString();
+        }
+    }
+
+    const QString table = dir.filePath(QStringLiteral("zones.tab"));
+    CliRun run =
+        runCli(QStringList{"export", saved, "--table", "gozone", "--locale", "C", "--output", table} +
+               kSides + QStringList{"--gozone", "Fai,Imp"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray bytes = readFile(table);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    QStringList rows = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(rows.takeLast(), QString());
+    ASSERT_EQ(rows.size(), 61);
+    EXPECT_EQ(rows[0], QStringLiteral("Zone\tNo\tÉnoncé\tFai\tImp"));
+    const QJsonObject json =
+        analyzeJson(QStringList{"--clusters", "6"} + kSides + QStringList{"--gozone", "Fai,Imp"});
+    const std::map<QString, QString> zoneNames = {
+        {"go", "Go"}, {"x", "Fai seulement"}, {"y", "Imp seulement"}, {"none", "Ni l'un ni l'autre"}};
+    const QStringList order = {"Go", "Fai seulement", "Imp seulement", "Ni l'un ni l'autre"};
+    std::map<int, QString> zoneOf;
+    for (const QJsonValue s : json["go_zone"].toArray()[0].toObject()["statements"].toArray())
+        zoneOf[s.toObject()["no"].toInt()] = zoneNames.at(s.toObject()["zone"].toString());
+    int lastOrder = 0;
+    for (int i = 1; i <= 60; ++i) {
+        const QStringList cells = rows[i].split(u'\t');
+        ASSERT_EQ(cells.size(), 5) << rows[i].toStdString();
+        EXPECT_EQ(cells[0], zoneOf[cells[1].toInt()]) << rows[i].toStdString();
+        EXPECT_GE(order.indexOf(cells[0]), lastOrder) << "quadrant by quadrant, Go first";
+        lastOrder = static_cast<int>(order.indexOf(cells[0]));
+        EXPECT_FALSE(cells[2].isEmpty());
+    }
+
+    // The header, a row per statement, per cluster, or per cluster and r.
+    const std::pair<const char*, int> tables[] = {
+        {"sidemeans", 61}, {"sideclusters", 7}, {"patternmatch", 8}};
+    for (const auto& [name, count] : tables) {
+        SCOPED_TRACE(name);
+        const QString out = dir.filePath(QStringLiteral("%1.csv").arg(QLatin1String(name)));
+        run = runCli(QStringList{"export", saved, "--table", QLatin1String(name), "--output", out} + kSides +
+                     QStringList{"--pattern", "Soins,Direction"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        QStringList lines = QString::fromUtf8(readFile(out).mid(3)).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.takeLast(), QString());
+        EXPECT_EQ(lines.size(), count);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ChartLayoutReport.h"
 
 #include "ChartData.h"
+#include "ChartLadderPainter.h"
 #include "ChartMarkLabels.h"
 #include "ChartRenderer.h"
 #include "ChartSeriesPainter.h"
@@ -21,6 +22,25 @@ QColor Opaque(QColor colour) {
     return colour;
 }
 
+// A ladder graph: its plot between its axes, its lines' ends as bubbles (the first series' ends, then the
+// second's) and its labels.
+void PlaceLadderChart(ChartPlacement& placement, const ChartModel& model, const ChartLayout& layout,
+                      const QPaintDevice* device, const QTransform& toPicture, double scale) {
+    const LadderPlace ladder = PlaceLadder(model, layout, device);
+    placement.plot = toPicture.mapRect(ladder.plot);
+    for (int s = 0; s < 2; ++s) {
+        const ChartSeries& series = model.series[static_cast<std::size_t>(s)];
+        const double radius = s == 0 ? ladder.leftRadius : ladder.rightRadius;
+        for (const LadderRungPlace& rung : ladder.rungs) {
+            const ChartPoint& p = series.points[static_cast<std::size_t>(rung.point)];
+            placement.bubbles.push_back({p.label, toPicture.map(s == 0 ? rung.left : rung.right),
+                                         radius * scale, p.y, Opaque(PointColor(series, rung.point))});
+        }
+    }
+    for (const PlacedMark& mark : ladder.marks)
+        placement.labels.push_back({mark.text, toPicture.mapRect(mark.box)});
+}
+
 } // namespace
 
 ChartPlacement PlaceChart(const ChartModel& model, QSize size, double scale) {
@@ -37,6 +57,10 @@ ChartPlacement PlaceChart(const ChartModel& model, QSize size, double scale) {
     placement.plot = picture(layout.Is3D() ? layout.BoxScreenRect() : layout.PlotRect());
     if (!layout.TitleRect().isEmpty())
         placement.title = picture(layout.TitleRect());
+    if (DrawsLadder(model)) {
+        PlaceLadderChart(placement, model, layout, &device, toPicture, scale);
+        return placement;
+    }
 
     const BarBands bands = BandsOf(model);
     for (std::size_t s = 0; s < model.series.size(); ++s) {

@@ -15,7 +15,8 @@
 // for scripts that check a picture or draw over it. Read from the renderer's own placement, so it cannot
 // drift from the pixels.
 
-// A pointer or bubble of a point or bubble series (on a 3-D chart where it lands after projection).
+// A pointer or bubble of a point or bubble series (on a 3-D chart where it lands after projection; on a
+// ladder graph each end of a line, its value the point's y).
 struct PlacementBubble {
     QString cluster; // the point's label
     QPointF centre;
@@ -42,7 +43,8 @@ struct PlacementLabel {
 
 struct ChartPlacement {
     QSize canvas;
-    // The plot area of a 2-D chart; on a 3-D chart the rectangle the turned box covers.
+    // The plot area of a 2-D chart; on a 3-D chart the rectangle the turned box covers; on a ladder graph
+    // the rectangle between its two axes.
     QRectF plot;
     std::vector<PlacementBubble> bubbles; // in the series' order, each in the order it is drawn
     std::vector<PlacementBar> bars;

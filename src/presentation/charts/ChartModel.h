@@ -162,6 +162,42 @@ struct ChartRegion {
     QString name;                // empty: no name drawn
 };
 
+// A straight line across a 2-D chart between two places in axis units (a go-zone's split lines), drawn over
+// the regions and under the series, cut at the plot's edge. A coordinate at ±infinity reaches that edge.
+struct ChartLine {
+    QPointF from;
+    QPointF to;
+    QColor color = QColor(0x60, 0x60, 0x60);
+    double width = 1.0; // in 96-dpi pixels
+    Qt::PenStyle style = Qt::SolidLine;
+};
+
+// A part of a 2-D chart's plot, in axis units, filled under the grid and everything else (a go-zone's
+// quadrants); a side at ±infinity reaches the plot's edge. Its name goes inside it, in the corner `corner`
+// names unless a point is in the way there; no label of a point touches it.
+struct ChartShade {
+    double left = -std::numeric_limits<double>::infinity();
+    double right = std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
+    double top = std::numeric_limits<double>::infinity();
+    QColor color = QColor(0xf2, 0xf2, 0xf2);
+    QString name; // empty: no name written
+    Qt::Alignment corner = Qt::AlignTop | Qt::AlignRight;
+    QColor nameColor = QColor(0x50, 0x50, 0x50);
+};
+
+// A ladder graph (2-D charts only; a pattern match): two vertical axes side by side, the first series' points
+// on the left one and the second series' on the right one; point i of the first series is joined to point i
+// of the second by a line in its colour, and each point's label is stacked beside its axis, outside, joined
+// to its point. The points' x and the horizontal axis are not used. Both axes take the range of the vertical
+// axis (set, or automatic over both series) unless each has its own, automatic over its series.
+struct ChartLadder {
+    bool enabled = false;
+    bool sameScale = true;
+    ChartText leftTitle; // over the left axis
+    ChartText rightTitle;
+};
+
 struct ChartModel {
     QColor background = Qt::white;
     bool frameVisible = false; // a line around the whole chart
@@ -185,6 +221,10 @@ struct ChartModel {
     bool equalScale = false;
     std::vector<ChartRegion> regions; // drawn under the series, in their order
     QFont regionFont;                 // the regions' names
+    std::vector<ChartShade> shades;   // drawn first, in their order
+    QFont shadeFont;                  // the shades' names
+    std::vector<ChartLine> lines;     // drawn over the regions, in their order
+    ChartLadder ladder;               // enabled: the chart is a ladder graph of its first two series
 };
 
 // Colour i of the chart palette, i >= 0 (it repeats after its end).

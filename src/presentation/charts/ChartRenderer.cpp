@@ -2,9 +2,11 @@
 
 #include "ChartAxesPainter.h"
 #include "ChartData.h"
+#include "ChartLadderPainter.h"
 #include "ChartPointers.h"
 #include "ChartRegionsPainter.h"
 #include "ChartSeriesPainter.h"
+#include "ChartShadesPainter.h"
 #include "ChartSizeLegend.h"
 #include "ChartText.h"
 #include "ChartWallsPainter.h"
@@ -75,6 +77,12 @@ void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bound
         painter.drawRect(area.adjusted(pixel / 2, pixel / 2, -pixel / 2, -pixel / 2));
     }
     DrawTextBlock(painter, model.title, MeasureText(model.title, painter.device()), layout.TitleRect());
+    // A ladder graph has axes of its own and no plot of points.
+    if (DrawsLadder(model)) {
+        PaintLadder(painter, model, PlaceLadder(model, layout, painter.device()), pixel);
+        painter.restore();
+        return;
+    }
 
     // All marks are placed before any is drawn: each keeps clear of every series' pointers and marks.
     const std::vector<PlacedMark> marks = PlaceMarks(model, layout, painter.device());
@@ -84,10 +92,13 @@ void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bound
         PaintSeries3D(painter, model, layout, marks);
         PaintSizeLegend(painter, model, legend, pixel);
     } else {
+        PaintShades(painter, model, layout);
         PaintGrid(painter, model, layout);
         PaintRegions(painter, model, layout);
+        PaintLines(painter, model, layout);
         PaintSeries2D(painter, model, layout, marks);
         PaintRegionNames(painter, model, MarksOf(marks, kRegionNameMarks), pixel);
+        PaintShadeNames(painter, model, MarksOf(marks, kShadeNameMarks));
         PaintSizeLegend(painter, model, legend, pixel);
         PaintAxes(painter, model, layout);
     }
@@ -99,12 +110,16 @@ std::vector<PlacedMark> PlacedMarks(const ChartModel& model, const QRectF& bound
     const QRectF area = bounds.normalized();
     if (!(area.width() > 0) || !(area.height() > 0))
         return {};
-    return PlaceMarks(model, ChartLayout(model, area, device), device);
+    const ChartLayout layout(model, area, device);
+    if (DrawsLadder(model))
+        return PlaceLadder(model, layout, device).marks;
+    return PlaceMarks(model, layout, device);
 }
 
 std::optional<int> PointAt(const ChartModel& model, const ChartLayout& layout, int seriesIndex,
                            const QPointF& pixel) {
-    if (layout.Is3D() || seriesIndex < 0 || seriesIndex >= static_cast<int>(model.series.size()))
+    if (layout.Is3D() || DrawsLadder(model) || seriesIndex < 0 ||
+        seriesIndex >= static_cast<int>(model.series.size()))
         return std::nullopt;
     const ChartSeries& series = model.series[static_cast<std::size_t>(seriesIndex)];
     if (!series.active || IsBar(series) || !series.pointer.visible)

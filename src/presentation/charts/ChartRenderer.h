@@ -110,16 +110,17 @@ class ChartLayout {
 };
 
 // Draws the whole chart into `bounds` of the painter's device. Nothing outside `bounds` is touched. The
-// same model and bounds always give the same pixels. A 2-D chart draws its grid, its regions, the series in
-// their order, the regions' names, then the axes; a 3-D chart its walls, then the point and bubble series in
-// their order, each point in the order of the series' points (the caller puts the farthest first). A 3-D
-// chart draws no axes and no bars. The points' marks go beside their points where no two overlap
-// (PlacedMarks).
+// same model and bounds always give the same pixels. A 2-D chart draws its shades, its grid, its regions, its
+// lines, the series in their order, the regions' and shades' names, then the axes; a 3-D chart its walls,
+// then the point and bubble series in their order, each point in the order of the series' points (the caller
+// puts the farthest first). A 3-D chart draws no axes and no bars. A ladder graph draws its own axes, lines
+// and labels instead of the 2-D axes and series (ChartLadderPainter.h). The points' marks go beside their
+// points where no two overlap (PlacedMarks).
 void RenderChart(const ChartModel& model, QPainter& painter, const QRectF& bounds);
 
 // The marks RenderChart draws for `model` in `bounds` of a device like `device` (null: the screen), the
-// regions' names first, then in the order of the series and their points: where each box goes and which have
-// a leader line.
+// shades' and the regions' names first, then in the order of the series and their points (a ladder graph's
+// labels, LadderPlace::marks): where each box goes and which have a leader line.
 std::vector<PlacedMark> PlacedMarks(const ChartModel& model, const QRectF& bounds,
                                     const QPaintDevice* device = nullptr);
 

@@ -5,6 +5,7 @@
 #include "ChartPointers.h"
 #include "ChartRegionsPainter.h"
 #include "ChartRenderer.h"
+#include "ChartShadesPainter.h"
 #include "ChartSizeLegend.h"
 #include "LabelPlacement.h"
 
@@ -109,12 +110,17 @@ std::vector<PlacedMark> PlaceMarks(const ChartModel& model, const ChartLayout& l
     const SizeLegendPlace legend = PlaceSizeLegend(model, layout, device);
     if (!legend.box.isEmpty())
         taken.push_back(legend.box);
-    // The regions' names first: each stands for a whole group of points, and their labels keep clear of it.
+    std::vector<LabelBubble> pointers;
+    for (const std::vector<PointCircle>& own : circles)
+        for (const PointCircle& c : own)
+            pointers.push_back(c.circle);
+    // The shades' names first: each names a part of the plot, and every label keeps clear of it.
+    for (const PlacedMark& name : PlaceShadeNames(model, layout, device, pointers, taken)) {
+        placed.push_back(name);
+        taken.push_back(name.box);
+    }
+    // The regions' names next: each stands for a whole group of points, and their labels keep clear of it.
     if (!model.regions.empty()) {
-        std::vector<LabelBubble> pointers;
-        for (const std::vector<PointCircle>& own : circles)
-            for (const PointCircle& c : own)
-                pointers.push_back(c.circle);
         for (const PlacedMark& name : PlaceRegionNames(model, layout, device, pointers, taken)) {
             placed.push_back(name);
             taken.push_back(name.box);

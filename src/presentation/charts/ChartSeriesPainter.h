@@ -25,8 +25,9 @@ PointerPlace PlacePointer(const ChartSeries& series, const ChartPoint& point, co
 // others, inside the area its series' marks may be drawn in (the chart, or the plot when they are clipped,
 // below the title), covering no pointer where they can help it. Marks whose pointer lies outside the
 // pointers' area, or that find no room, are left out. A 2-D series places its marks in the points' order,
-// a 3-D one from its last point (drawn on top) to its first; the series in their order. The regions' names
-// of a 2-D chart come first, as marks of kRegionNameMarks (ChartRegionsPainter.h), and no mark touches one.
+// a 3-D one from its last point (drawn on top) to its first; the series in their order. The shades' names of
+// a 2-D chart come first, as marks of kShadeNameMarks (ChartShadesPainter.h), then the regions' names, as
+// marks of kRegionNameMarks (ChartRegionsPainter.h), and no mark touches one.
 // `device` gives the resolution text is measured at; null measures for the screen.
 std::vector<PlacedMark> PlaceMarks(const ChartModel& model, const ChartLayout& layout,
                                    const QPaintDevice* device);
