@@ -392,6 +392,25 @@ TEST(GoZoneChart, EachStatementIsANumberedPointInItsClustersColour) {
     }
 }
 
+// The outermost statements are drawn whole, inside the plot, however the values spread.
+TEST(GoZoneChart, TheOutermostStatementsAreDrawnWholeInsideThePlot) {
+    for (const double spread : {0.2, 3.0, 40.0}) {
+        SmallZone s = MakeSmallZone();
+        for (GoZoneStatement& statement : s.zone.statements) {
+            statement.x = 3.0 + (statement.x - 3.0) * spread;
+            statement.y = 3.0 + (statement.y - 3.0) * spread;
+        }
+        const ChartModel model =
+            GoZoneChart(s.zone, s.clusters, QStringLiteral("Importance"), QStringLiteral("Faisabilité"));
+        const ChartPlacement placement = PlaceChart(model, kSize);
+        ASSERT_EQ(placement.bubbles.size(), 6u) << spread;
+        for (const PlacementBubble& b : placement.bubbles) {
+            const QRectF disc(b.centre - QPointF(b.radius, b.radius), QSizeF(2 * b.radius, 2 * b.radius));
+            EXPECT_TRUE(placement.plot.contains(disc)) << spread << " " << b.cluster.toStdString();
+        }
+    }
+}
+
 // Each quadrant lies under its part of the plot in its light colour, « Go » the most visible, and carries its
 // name inside it, clear of the points.
 TEST(GoZoneChart, TheQuadrantsAreShadedAndNamedInsideThemselves) {

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -56,6 +57,11 @@ ChartLine SplitLine(QPointF from, QPointF to) {
     line.style = Qt::DashLine;
     return line;
 }
+
+// Beyond the outermost statements, a share of the values' range each way, and at least this much of a
+// rating.
+constexpr double kRangeRoom = 0.06;
+constexpr double kLeastRoom = 0.05;
 
 } // namespace
 
@@ -138,6 +144,22 @@ void ShowGoZone(ChartModel& chart, const GoZone& zone, const ClusterSummaryList&
     }
     if (zone.statements.empty() || !std::isfinite(zone.xMean) || !std::isfinite(zone.yMean))
         return;
+    // A little room beyond the outermost statements: a point on the range's end would be cut in half at the
+    // plot's edge, and its number pushed outside.
+    const auto [xLow, xHigh] =
+        std::minmax_element(zone.statements.begin(), zone.statements.end(),
+                            [](const GoZoneStatement& a, const GoZoneStatement& b) { return a.x < b.x; });
+    const auto [yLow, yHigh] =
+        std::minmax_element(zone.statements.begin(), zone.statements.end(),
+                            [](const GoZoneStatement& a, const GoZoneStatement& b) { return a.y < b.y; });
+    const auto pad = [](ChartAxis& axis, double low, double high) {
+        const double room = std::max((high - low) * kRangeRoom, kLeastRoom);
+        axis.automatic = false;
+        axis.minimum = low - room;
+        axis.maximum = high + room;
+    };
+    pad(chart.bottom, xLow->x, xHigh->x);
+    pad(chart.left, yLow->y, yHigh->y);
     for (const GoZoneQuadrant quadrant :
          {GoZoneQuadrant::Go, GoZoneQuadrant::HighX, GoZoneQuadrant::HighY, GoZoneQuadrant::Neither})
         chart.shades.push_back(Quadrant(quadrant, zone, xName, yName));
