@@ -6,6 +6,7 @@
 #include "MonotoneRegression.h"
 #include "PrimaryTieOrder.h"
 #include "Progress.h"
+#include "SortedStudy.h"
 #include "StatementMapStarts.h"
 #include "Study.h"
 #include "TridiagonalEigen.h"
@@ -22,22 +23,6 @@
 #include <vector>
 
 namespace {
-
-// A study of n statements whose sorts table holds `sorts`, one row each.
-Study studyWith(int n, const QStringList& sorts) {
-    Study s;
-    s.SGrid.SetRowCount(n + 1);
-    for (int k = 1; k <= n; ++k) {
-        s.SGrid.SetCell(0, k, QString::number(k));
-        s.SGrid.SetCell(1, k, QStringLiteral("ÉNONCÉ %1").arg(k));
-    }
-    s.PGrid.SetRowCount(static_cast<int>(sorts.size()) + 1);
-    for (int r = 0; r < sorts.size(); ++r) {
-        s.PGrid.SetCell(1, r + 1, QStringLiteral("P%1").arg(r + 1));
-        s.PGrid.SetCell(2, r + 1, sorts[r]);
-    }
-    return s;
-}
 
 SortCounts countsOf(int n, const QStringList& sorts) {
     return CountValidSorts(studyWith(n, sorts));

@@ -113,6 +113,18 @@ QString StatementMapPanel::statementText(int statement) const {
     return statement >= 1 && statement < statements.RowCount() ? statements.Cells(1, statement) : QString();
 }
 
+QStringList StatementMapPanel::statementTexts(int count) const {
+    QStringList texts;
+    for (int s = 1; s <= count; ++s)
+        texts << statementText(s);
+    return texts;
+}
+
+ClusterSummaryList StatementMapPanel::clusters() const {
+    return context_.study.ClusterTablePresent ? BuildClusterSummaryList(context_.study.CGrid2)
+                                              : ClusterSummaryList{};
+}
+
 void StatementMapPanel::ShowMap() {
     StatementMapState& state = analysis_.statementMap;
     if (!StatementMapIsCurrent(context_.study, state)) {
@@ -143,9 +155,6 @@ void StatementMapPanel::redraw() {
     }
     const StatementMap& map = *state.map;
     const int count = static_cast<int>(map.coordinates.size());
-    QStringList texts;
-    for (int s = 1; s <= count; ++s)
-        texts << statementText(s);
     StatementMapChartOptions options;
     const int size = sizeChoice_->currentIndex();
     options.size = size == kBridgingSize        ? StatementMapSize::Bridging
@@ -160,10 +169,7 @@ void StatementMapPanel::redraw() {
     options.labels =
         labelChoice_->currentIndex() == 1 ? StatementMapLabels::Texts : StatementMapLabels::Numbers;
     options.regions = regions_->isChecked();
-    const ClusterSummaryList clusters = context_.study.ClusterTablePresent
-                                            ? BuildClusterSummaryList(context_.study.CGrid2)
-                                            : ClusterSummaryList{};
-    ShowStatementMap(chart_->model, map, texts, clusters, options);
+    ShowStatementMap(chart_->model, map, statementTexts(count), clusters(), options);
     chart_->Redraw();
     const QLocale locale;
     info_->setText(tr("Stress = %1 (entre %2 et %3 dans les études publiées), %4 départs, %5 itérations")
@@ -177,11 +183,6 @@ void StatementMapPanel::exportTable() {
     const StatementMapState& state = analysis_.statementMap;
     if (!state.map)
         return;
-    QStringList texts;
-    for (int s = 1; s <= static_cast<int>(state.map->coordinates.size()); ++s)
-        texts << statementText(s);
-    const ClusterSummaryList clusters = context_.study.ClusterTablePresent
-                                            ? BuildClusterSummaryList(context_.study.CGrid2)
-                                            : ClusterSummaryList{};
-    tables_.Export(StatementMapTable(*state.map, texts, clusters));
+    tables_.Export(StatementMapTable(
+        *state.map, statementTexts(static_cast<int>(state.map->coordinates.size())), clusters()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClusterSummary.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -32,6 +34,9 @@ class StatementMapPanel : public QWidget {
     void redraw();
     void exportTable();
     QString statementText(int statement) const;
+    QStringList statementTexts(int count) const; // statements 1..count
+    // The adjusted table's clusters, none before there is one.
+    ClusterSummaryList clusters() const;
 
     PageContext& context_;
     AnalysisState& analysis_;
