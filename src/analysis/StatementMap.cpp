@@ -157,6 +157,19 @@ SortCounts CountValidSorts(const Study& study) {
         if (placed.empty())
             continue;
         ++counts.sorts;
+        if (static_cast<int>(placed.size()) == n) {
+            // Every statement placed, as a rule: whole rows, which run in vector lanes.
+            for (int i = 0; i < n; ++i) {
+                std::int32_t* ownRow = &own(i, 0);
+                std::int32_t* togetherRow = &counts.together(i, 0);
+                for (int j = 0; j < i; ++j)
+                    togetherRow[j] += ownRow[j] > 0 ? 1 : 0;
+                for (int j = i + 1; j < n; ++j)
+                    togetherRow[j] += ownRow[j] > 0 ? 1 : 0;
+                std::fill_n(ownRow, n, 0);
+            }
+            continue;
+        }
         for (int i : placed)
             for (int j : placed) {
                 if (i != j && own(i, j) > 0)

@@ -4,7 +4,7 @@
 #include "IniFile.h"
 #include "MapNormalForm.h"
 #include "MonotoneRegression.h"
-#include "PrimaryTieOrder.h"
+#include "PrimaryMonotoneFit.h"
 #include "Progress.h"
 #include "SortedStudy.h"
 #include "StatementMapStarts.h"
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -681,56 +682,111 @@ TEST(MonotoneRegressionTest, FitsTheNearestNonDecreasingSequence) {
     }
 }
 
-// Whatever the points did since the last update, small moves or a reshuffle, the order is the one a full sort
-// by (level, distance, pair) gives.
-TEST(PrimaryTieOrderTest, KeepsThePairsInOrderOfLevelThenDistanceThenPair) {
-    std::mt19937 rng(5);
-    const std::int32_t n = 40;
-    const std::int32_t count = n * (n - 1) / 2;
-    std::uniform_int_distribution<std::int32_t> anyLevel(0, 4);
-    std::vector<std::int32_t> levels(count);
-    for (std::int32_t& l : levels)
-        l = anyLevel(rng);
-    // On a coarse grid, so that distances tie too.
-    std::uniform_int_distribution<int> grid(0, 6);
-    std::vector<double> x(n), y(n);
-    for (int i = 0; i < n; ++i) {
-        x[i] = grid(rng);
-        y[i] = grid(rng);
+// Whatever the points did since the last fit, small moves or a reshuffle, however the distances tie and
+// however the levels pool, the fit is the regression over the order a full sort by (level, distance, pair)
+// gives. The points of the pooling case move like those of a scaling run: about a hidden map that the levels
+// describe, with noise, so that pools reach across levels and stop inside them.
+TEST(PrimaryMonotoneFitTest, FitsAsTheRegressionOverTheFullySortedOrder) {
+    struct Case {
+        const char* what;
+        std::int32_t n;
+        std::int32_t maxLevel;
+        int grid;     // points on a grid of this many steps a side, so that distances tie; 0 for anywhere
+        double noise; // of the levels about the hidden map's distances, in levels; below 0: levels at random
+        double step;  // how far each coordinate moves at most between fits
+    };
+    const Case cases[] = {
+        {"levels at random, distances tied", 40, 4, 6, -1.0, 0.05},
+        {"levels of a hidden map", 160, 40, 0, 3.0, 0.01},
+        {"levels of a hidden map, large steps", 120, 25, 0, 1.5, 0.2},
+        {"noisy levels of a hidden map, large steps", 114, 29, 0, 5.4, 0.13},
+        {"one level", 30, 0, 0, -1.0, 0.02},
+        {"every pair a level of its own", 12, 65, 0, -1.0, 0.02},
+    };
+    for (const Case& c : cases) {
+        std::mt19937 rng(5);
+        const std::int32_t pairs = c.n * (c.n - 1) / 2;
+        std::uniform_real_distribution<double> unit(0.0, 1.0);
+        std::vector<double> x(c.n), y(c.n);
+        for (int i = 0; i < c.n; ++i) {
+            x[i] = c.grid > 0 ? std::uniform_int_distribution<int>(0, c.grid)(rng) : unit(rng);
+            y[i] = c.grid > 0 ? std::uniform_int_distribution<int>(0, c.grid)(rng) : unit(rng);
+        }
+        std::vector<std::int32_t> levels(pairs);
+        std::normal_distribution<double> noise(0.0, std::max(c.noise, 0.0));
+        for (std::int32_t i = 1, p = 0; i < c.n; ++i)
+            for (std::int32_t j = 0; j < i; ++j, ++p) {
+                const double level =
+                    c.noise >= 0.0
+                        ? std::hypot(x[j] - x[i], y[j] - y[i]) / std::sqrt(2.0) * c.maxLevel + noise(rng)
+                        : unit(rng) * (c.maxLevel + 1) - 0.5;
+                levels[p] = std::clamp(static_cast<std::int32_t>(std::lround(level)), 0, c.maxLevel);
+            }
+        if (c.maxLevel + 1 == pairs)
+            std::iota(levels.begin(), levels.end(), 0);
+        // The scaling starts away from the hidden map.
+        if (c.noise >= 0.0)
+            for (int i = 0; i < c.n; ++i) {
+                x[i] += 0.3 * (unit(rng) - 0.5);
+                y[i] += 0.3 * (unit(rng) - 0.5);
+            }
+        const PrimaryMonotoneFit::Layout layout(c.n, levels.data(), c.maxLevel);
+        PrimaryMonotoneFit fit(layout);
+        MonotoneRegression regression(pairs);
+        std::uniform_real_distribution<double> move(-c.step, c.step);
+        std::vector<double> distances(pairs), fitted(pairs), sortedDistances(pairs), expected(pairs);
+        std::vector<std::int32_t> order(pairs);
+        for (int round = 0; round < 40; ++round) {
+            double moved = std::numeric_limits<double>::infinity();
+            if (round == 20) {
+                // Told nothing of the reshuffle: the fit must take it as a move of unknown size.
+                std::shuffle(x.begin(), x.end(), rng);
+            } else if (round > 0) {
+                double farthest = 0.0;
+                for (int i = 0; i < c.n; ++i) {
+                    const double dx = move(rng);
+                    const double dy = move(rng);
+                    x[i] += dx;
+                    y[i] += dy;
+                    farthest = std::max(farthest, std::hypot(dx, dy));
+                }
+                moved = 2.0 * farthest * (1.0 + 1e-9);
+            }
+            for (std::int32_t i = 1, p = 0; i < c.n; ++i)
+                for (std::int32_t j = 0; j < i; ++j, ++p)
+                    distances[p] = std::sqrt((x[j] - x[i]) * (x[j] - x[i]) + (y[j] - y[i]) * (y[j] - y[i]));
+            fit.Fit(distances.data(), moved);
+            fit.Fitted(distances.data(), fitted.data());
+
+            std::iota(order.begin(), order.end(), 0);
+            std::sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) {
+                return std::tie(levels[a], distances[a], a) < std::tie(levels[b], distances[b], b);
+            });
+            for (std::int32_t k = 0; k < pairs; ++k)
+                sortedDistances[k] = distances[order[k]];
+            regression.Fit(sortedDistances.data(), expected.data(), pairs);
+            for (std::int32_t k = 0; k < pairs; ++k)
+                ASSERT_NEAR(fitted[order[k]], expected[k], 1e-12 * (1.0 + expected[k]))
+                    << c.what << ", round " << round << ", place " << k;
+        }
     }
-    std::uniform_real_distribution<double> move(-0.05, 0.05);
-    PrimaryTieOrder order(n, levels.data(), 4);
-    for (int round = 0; round < 12; ++round) {
-        if (round == 6) {
-            std::shuffle(x.begin(), x.end(), rng);
-        } else if (round > 0) {
-            for (int i = 0; i < n; ++i) {
-                x[i] += move(rng);
-                y[i] += move(rng);
-            }
-        }
-        order.Update(x.data(), y.data());
-        struct Expected {
-            std::int32_t level;
-            double distance;
-            std::int32_t pair;
-            bool operator<(const Expected& o) const {
-                return std::tie(level, distance, pair) < std::tie(o.level, o.distance, o.pair);
-            }
-        };
-        std::vector<Expected> expected;
-        for (std::int32_t i = 1, p = 0; i < n; ++i)
-            for (std::int32_t j = 0; j < i; ++j, ++p)
-                expected.push_back(
-                    {levels[p], std::sqrt((x[j] - x[i]) * (x[j] - x[i]) + (y[j] - y[i]) * (y[j] - y[i])), p});
-        std::sort(expected.begin(), expected.end());
-        const std::vector<PrimaryTieOrder::Entry>& entries = order.Entries();
-        ASSERT_EQ(entries.size(), expected.size());
-        for (std::size_t k = 0; k < entries.size(); ++k) {
-            ASSERT_EQ(entries[k].i * (entries[k].i - 1) / 2 + entries[k].j, expected[k].pair)
-                << "round " << round << " place " << k;
-            ASSERT_EQ(entries[k].distance, expected[k].distance) << "round " << round << " place " << k;
-        }
+}
+
+// Every distance 0: each level's range is a point, from the first call and when told nothing moved.
+TEST(PrimaryMonotoneFitTest, PointsOnOneSpotFitZero) {
+    const std::int32_t n = 20;
+    const std::int32_t pairs = n * (n - 1) / 2;
+    std::vector<std::int32_t> levels(pairs);
+    for (std::int32_t p = 0; p < pairs; ++p)
+        levels[p] = p % 7;
+    const PrimaryMonotoneFit::Layout layout(n, levels.data(), 6);
+    PrimaryMonotoneFit fit(layout);
+    const std::vector<double> distances(pairs, 0.0);
+    std::vector<double> fitted(pairs, -1.0);
+    for (double moved : {std::numeric_limits<double>::infinity(), 0.0, 0.0}) {
+        fit.Fit(distances.data(), moved);
+        fit.Fitted(distances.data(), fitted.data());
+        EXPECT_EQ(fitted, distances) << "moved " << moved;
     }
 }
 

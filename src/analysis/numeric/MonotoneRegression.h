@@ -4,8 +4,9 @@
 #include <vector>
 
 // Least-squares monotone (isotonic) regression with unit weights, by pooling adjacent violators: the
-// non-decreasing sequence nearest to the values. The non-metric scaling fits its disparities with it at every
-// iteration, so the pools live in the object and a fit allocates nothing.
+// non-decreasing sequence nearest to the values, given in order. The pools live in the object, so a fit
+// allocates nothing. (The non-metric scaling fits its disparities with PrimaryMonotoneFit, which reaches the
+// same regression without putting the pairs in order; the tests hold the one to the other.)
 class MonotoneRegression {
   public:
     explicit MonotoneRegression(std::int32_t capacity);

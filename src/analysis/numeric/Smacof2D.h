@@ -1,26 +1,27 @@
 #pragma once
 
+#include "PrimaryMonotoneFit.h"
+
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Two-dimensional stress majorization (SMACOF, unit weights) of n objects against dissimilarities given as
 // whole levels, with the disparities refitted at every iteration:
 // - Monotone: non-metric scaling. The disparities are the monotone regression of the distances on the order
 //   of the dissimilarities, primary approach to ties (pairs of equal dissimilarity are ordered by their
-//   current distance first, so they may take any order).
+//   current distance first, so they may take any order); see PrimaryMonotoneFit.
 // - Ratio: metric scaling. The disparities are the dissimilarities times one factor.
 // The disparities handed to the Guttman transform are normalised to a sum of squares equal to the number of
 // pairs, the usual guard of non-metric SMACOF against shrinking to a point; stress-1 itself,
 //   σ = √( Σ (d − d̂)² / Σ d² ), with d̂ the fit to the current distances, does not depend on the scale.
 //
-// Pairs are numbered i(i − 1)/2 + j for j < i (objects from 0). Every per-pair quantity is one contiguous
-// array, read in one pass per step: in pair order for the ratio fit, whose distances and Guttman sums then
-// run in vector lanes; in the monotone regression's order for the monotone fit, which measures, sorts, fits
-// and sums its pairs in that order rather than gather and scatter them across the pair-order arrays. A run
-// allocates its work space once; an iteration allocates nothing. The sums run in a fixed order (for the
-// monotone fit, the order of the pairs, itself a function of the configuration), so the same start gives the
-// same bits, whichever thread runs it.
+// Pairs are numbered i(i − 1)/2 + j for j < i (objects from 0), and every per-pair quantity is one array in
+// that order, read row by row: a row's distances, fit, sums of squares and Guttman sums run in vector lanes.
+// The monotone fit measures its stress and the Guttman sums in the same pass. A run allocates its work space
+// once; an iteration allocates nothing. Every sum runs in a fixed order, four lanes wide whatever the vector
+// unit, so the same start gives the same bits whichever thread runs it and whatever the processor.
 enum class DisparityFit { Monotone, Ratio };
 
 class Smacof2D {
@@ -45,7 +46,7 @@ class Smacof2D {
     struct Run {
         std::vector<double> x;
         std::vector<double> y;
-        double stress = 0.0; // of (x, y), exactly as Stress() computes it
+        double stress = 0.0; // of (x, y), as Stress() computes it (for the monotone fit, to the last places)
         std::int32_t iterations = 0;
         bool stopped = false; // by the signal, before it converged
     };
@@ -65,6 +66,8 @@ class Smacof2D {
     std::vector<std::int32_t> levels_;
     std::int32_t maxLevel_;
     DisparityFit fit_;
+    // Monotone: how the pairs fall into levels, for every run's fit.
+    std::optional<PrimaryMonotoneFit::Layout> layout_;
     // Ratio: the levels as numbers, and the factor that gives them a sum of squares equal to the pair count
     // (0 when they are all 0).
     std::vector<double> dissimilarities_;
