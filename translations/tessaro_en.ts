@@ -415,6 +415,241 @@
     </message>
 </context>
 <context>
+    <name>ComparePanel</name>
+    <message>
+        <source>La variable de score du côté A (à gauche de l&apos;échelle, en abscisse de la go-zone)</source>
+        <translation>The rating variable of side A (left of the ladder, across the go-zone)</translation>
+    </message>
+    <message>
+        <source>La variable de score du côté B (à droite de l&apos;échelle, en ordonnée de la go-zone)</source>
+        <translation>The rating variable of side B (right of the ladder, up the go-zone)</translation>
+    </message>
+    <message>
+        <source>Variable du côté A</source>
+        <translation>Variable of side A</translation>
+    </message>
+    <message>
+        <source>Variable du côté B</source>
+        <translation>Variable of side B</translation>
+    </message>
+    <message>
+        <source>Sous-groupe du côté A</source>
+        <translation>Subgroup of side A</translation>
+    </message>
+    <message>
+        <source>Sous-groupe du côté B</source>
+        <translation>Subgroup of side B</translation>
+    </message>
+    <message>
+        <source>Sous-groupes...</source>
+        <translation>Subgroups...</translation>
+    </message>
+    <message>
+        <source>Définir les sous-groupes de participants par leurs variables de groupe</source>
+        <translation>Define subgroups of participants by their grouping variables</translation>
+    </message>
+    <message>
+        <source>Correspondance</source>
+        <translation>Pattern match</translation>
+    </message>
+    <message>
+        <source>Go-zone</source>
+        <translation>Go-zone</translation>
+    </message>
+    <message>
+        <source>Moyennes</source>
+        <translation>Means</translation>
+    </message>
+    <message>
+        <source>Informations de la comparaison</source>
+        <translation>Comparison information</translation>
+    </message>
+    <message>
+        <source>A&#xa0;:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>B&#xa0;:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>Tableau</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Exporter ou imprimer le tableau de ce graphique</source>
+        <translation>Export or print this chart&apos;s table</translation>
+    </message>
+    <message>
+        <source>Exporter le tableau...</source>
+        <translation>Export the table...</translation>
+    </message>
+    <message>
+        <source>Imprimer le tableau...</source>
+        <translation>Print the table...</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Copier dans le presse-papiers</source>
+        <translation>Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>Exporter...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Enregistrer le graphique dans un fichier</source>
+        <translation>Save the chart to a file</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Imprimer le graphique</source>
+        <translation>Print the chart</translation>
+    </message>
+    <message>
+        <source>Même échelle</source>
+        <translation>Same scale</translation>
+    </message>
+    <message>
+        <source>Les deux axes sur la même échelle&#xa0;; sinon chacun couvre les moyennes de son côté</source>
+        <translation>Both axes on one scale; otherwise each spans its own side&apos;s means</translation>
+    </message>
+    <message>
+        <source>Graphique en échelle</source>
+        <translation>Ladder graph</translation>
+    </message>
+    <message>
+        <source>Grappe de la go-zone</source>
+        <translation>Cluster of the go-zone</translation>
+    </message>
+    <message>
+        <source>Tous les énoncés, ou ceux d&apos;une grappe seulement</source>
+        <translation>Every statement, or those of one cluster only</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Énoncés de chaque zone</source>
+        <translation>Statements of each zone</translation>
+    </message>
+    <message>
+        <source>Les énoncés de chaque zone, «&#xa0;Go&#xa0;» en premier</source>
+        <translation>The statements of each zone, “Go” first</translation>
+    </message>
+    <message>
+        <source>Grappe&#xa0;:</source>
+        <translation>Cluster:</translation>
+    </message>
+    <message>
+        <source>Côté des moyennes</source>
+        <translation>Side of the means</translation>
+    </message>
+    <message>
+        <source>Moyennes des énoncés ou des grappes</source>
+        <translation>Means of the statements or of the clusters</translation>
+    </message>
+    <message>
+        <source>Énoncés</source>
+        <translation>Statements</translation>
+    </message>
+    <message>
+        <source>Grappes</source>
+        <translation>Clusters</translation>
+    </message>
+    <message>
+        <source>Moyennes du côté</source>
+        <translation>Means of the side</translation>
+    </message>
+    <message>
+        <source>Enregistrer le tableau des moyennes dans un fichier</source>
+        <translation>Save the table of means to a file</translation>
+    </message>
+    <message>
+        <source>Imprimer le tableau des moyennes</source>
+        <translation>Print the table of means</translation>
+    </message>
+    <message>
+        <source>Côté&#xa0;:</source>
+        <translation>Side:</translation>
+    </message>
+    <message>
+        <source>Toutes les grappes</source>
+        <translation>All clusters</translation>
+    </message>
+    <message>
+        <source>A&#xa0;: %1</source>
+        <translation>A: %1</translation>
+    </message>
+    <message>
+        <source>B&#xa0;: %1</source>
+        <translation>B: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Correspondance des profils&#xa0;: %1 et %2</source>
+        <translation>Pattern match: %1 and %2</translation>
+    </message>
+    <message>
+        <source>Go-zone&#xa0;: %1 et %2</source>
+        <translation>Go-zone: %1 and %2</translation>
+    </message>
+    <message>
+        <source>Moyennes&#xa0;: %1</source>
+        <translation>Means: %1</translation>
+    </message>
+    <message>
+        <source>Aucune variable de score&#xa0;: définissez-en sur la page «&#xa0;Prioriser&#xa0;».</source>
+        <translation>No rating variable: define some on the “Rate” page.</translation>
+    </message>
+    <message>
+        <source>A&#xa0;: %1 participants, B&#xa0;: %2 participants.</source>
+        <translation>A: %1 participants, B: %2 participants.</translation>
+    </message>
+    <message>
+        <source>Hors de r, faute de moyenne des deux côtés&#xa0;: %1.</source>
+        <translation>Left out of r, having no mean on both sides: %1.</translation>
+    </message>
+    <message>
+        <source>r non calculé&#xa0;: moins de 3 grappes notées des deux côtés, ou des moyennes toutes égales.</source>
+        <translation>r not computed: fewer than 3 clusters rated on both sides, or means all equal.</translation>
+    </message>
+    <message>
+        <source>%1 énoncés sans moyenne des deux côtés, hors du graphique et de r.</source>
+        <translation>%1 statements without a mean on both sides, left out of the chart and of r.</translation>
+    </message>
+    <message>
+        <source>Les participants dont les scores forment le côté A</source>
+        <translation>The participants whose ratings make side A</translation>
+    </message>
+    <message>
+        <source>Les participants dont les scores forment le côté B</source>
+        <translation>The participants whose ratings make side B</translation>
+    </message>
+    <message>
+        <source>Le côté dont le tableau montre les moyennes</source>
+        <translation>The side whose means the table shows</translation>
+    </message>
+    <message>
+        <source>Les moyennes de chaque énoncé, ou de chaque grappe</source>
+        <translation>The means of each statement, or of each cluster</translation>
+    </message>
+    <message>
+        <source>Le nombre de scores, la moyenne et l&apos;écart type de chaque énoncé ou grappe du côté choisi</source>
+        <translation>The number of ratings, the mean and the standard deviation of each statement or cluster of the chosen side</translation>
+    </message>
+</context>
+<context>
     <name>ComparisonCharts</name>
     <message>
         <source>r = —</source>
@@ -435,6 +670,29 @@
     <message>
         <source>Ni l&apos;un ni l&apos;autre</source>
         <translation>Neither</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonSetup</name>
+    <message>
+        <source>Un sous-groupe doit avoir un nom.</source>
+        <translation>A subgroup needs a name.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» désigne déjà tous les participants.</source>
+        <translation>“%1” already means every participant.</translation>
+    </message>
+    <message>
+        <source>Un sous-groupe s&apos;appelle déjà «&#xa0;%1&#xa0;».</source>
+        <translation>A subgroup is already called “%1”.</translation>
+    </message>
+    <message>
+        <source>Sous-groupe %1</source>
+        <translation>Subgroup %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -682,6 +940,10 @@
     <message>
         <source>Carte des énoncés</source>
         <translation>Statement map</translation>
+    </message>
+    <message>
+        <source>Comparer</source>
+        <translation>Compare</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1591,29 @@ These sections can be computed again by a new analysis. Open the project without
     </message>
 </context>
 <context>
+    <name>SortChecks</name>
+    <message>
+        <source>Tous les énoncés dans une seule pile</source>
+        <translation>All statements in one pile</translation>
+    </message>
+    <message>
+        <source>Une pile contient au moins un tiers des énoncés</source>
+        <translation>One pile holds at least a third of the statements</translation>
+    </message>
+    <message>
+        <source>Chaque énoncé seul dans sa pile</source>
+        <translation>Every statement alone in its own pile</translation>
+    </message>
+    <message>
+        <source>Moins de 2 piles</source>
+        <translation>Fewer than 2 piles</translation>
+    </message>
+    <message>
+        <source>Plus de %1 piles</source>
+        <translation>More than %1 piles</translation>
+    </message>
+</context>
+<context>
     <name>Sorts</name>
     <message>
         <source>Ces numéros d&apos;énoncés n&apos;existent pas&#xa0;:</source>
@@ -1749,6 +2034,26 @@ These sections can be computed again by a new analysis. Open the project without
         <source>la modification du projet</source>
         <translation>editing the project</translation>
     </message>
+    <message>
+        <source>l&apos;ajout du sous-groupe %1</source>
+        <translation>adding subgroup %1</translation>
+    </message>
+    <message>
+        <source>la suppression du sous-groupe %1</source>
+        <translation>deleting subgroup %1</translation>
+    </message>
+    <message>
+        <source>le renommage du sous-groupe %1</source>
+        <translation>renaming subgroup %1</translation>
+    </message>
+    <message>
+        <source>la modification du sous-groupe %1</source>
+        <translation>changing subgroup %1</translation>
+    </message>
+    <message>
+        <source>le choix des côtés comparés</source>
+        <translation>choosing the sides compared</translation>
+    </message>
 </context>
 <context>
     <name>Study</name>
@@ -1789,6 +2094,89 @@ These sections can be computed again by a new analysis. Open the project without
     <message>
         <source>Tous</source>
         <translation>Everyone</translation>
+    </message>
+</context>
+<context>
+    <name>SubgroupsDialog</name>
+    <message>
+        <source>Sous-groupes</source>
+        <translation>Subgroups</translation>
+    </message>
+    <message>
+        <source>Nouveau</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Ajoute un sous-groupe</source>
+        <translation>Adds a subgroup</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Supprime le sous-groupe choisi&#xa0;; ses côtés sont notés par tous</source>
+        <translation>Deletes the chosen subgroup; its sides are rated by everyone</translation>
+    </message>
+    <message>
+        <source>Nom du sous-groupe</source>
+        <translation>Subgroup name</translation>
+    </message>
+    <message>
+        <source>Valeurs acceptées</source>
+        <translation>Accepted values</translation>
+    </message>
+    <message>
+        <source>Les valeurs de chaque variable de groupe qu&apos;un participant doit avoir&#xa0;; aucune cochée&#xa0;: toutes</source>
+        <translation>The values of each grouping variable a participant must have; none checked: any</translation>
+    </message>
+    <message>
+        <source>Participants du sous-groupe</source>
+        <translation>Participants of the subgroup</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Garde les sous-groupes</source>
+        <translation>Keeps the subgroups</translation>
+    </message>
+    <message>
+        <source>Ferme la fenêtre sans rien changer</source>
+        <translation>Closes the window without changing anything</translation>
+    </message>
+    <message>
+        <source>Sous-groupes&#xa0;:</source>
+        <translation>Subgroups:</translation>
+    </message>
+    <message>
+        <source>Nom&#xa0;:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Valeurs acceptées (aucune cochée&#xa0;: toutes)&#xa0;:</source>
+        <translation>Accepted values (none checked: any):</translation>
+    </message>
+    <message>
+        <source>Les participants n&apos;ont pas de variable de groupe&#xa0;: ajoutez-en une sur la page «&#xa0;Participants&#xa0;».</source>
+        <translation>The participants have no grouping variable: add one on the “Participants” page.</translation>
+    </message>
+    <message>
+        <source>«&#xa0;Nouveau&#xa0;» ajoute un sous-groupe.</source>
+        <translation>“New” adds a subgroup.</translation>
+    </message>
+    <message>
+        <source>(vide)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>Participants&#xa0;: %1 sur %2</source>
+        <translation>Participants: %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -48,20 +48,15 @@ int statementCount(const Study& study) {
     return std::max(grid.RowCount() - 1, 0);
 }
 
-// The ratings of `variable` by `members`, per statement (index s − 1). The store's lines are read as the
-// ratings table shows them: only present participants and statements, the first line of a pair winning; a
-// cell counts when it holds a whole number, as in the cluster means (one outside the range counts as it
-// is, and opening the project has said so), and an empty cell or any other text is no rating.
-std::vector<std::vector<int>> ratingsOf(const Study& study, int variable, const std::vector<int>& members,
-                                        int statements) {
-    std::vector<std::vector<int>> ratings(static_cast<std::size_t>(statements));
+// Calls f(participant, statement, rating) for every rating of variable number `variable` as the ratings
+// table shows it: the store's lines are read for the present participants and statements only, the first
+// line of a pair winning; a cell counts when it holds a whole number, as in the cluster means (one outside
+// the range counts as it is, and opening the project has said so), and an empty cell or any other text is no
+// rating.
+template <typename F> void forEachRating(const Study& study, int variable, int statements, F&& f) {
     const int participants = study.UGrid.RowCount() - 1;
-    if (members.empty() || statements == 0 || participants < 1)
-        return ratings;
-    std::vector<bool> member(static_cast<std::size_t>(participants) + 1, false);
-    for (const int p : members)
-        if (p >= 1 && p <= participants)
-            member[static_cast<std::size_t>(p)] = true;
+    if (statements == 0 || participants < 1)
+        return;
     std::vector<bool> seen(static_cast<std::size_t>(participants) * static_cast<std::size_t>(statements),
                            false);
     for (qsizetype line = 1; line < study.RatingList.size(); ++line) {
@@ -77,14 +72,29 @@ std::vector<std::vector<int>> ratingsOf(const Study& study, int variable, const 
         if (seen[pair])
             continue;
         seen[pair] = true;
-        if (!member[static_cast<std::size_t>(*p)])
-            continue;
         const QStringView cell = FieldView(text, variable + 2);
         if (cell.isEmpty())
             continue;
         if (const std::optional<int> rating = ParseInteger(cell))
-            ratings[static_cast<std::size_t>(*s - 1)].push_back(*rating);
+            f(*p, *s, *rating);
     }
+}
+
+// The ratings of `variable` by `members`, per statement (index s − 1).
+std::vector<std::vector<int>> ratingsOf(const Study& study, int variable, const std::vector<int>& members,
+                                        int statements) {
+    std::vector<std::vector<int>> ratings(static_cast<std::size_t>(statements));
+    const int participants = study.UGrid.RowCount() - 1;
+    if (members.empty() || statements == 0 || participants < 1)
+        return ratings;
+    std::vector<bool> member(static_cast<std::size_t>(participants) + 1, false);
+    for (const int p : members)
+        if (p >= 1 && p <= participants)
+            member[static_cast<std::size_t>(p)] = true;
+    forEachRating(study, variable, statements, [&](int p, int s, int rating) {
+        if (member[static_cast<std::size_t>(p)])
+            ratings[static_cast<std::size_t>(s - 1)].push_back(rating);
+    });
     return ratings;
 }
 
@@ -139,6 +149,15 @@ SideMeans ComputeSideMeans(const Study& study, const Side& side, const ClusterSu
         means.clusters.push_back(mean);
     }
     return means;
+}
+
+std::vector<VariableRating> VariableRatings(const Study& study, const QString& variable) {
+    std::vector<VariableRating> ratings;
+    if (const std::optional<int> number = variableNumber(study, variable))
+        forEachRating(study, *number, statementCount(study), [&ratings](int p, int s, int rating) {
+            ratings.push_back({p, s, rating});
+        });
+    return ratings;
 }
 
 bool SameMean(double a, double b) {

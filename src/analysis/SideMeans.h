@@ -38,6 +38,18 @@ struct SideMeans {
 // statement of the statements table, by number (two statements of the same text keep their own).
 SideMeans ComputeSideMeans(const Study& study, const Side& side, const ClusterSummaryList& clusters);
 
+// One rating of a variable as ComputeSideMeans reads it: participant (data row of the participants table,
+// from 1), statement (from 1) and the whole number.
+struct VariableRating {
+    int participant = 0;
+    int statement = 0;
+    int value = 0;
+};
+
+// Every rating of `variable` by the present participants, by the rule of ComputeSideMeans, in the store's
+// order; none when the store's header does not name the variable.
+std::vector<VariableRating> VariableRatings(const Study& study, const QString& variable);
+
 // Means are ratios of whole numbers reached through different sums, so one mean may come out a rounding
 // away from another that is the same ratio: means closer than a billionth of their size are taken as the
 // same, far below any difference a reader of the charts could see.

@@ -77,6 +77,19 @@ bool jaccardInto(const SquareTable<std::int32_t>& counts, SquareTable<double>& s
     return true;
 }
 
+// The statements (from 0) of one normalised pile up to its first token that names none of the n; false
+// when there is such a token.
+bool readPile(const QString& text, int n, std::vector<int>& pile) {
+    pile.clear();
+    for (QStringView token : QStringView(text).split(u' ')) {
+        const std::optional<int> k = wholeNumber(token);
+        if (!k || *k < 1 || *k > n)
+            return false;
+        pile.push_back(*k - 1);
+    }
+    return true;
+}
+
 } // namespace
 
 QString NormalisedPile(const QString& line) {
@@ -103,16 +116,7 @@ void CountPiles(const QString& piles, SquareTable<std::int32_t>& counts, QString
             continue;
         // Every token is read before any is counted, so that a bad token ends the pile where it stands:
         // the statements before it count with each other, none of them with the ones after it.
-        pile.clear();
-        bool bad = false;
-        for (QStringView token : QStringView(text).split(u' ')) {
-            const std::optional<int> k = wholeNumber(token);
-            if (!k || *k < 1 || *k > n) {
-                bad = true;
-                break;
-            }
-            pile.push_back(*k - 1);
-        }
+        const bool bad = !readPile(text, n, pile);
         // A statement written twice counts as written: once per occurrence on its diagonal, and once each
         // way for the pair of occurrences.
         for (std::size_t p = 0; p < pile.size(); ++p) {
@@ -125,6 +129,20 @@ void CountPiles(const QString& piles, SquareTable<std::int32_t>& counts, QString
         if (bad)
             badPiles.append(text);
     }
+}
+
+std::vector<std::vector<int>> ReadPiles(const QString& piles, int statementCount) {
+    std::vector<std::vector<int>> read;
+    std::vector<int> pile;
+    for (QStringView line : splitLines(piles)) {
+        const QString text = NormalisedPile(line.toString());
+        if (text.isEmpty())
+            continue;
+        readPile(text, statementCount, pile);
+        if (!pile.empty())
+            read.push_back(pile);
+    }
+    return read;
 }
 
 SquareTable<double> JaccardSimilarities(const SquareTable<std::int32_t>& counts) {

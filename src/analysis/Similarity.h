@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Progress;
 struct Study;
@@ -33,6 +34,11 @@ QString NormalisedPile(const QString& line);
 // whole number or names no statement; what it counted so far stays, and its normalised text is appended to
 // `badPiles`.
 void CountPiles(const QString& piles, SquareTable<std::int32_t>& counts, QStringList& badPiles);
+
+// The piles of one participant as CountPiles reads them, in the order written: each pile's statements (from
+// 0, as written, repeats kept) up to its first token that names none of `statementCount`. A pile that names
+// no statement that way is left out.
+std::vector<std::vector<int>> ReadPiles(const QString& piles, int statementCount);
 
 // C(i, j) / (C(i, i) + C(j, j) − C(i, j)), 1 on the diagonal. A pair of statements that no pile holds has no
 // ratio; it was never put together, so it gets 0.

@@ -131,6 +131,24 @@ QString adjustedStep(const Study& before, const Study& after) {
     return QCoreApplication::translate("StepName", "l'ajustement des grappes");
 }
 
+// The subgroup that differs: the one added or removed, or the first whose name or values changed.
+QString comparisonStep(const StudyComparisons& before, const StudyComparisons& after) {
+    const auto& was = before.subgroups;
+    const auto& is = after.subgroups;
+    std::size_t k = 0;
+    while (k < was.size() && k < is.size() && was[k] == is[k])
+        ++k;
+    if (is.size() > was.size())
+        return QCoreApplication::translate("StepName", "l'ajout du sous-groupe %1").arg(is[k].name);
+    if (is.size() < was.size())
+        return QCoreApplication::translate("StepName", "la suppression du sous-groupe %1").arg(was[k].name);
+    if (k < is.size() && was[k].name != is[k].name)
+        return QCoreApplication::translate("StepName", "le renommage du sous-groupe %1").arg(was[k].name);
+    if (k < is.size())
+        return QCoreApplication::translate("StepName", "la modification du sous-groupe %1").arg(is[k].name);
+    return QCoreApplication::translate("StepName", "le choix des côtés comparés");
+}
+
 } // namespace
 
 QString StepName(const Study& before, const Study& after, bool optionsChanged) {
@@ -153,6 +171,8 @@ QString StepName(const Study& before, const Study& after, bool optionsChanged) {
             .arg(after.NbCluster);
     if (before.CGrid2 != after.CGrid2 || before.AdjustedTablePresent != after.AdjustedTablePresent)
         return adjustedStep(before, after);
+    if (before.Comparisons != after.Comparisons)
+        return comparisonStep(before.Comparisons, after.Comparisons);
     if (optionsChanged || before.BubbleScale2D != after.BubbleScale2D ||
         before.BubbleScale3D != after.BubbleScale3D)
         return QCoreApplication::translate("StepName", "les options du graphique");

@@ -4,6 +4,7 @@
 #include "CliStatementMap.h"
 #include "ComparisonJson.h"
 #include "JsonWriter.h"
+#include "QualityJson.h"
 #include "StudyOverview.h"
 
 namespace {
@@ -111,7 +112,8 @@ void writeBridging(JsonWriter& json, const StatementMap& map, const ClusterSumma
 } // namespace
 
 QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StatementMapResult& pointMap,
-                        const ComparisonResults& comparisons, const StepTimings& timings) {
+                        const ComparisonResults& comparisons, const StudyQuality& quality,
+                        const StepTimings& timings) {
     const SimilarityTables& tables = analysis.similarity;
     const int n = analysis.tree.n;
     JsonWriter json;
@@ -190,6 +192,7 @@ QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const
     json.Key("bridging");
     pointMap.map ? writeBridging(json, *pointMap.map, clusters) : json.Null();
     WriteComparisonsJson(json, study, comparisons);
+    WriteQualityJson(json, quality);
 
     json.Key("timings_ms");
     json.BeginObject();

@@ -10,6 +10,7 @@ struct AnalysisState;
 struct ComparisonResults;
 struct StatementMapResult;
 struct Study;
+struct StudyQuality;
 
 // How long each step took, in milliseconds, in the order they ran.
 using StepTimings = std::vector<std::pair<QString, double>>;
@@ -17,7 +18,8 @@ using StepTimings = std::vector<std::pair<QString, double>>;
 // The results of an analysis as one JSON object: statements, participants, cooccurrence, similarity,
 // merge_schedule, merge_levels, leaf_order, cluster_table, adjusted_table, clusters, map_clusters, map2d,
 // map3d, point_map and bridging (null when `pointMap` holds no map), subgroups, pattern_match and go_zone
-// (ComparisonJson.h), timings_ms. The study must have been clustered, initialised and shown on both maps in
-// this run.
+// (ComparisonJson.h), quality (QualityJson.h), timings_ms. The study must have been clustered, initialised
+// and shown on both maps in this run.
 QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StatementMapResult& pointMap,
-                        const ComparisonResults& comparisons, const StepTimings& timings);
+                        const ComparisonResults& comparisons, const StudyQuality& quality,
+                        const StepTimings& timings);

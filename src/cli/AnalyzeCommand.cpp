@@ -10,6 +10,7 @@
 #include "ClusteringSteps.h"
 #include "PendingFile.h"
 #include "ProjectFile.h"
+#include "StudyQuality.h"
 #include "VisualiserCharts.h"
 
 #include <QElapsedTimer>
@@ -71,6 +72,16 @@ QString AnalyzeHelp() {
         "clusters: name, left, right, n_left, n_right; r) and go_zone one per pair asked (x, y, x_mean, "
         "y_mean,\n"
         "statements: no, x, y, zone \"go\", \"x\", \"y\" or \"none\"; r); a mean or r that does not exist is "
+        "null.\n"
+        "quality holds the study's quality figures: sort_checks (only the participants whose sort carries a\n"
+        "warning: participant, warnings), individual_to_total (participant, r, flagged), split_half_sorts\n"
+        "(mean_r, spearman_brown, splits, seed), split_half_ratings (variable -> the same), map_stress, "
+        "map_r\n"
+        "(negative when statements sorted together lie close), silhouette (\"K\" -> mean width) and replay "
+        "(k,\n"
+        "merged: the statement numbers of the two clusters the merge from k to k - 1 joins); the splits use "
+        "the\n"
+        "seed and count of the project's [Quality] options (Seed, Splits). A figure that does not exist is "
         "null.\n"
         "A side that names an unknown variable, or a pair that names an unknown side, is a usage error.\n"
         "Without --json - a summary is printed.\n");
@@ -200,10 +211,18 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
         ComputeComparisons(study, request, BuildClusterSummaryList(study.CGrid2));
     lap(QStringLiteral("comparisons"));
 
+    // Only the JSON shows the quality figures: a summary does not wait for them.
+    std::optional<StudyQuality> quality;
+    if (jsonPath) {
+        quality =
+            ComputeStudyQuality(study, pointMap.map ? &*pointMap.map : nullptr, StudyQualityOptions(study));
+        lap(QStringLiteral("quality"));
+    }
+
     // Every output is complete before the first one takes its place.
     const bool jsonToConsole = jsonPath && *jsonPath == QLatin1String("-");
     const QByteArray json =
-        jsonPath ? AnalysisJson(study, analysis, pointMap, comparisons, timings) : QByteArray();
+        jsonPath ? AnalysisJson(study, analysis, pointMap, comparisons, *quality, timings) : QByteArray();
     std::optional<PendingFile> jsonFile;
     if (jsonPath && !jsonToConsole)
         jsonFile.emplace(*jsonPath, json);

@@ -123,6 +123,11 @@ void JsonWriter::Double(double value) {
     text_ += JsonDouble(value);
 }
 
+void JsonWriter::Boolean(bool value) {
+    beforeValue();
+    text_ += value ? "true" : "false";
+}
+
 void JsonWriter::Null() {
     beforeValue();
     text_ += "null";

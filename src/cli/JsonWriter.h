@@ -7,8 +7,8 @@
 #include <vector>
 
 // A JSON text written as it goes: objects, arrays, strings with every character that needs it escaped,
-// integers, and doubles with 17 significant digits, so that each reads back to the same double. Not a
-// number is written null. The members of the outer object each start a line.
+// integers, booleans, and doubles with 17 significant digits, so that each reads back to the same double. Not
+// a number is written null. The members of the outer object each start a line.
 class JsonWriter {
   public:
     void BeginObject();
@@ -20,6 +20,7 @@ class JsonWriter {
     void String(const QString& text);
     void Integer(long long value);
     void Double(double value);
+    void Boolean(bool value);
     void Null();
 
     // The text so far, with a final line break once everything is closed.

@@ -5,6 +5,7 @@
 #include "ClusterNames.h"
 #include "ClusterRun.h"
 #include "ClusterStudy.h"
+#include "ComparisonSetup.h"
 #include "Participants.h"
 #include "Ratings.h"
 #include "ScriptedDialogs.h"
@@ -39,6 +40,13 @@ int adjustedRow(const Study& study, int s) {
         if (study.CGrid2.Cells(0, r) == QString::number(s))
             return r;
     return -1;
+}
+
+// Two subgroups for the comparison steps.
+void withSubgroups(Study& study) {
+    study.Comparisons.subgroups = {
+        {QStringLiteral("Soins"), {{QStringLiteral("Groupe"), {QStringLiteral("S")}}}},
+        {QStringLiteral("Direction"), {}}};
 }
 
 } // namespace
@@ -146,6 +154,25 @@ TEST(StepName, NamesEachEditOfTheUserAfterItsCause) {
              d.inputAnswers = {QStringLiteral("Service")};
              AddGroupVariable(s, d);
          }},
+        {"l'ajout du sous-groupe Sous-groupe 1",
+         [](Study& s, AnalysisState&, ScriptedDialogs&) { AddSubgroup(s.Comparisons); }},
+        {"le renommage du sous-groupe Soins",
+         [](Study& s, AnalysisState&, ScriptedDialogs&) { RenameSubgroup(s.Comparisons, 0, "Infirmiers"); },
+         false, withSubgroups},
+        {"la modification du sous-groupe Direction",
+         [](Study& s, AnalysisState&, ScriptedDialogs&) {
+             SetAcceptedValues(s.Comparisons, 1, QStringLiteral("Groupe"), {QStringLiteral("D")});
+         },
+         false, withSubgroups},
+        {"la suppression du sous-groupe Soins",
+         [](Study& s, AnalysisState&, ScriptedDialogs&) { RemoveSubgroup(s.Comparisons, 0); }, false,
+         withSubgroups},
+        {"le choix des côtés comparés",
+         [](Study& s, AnalysisState&, ScriptedDialogs&) {
+             ShowSides(s.Comparisons, {MakeSide("Priorite", s.Comparisons.subgroups[0]),
+                                       MakeSide("Priorite", s.Comparisons.subgroups[1])});
+         },
+         false, withSubgroups},
         {"les options du graphique",
          [](Study& s, AnalysisState&, ScriptedDialogs&) { s.BubbleScale2D = 0.5; }},
         {"les options du graphique", [](Study&, AnalysisState&, ScriptedDialogs&) {}, true},

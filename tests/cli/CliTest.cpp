@@ -9,6 +9,7 @@
 #include "CliDialogs.h"
 #include "CliProject.h"
 #include "Console.h"
+#include "IniFile.h"
 #include "MapComputation.h"
 #include "PdfReadBack.h"
 #include "ProjectFile.h"
@@ -404,7 +405,7 @@ TEST(TessaroCli, TheJsonHoldsEveryResultInItsShape) {
                               "merge_schedule", "merge_levels", "leaf_order",   "cluster_table",
                               "adjusted_table", "clusters",     "map_clusters", "map2d",
                               "map3d",          "point_map",    "bridging",     "subgroups",
-                              "pattern_match",  "go_zone",      "timings_ms"};
+                              "pattern_match",  "go_zone",      "quality",      "timings_ms"};
     QStringList sortedKeys = keys;
     sortedKeys.sort();
     EXPECT_EQ(json.keys(), sortedKeys);
@@ -458,6 +459,128 @@ TEST(TessaroCli, TheJsonHoldsEveryResultInItsShape) {
         EXPECT_GT(result["iterations"].toInt(), 0) << map;
     }
     EXPECT_FALSE(json["timings_ms"].toObject().isEmpty());
+}
+
+// The example's quality figures. Only sorts with a warning are listed, by their participant's name. Every
+// valid sorter has an agreement, null only when flagged. The reliabilities use the default splits and seed,
+// their correction is 2r / (1 + r), and each rating variable has its own. The map's figures are those of
+// "point_map", its r negative. The guide goes from 20 clusters to 2, and each merge of the replay joins the
+// clusters the merge schedule names at that step, listed in increasing order and disjoint.
+TEST(TessaroCli, TheQualityFiguresAreInTheJson) {
+    const QJsonObject json = analyzeJson({QStringLiteral("--clusters"), QStringLiteral("6")});
+    const QJsonObject quality = json["quality"].toObject();
+    QStringList keys = {"sort_checks",      "individual_to_total",
+                        "split_half_sorts", "split_half_ratings",
+                        "map_stress",       "map_r",
+                        "silhouette",       "replay"};
+    keys.sort();
+    EXPECT_EQ(quality.keys(), keys);
+    const int n = json["statements"].toInt();
+
+    QStringList participants;
+    for (const QJsonValue name : json["subgroups"].toObject()["Tous"].toArray())
+        participants.append(name.toString());
+    for (const QJsonValue check : quality["sort_checks"].toArray()) {
+        EXPECT_TRUE(participants.contains(check["participant"].toString()));
+        const QJsonArray warnings = check["warnings"].toArray();
+        EXPECT_FALSE(warnings.isEmpty()) << "only the sorts that carry a warning";
+        for (const QJsonValue warning : warnings)
+            EXPECT_FALSE(warning.toString().isEmpty());
+    }
+    const QJsonArray agreement = quality["individual_to_total"].toArray();
+    ASSERT_EQ(agreement.size(), participants.size()) << "every participant of the example sorted";
+    for (int p = 0; p < agreement.size(); ++p) {
+        const QJsonObject sorter = agreement[p].toObject();
+        EXPECT_EQ(sorter["participant"].toString(), participants[p]);
+        ASSERT_TRUE(sorter["flagged"].isBool());
+        if (sorter["r"].isNull()) {
+            EXPECT_TRUE(sorter["flagged"].toBool());
+        } else {
+            EXPECT_GE(sorter["r"].toDouble(), -1.0);
+            EXPECT_LE(sorter["r"].toDouble(), 1.0);
+        }
+    }
+
+    auto checkReliability = [](const QJsonObject& reliability, const char* what) {
+        EXPECT_EQ(reliability["splits"].toInt(), 100) << what;
+        EXPECT_EQ(reliability["seed"].toInt(), 1) << what;
+        const double r = reliability["mean_r"].toDouble();
+        EXPECT_GT(r, 0.0) << what;
+        EXPECT_NEAR(reliability["spearman_brown"].toDouble(), 2.0 * r / (1.0 + r), 1e-12) << what;
+    };
+    checkReliability(quality["split_half_sorts"].toObject(), "sorts");
+    const QJsonObject ratings = quality["split_half_ratings"].toObject();
+    EXPECT_EQ(ratings.keys(), (QStringList{"Faisabilité", "Importance"}));
+    for (const QString& variable : ratings.keys())
+        checkReliability(ratings[variable].toObject(), variable.toUtf8().constData());
+
+    EXPECT_EQ(quality["map_stress"].toDouble(), json["point_map"].toObject()["stress"].toDouble());
+    EXPECT_LT(quality["map_r"].toDouble(), 0.0) << "statements sorted together lie close";
+
+    const QJsonObject silhouette = quality["silhouette"].toObject();
+    const QJsonArray replay = quality["replay"].toArray();
+    const QJsonArray schedule = json["merge_schedule"].toArray();
+    ASSERT_EQ(silhouette.size(), 19);
+    ASSERT_EQ(replay.size(), 19);
+    for (int step = 0; step < replay.size(); ++step) {
+        const int k = 20 - step;
+        const QJsonObject merge = replay[step].toObject();
+        EXPECT_EQ(merge["k"].toInt(), k);
+        const double width = silhouette[QString::number(k)].toDouble(2.0);
+        EXPECT_GE(width, -1.0) << k;
+        EXPECT_LE(width, 1.0) << k;
+        const QJsonArray merged = merge["merged"].toArray();
+        ASSERT_EQ(merged.size(), 2) << k;
+        std::vector<int> both;
+        for (int side = 0; side < 2; ++side) {
+            const QJsonArray cluster = merged[side].toArray();
+            ASSERT_FALSE(cluster.isEmpty()) << k;
+            EXPECT_EQ(cluster[0].toInt(), schedule[n - k].toArray()[side].toInt()) << k;
+            for (int m = 0; m < cluster.size(); ++m) {
+                if (m > 0) {
+                    EXPECT_LT(cluster[m - 1].toInt(), cluster[m].toInt()) << k;
+                }
+                both.push_back(cluster[m].toInt());
+            }
+        }
+        std::sort(both.begin(), both.end());
+        EXPECT_TRUE(std::adjacent_find(both.begin(), both.end()) == both.end()) << k;
+        if (k == 2) {
+            EXPECT_EQ(both.size(), std::size_t(n)) << "the last merge joins everything";
+        }
+    }
+}
+
+// The splits' seed and count are the project's own: a project whose options keep others is analysed with
+// them.
+TEST(TessaroCli, TheQualityFiguresUseTheSeedAndSplitsTheProjectKeeps) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("graine.tsp"));
+    {
+        TempFolder temp;
+        Study study;
+        study.TempDir = temp.Path();
+        study.OptionsFile = temp.OptionsFile();
+        AnalysisState analysis;
+        ScriptedDialogs dialogs;
+        AnalysisLoadHooks hooks(analysis, dialogs);
+        ASSERT_TRUE(OpenProject(study, kExample, dialogs, hooks));
+        IniFile options = IniFile::Load(study.OptionsFile);
+        options.WriteString(QStringLiteral("Quality"), QStringLiteral("Seed"), QStringLiteral("77"));
+        options.WriteString(QStringLiteral("Quality"), QStringLiteral("Splits"), QStringLiteral("12"));
+        options.Save(study.OptionsFile);
+        ASSERT_TRUE(SaveProject(study, project, dialogs)) << dialogs.messages.join(u'\n').toStdString();
+    }
+    const CliRun run =
+        runCli({QStringLiteral("analyze"), project, QStringLiteral("--json"), QStringLiteral("-")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject quality = QJsonDocument::fromJson(run.out).object()["quality"].toObject();
+    const QJsonObject sorts = quality["split_half_sorts"].toObject();
+    EXPECT_EQ(sorts["seed"].toInt(), 77);
+    EXPECT_EQ(sorts["splits"].toInt(), 12);
+    const QJsonObject importance = quality["split_half_ratings"].toObject()["Importance"].toObject();
+    EXPECT_EQ(importance["seed"].toInt(), 77);
+    EXPECT_EQ(importance["splits"].toInt(), 12);
 }
 
 // The statement map of a saved analysis. In the JSON: a place for every statement, a stress between 0 and 1,

@@ -7,6 +7,7 @@
 #include "ChartPictures.h"
 #include "ChartView.h"
 #include "ClusterSummary.h"
+#include "ComparePanel.h"
 #include "Controls.h"
 #include "MapCharts.h"
 #include "MapComputation.h"
@@ -76,6 +77,8 @@ DisplayPage::DisplayPage(PageContext& context, AnalysisState& analysis, QWidget*
         Notebook2->addTab(buildPage(i), captions[i]);
     statementMap_ = new StatementMapPanel(context_, analysis_, Notebook2);
     Notebook2->addTab(statementMap_, tr("Carte des énoncés"));
+    compare_ = new ComparePanel(context_, Notebook2);
+    Notebook2->addTab(compare_, tr("Comparer"));
     BarChart = Charts[0];
     Chart2 = Charts[1];
     Chart3 = Charts[2];
@@ -308,6 +311,8 @@ void DisplayPage::Notebook2Change(int index) {
         isBubble3DClick();
     } else if (index == kStatementMap) {
         statementMap_->ShowMap();
+    } else if (index == kCompare) {
+        compare_->ShowComparison();
     }
 }
 
@@ -516,5 +521,7 @@ void DisplayPage::VideoBtnClick() {
 ChartView* DisplayPage::CurrentChart() const {
     if (Notebook2->currentIndex() == kStatementMap)
         return statementMap_->Chart();
+    if (Notebook2->currentIndex() == kCompare)
+        return compare_->Chart();
     return Charts[Notebook2->currentIndex() >= 0 ? Notebook2->currentIndex() : 0];
 }

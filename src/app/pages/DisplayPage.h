@@ -16,6 +16,7 @@ class QTabWidget;
 class QToolButton;
 class QTimer;
 class StatementMapPanel;
+class ComparePanel;
 class TChartEditorDlg;
 class TKnob;
 class TOpChartDlg;
@@ -24,8 +25,9 @@ struct AnalysisState;
 struct PageContext;
 
 // Page "Visualiser": the bar chart of the clusters ("Fréquences"), the two cluster maps ("Carte 2-D",
-// "Carte 3-D") and the statement map ("Carte des énoncés", StatementMapPanel). A map is computed the first
-// time its sub-page is shown after what it rests on changed.
+// "Carte 3-D"), the statement map ("Carte des énoncés", StatementMapPanel) and the comparisons of the ratings
+// ("Comparer", ComparePanel). A map is computed the first time its sub-page is shown after what it rests on
+// changed.
 class DisplayPage : public NotebookPage {
     Q_OBJECT
   public:
@@ -37,6 +39,7 @@ class DisplayPage : public NotebookPage {
     static constexpr int kMap2D = 1;
     static constexpr int kMap3D = 2;
     static constexpr int kStatementMap = 3;
+    static constexpr int kCompare = 4;
 
     // Another project: the display starts again on "Fréquences".
     void Clear() override;
@@ -44,7 +47,7 @@ class DisplayPage : public NotebookPage {
 
     // One of the map charts for the options dialog: "Chart2" or "Chart3".
     ChartOptionsTarget OptionsTarget(const QString& chartName);
-    // The chart of the sub-page shown.
+    // The chart of the sub-page shown; none on a table.
     ChartView* CurrentChart() const;
 
     // Entering the page: the variable lists from the adjusted table, item 0 chosen, and the bar chart.
@@ -103,6 +106,7 @@ class DisplayPage : public NotebookPage {
     std::array<QPushButton*, 3> CopyButtons{};  // CopyChart1 .. CopyChart3
     ChartOutputController* chartOutput = nullptr;
     StatementMapPanel* statementMap_ = nullptr;
+    ComparePanel* compare_ = nullptr;
     VideoRecording* video = nullptr;
     QToolButton* isBubble2D;
     QToolButton* isBubble3D;
