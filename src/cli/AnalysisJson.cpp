@@ -111,12 +111,11 @@ void writeBridging(JsonWriter& json, const StatementMap& map, const ClusterSumma
 
 } // namespace
 
-QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StatementMapResult& pointMap,
-                        const ComparisonResults& comparisons, const StudyQuality& quality,
-                        const StepTimings& timings) {
+void WriteAnalysisJson(JsonWriter& json, const Study& study, const AnalysisState& analysis,
+                       const StatementMapResult& pointMap, const ComparisonResults& comparisons,
+                       const StudyQuality& quality, const StepTimings& timings) {
     const SimilarityTables& tables = analysis.similarity;
     const int n = analysis.tree.n;
-    JsonWriter json;
     json.BeginObject();
     json.Key("statements");
     json.Integer(n);
@@ -202,5 +201,5 @@ QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const
     }
     json.EndObject();
     json.EndObject();
-    return json.Text();
 }
+

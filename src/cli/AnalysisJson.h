@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+class JsonWriter;
 struct AnalysisState;
 struct ComparisonResults;
 struct StatementMapResult;
@@ -20,6 +21,7 @@ using StepTimings = std::vector<std::pair<QString, double>>;
 // map3d, point_map and bridging (null when `pointMap` holds no map), subgroups, pattern_match and go_zone
 // (ComparisonJson.h), quality (QualityJson.h), timings_ms. The study must have been clustered, initialised
 // and shown on both maps in this run.
-QByteArray AnalysisJson(const Study& study, const AnalysisState& analysis, const StatementMapResult& pointMap,
-                        const ComparisonResults& comparisons, const StudyQuality& quality,
-                        const StepTimings& timings);
+// Written into `json` as it goes: given a sink, the JSON of the largest study is never held whole.
+void WriteAnalysisJson(JsonWriter& json, const Study& study, const AnalysisState& analysis,
+                       const StatementMapResult& pointMap, const ComparisonResults& comparisons,
+                       const StudyQuality& quality, const StepTimings& timings);

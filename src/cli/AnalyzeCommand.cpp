@@ -8,6 +8,7 @@
 #include "CliStatementMap.h"
 #include "ClusterSummary.h"
 #include "ClusteringSteps.h"
+#include "JsonWriter.h"
 #include "PendingFile.h"
 #include "ProjectFile.h"
 #include "StudyQuality.h"
@@ -219,13 +220,19 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
         lap(QStringLiteral("quality"));
     }
 
-    // Every output is complete before the first one takes its place.
+    // Every output is complete before the first one takes its place. The JSON is written as it is made,
+    // into its temporary file or, after the project is saved, to the standard output.
     const bool jsonToConsole = jsonPath && *jsonPath == QLatin1String("-");
-    const QByteArray json =
-        jsonPath ? AnalysisJson(study, analysis, pointMap, comparisons, *quality, timings) : QByteArray();
+    auto writeJson = [&](JsonWriter::Sink sink) {
+        JsonWriter json(std::move(sink));
+        WriteAnalysisJson(json, study, analysis, pointMap, comparisons, *quality, timings);
+        json.Flush();
+    };
     std::optional<PendingFile> jsonFile;
-    if (jsonPath && !jsonToConsole)
-        jsonFile.emplace(*jsonPath, json);
+    if (jsonPath && !jsonToConsole) {
+        jsonFile.emplace(*jsonPath);
+        writeJson([&jsonFile](const char* data, qint64 size) { jsonFile->Write(data, size); });
+    }
     if (savePath) {
         CliDialogs::Holding holding(dialogs);
         if (!SaveProject(study, *savePath, dialogs))
@@ -235,7 +242,7 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
         jsonFile->Commit();
 
     if (jsonToConsole) {
-        console.out.write(json);
+        writeJson([&console](const char* data, qint64 size) { console.out.write(data, size); });
         return kExitSuccess;
     }
     printSummary(console, path, study, analysis, pointMap, comparisons);

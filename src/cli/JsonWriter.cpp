@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 QByteArray JsonString(const QString& text) {
@@ -42,13 +43,42 @@ QByteArray JsonString(const QString& text) {
     return out;
 }
 
-QByteArray JsonDouble(double value) {
-    if (!std::isfinite(value))
-        return QByteArrayLiteral("null");
+namespace {
+
+// How much text waits before it goes to the sink: large enough that each hand-over is one cheap write.
+constexpr qsizetype kHandOverBytes = 1 << 20;
+
+// `value` with 17 significant digits into `buffer` (32 bytes); returns the end. Not finite: "null".
+char* formatDouble(double value, char* buffer) {
+    if (!std::isfinite(value)) {
+        std::memcpy(buffer, "null", 4);
+        return buffer + 4;
+    }
     // to_chars ignores the process's locale, which a Qt program takes from the environment.
+    return std::to_chars(buffer, buffer + 32, value, std::chars_format::general, 17).ptr;
+}
+
+} // namespace
+
+QByteArray JsonDouble(double value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    return QByteArray(buffer, static_cast<qsizetype>(result.ptr - buffer));
+    return QByteArray(buffer, static_cast<qsizetype>(formatDouble(value, buffer) - buffer));
+}
+
+void JsonWriter::handOver() {
+    if (sink_ && text_.size() >= kHandOverBytes) {
+        sink_(text_.constData(), text_.size());
+        text_.truncate(0); // keeps its room for the next megabyte
+    }
+}
+
+void JsonWriter::Flush() {
+    if (levels_.empty())
+        text_ += '\n';
+    if (sink_ && !text_.isEmpty()) {
+        sink_(text_.constData(), text_.size());
+        text_.truncate(0);
+    }
 }
 
 void JsonWriter::beforeValue() {
@@ -111,16 +141,22 @@ void JsonWriter::Key(std::string_view key) {
 void JsonWriter::String(const QString& text) {
     beforeValue();
     text_ += JsonString(text);
+    handOver();
 }
 
 void JsonWriter::Integer(long long value) {
     beforeValue();
-    text_ += QByteArray::number(value);
+    char buffer[24];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    text_.append(buffer, static_cast<qsizetype>(end - buffer));
+    handOver();
 }
 
 void JsonWriter::Double(double value) {
     beforeValue();
-    text_ += JsonDouble(value);
+    char buffer[32];
+    text_.append(buffer, static_cast<qsizetype>(formatDouble(value, buffer) - buffer));
+    handOver();
 }
 
 void JsonWriter::Boolean(bool value) {

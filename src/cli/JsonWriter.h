@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,13 @@
 // a number is written null. The members of the outer object each start a line.
 class JsonWriter {
   public:
+    // Where the text goes as it is written, about a megabyte at a time, so that a large result (the n x n
+    // matrices of a large study) is never held whole.
+    using Sink = std::function<void(const char* data, qint64 size)>;
+
+    JsonWriter() = default;
+    explicit JsonWriter(Sink sink) : sink_(std::move(sink)) {}
+
     void BeginObject();
     void EndObject();
     void BeginArray();
@@ -23,14 +31,18 @@ class JsonWriter {
     void Boolean(bool value);
     void Null();
 
-    // The text so far, with a final line break once everything is closed.
+    // The text so far (not yet handed to the sink), with a final line break once everything is closed.
     QByteArray Text() const;
+    // Hands the rest of the text to the sink, with the final line break once everything is closed.
+    void Flush();
 
   private:
     void beforeValue();
     void open(char bracket);
     void close(char bracket);
+    void handOver(); // to the sink, once enough text waits
 
+    Sink sink_;
     QByteArray text_;
     struct Level {
         bool object;

@@ -12,10 +12,21 @@ InputError writeError(const QString& path, const QString& reason) {
 
 } // namespace
 
-PendingFile::PendingFile(const QString& path, const QByteArray& bytes) : path_(path) {
+PendingFile::PendingFile(const QString& path, const QByteArray& bytes) : PendingFile(path) {
+    Write(bytes.constData(), bytes.size());
+}
+
+PendingFile::PendingFile(const QString& path) : path_(path) {
     try {
         file_ = std::make_unique<AtomicFile>(path);
-        file_->Write(bytes);
+    } catch (const FileWriteError& e) {
+        throw writeError(path_, e.Reason());
+    }
+}
+
+void PendingFile::Write(const char* data, qint64 size) {
+    try {
+        file_->Write(data, size);
     } catch (const FileWriteError& e) {
         throw writeError(path_, e.Reason());
     }

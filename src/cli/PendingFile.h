@@ -14,6 +14,10 @@ class PendingFile {
   public:
     // Throws InputError naming the file when it cannot be written.
     PendingFile(const QString& path, const QByteArray& bytes);
+    // An empty one, written piece by piece.
+    explicit PendingFile(const QString& path);
+    // Throws InputError naming the file when a piece cannot be written.
+    void Write(const char* data, qint64 size);
     void Commit();
 
   private:

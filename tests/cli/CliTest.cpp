@@ -10,6 +10,7 @@
 #include "CliProject.h"
 #include "Console.h"
 #include "IniFile.h"
+#include "JsonWriter.h"
 #include "MapComputation.h"
 #include "PdfReadBack.h"
 #include "ProjectFile.h"
@@ -1210,4 +1211,37 @@ TEST(TessaroCli, SavingOntoADeviceOrAFolderIsRefused) {
     }
     EXPECT_FALSE(QFileInfo(fifo).isFile());
     EXPECT_TRUE(QFileInfo(dir.path()).isDir());
+}
+
+// A large result goes to its sink a megabyte at a time, and the pieces make exactly the text the writer
+// holds whole without one.
+TEST(JsonWriterSink, ThePiecesMakeTheWholeText) {
+    auto write = [](JsonWriter& json) {
+        json.BeginObject();
+        json.Key("matrix");
+        json.BeginArray();
+        for (int i = 0; i < 400; ++i) {
+            json.BeginArray();
+            for (int j = 0; j < 400; ++j)
+                json.Double(1.0 / (i + j + 1));
+            json.EndArray();
+        }
+        json.EndArray();
+        json.Key("name");
+        json.String(QStringLiteral("Énoncé \"1\"\n"));
+        json.EndObject();
+    };
+    JsonWriter whole;
+    write(whole);
+    QByteArray pieces;
+    int handOvers = 0;
+    JsonWriter streamed([&](const char* data, qint64 size) {
+        pieces.append(data, static_cast<qsizetype>(size));
+        ++handOvers;
+    });
+    write(streamed);
+    streamed.Flush();
+    EXPECT_EQ(pieces, whole.Text());
+    EXPECT_GT(handOvers, 2) << "never held whole";
+    EXPECT_LT(streamed.Text().size(), 2 << 20);
 }
