@@ -31,13 +31,11 @@ for variable in ("OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS", "MKL_NUM_THREADS", "
 
 import argparse
 import json
-import random
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
-import zipfile
 
 try:
     import numpy as np
@@ -45,53 +43,11 @@ try:
 except ImportError as error:
     sys.exit(f"{error}: install numpy and scikit-learn with scripts/setup-deps.sh --bench")
 
+# The shared generator beside this script; no bytecode left in the source tree.
+sys.dont_write_bytecode = True
+from generated_studies import generate_sorts, write_project
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-THEMES = 12
-
-
-def generate_sorts(statements, sorts, seed):
-    """Piles (lists of statement numbers from 1) per participant: statements belong to themes; each
-    participant may merge two themes and split another, and puts some statements elsewhere."""
-    rng = random.Random(seed)
-    theme_of = [rng.randrange(THEMES) for _ in range(statements)]
-    all_piles = []
-    for _ in range(sorts):
-        merged = rng.sample(range(THEMES), 2) if rng.random() < 0.5 else None
-        split = rng.randrange(THEMES) if rng.random() < 0.5 else None
-        stray = rng.uniform(0.05, 0.25)
-        piles = {}
-        for s in range(statements):
-            pile = theme_of[s]
-            if merged and pile == merged[1]:
-                pile = merged[0]
-            if rng.random() < stray:
-                pile = rng.randrange(THEMES)
-            if split is not None and pile == split and rng.random() < 0.5:
-                pile = 100 + pile
-            piles.setdefault(pile, []).append(s + 1)
-        all_piles.append(list(piles.values()))
-    return all_piles
-
-
-def write_project(path, statements, all_piles, point_map_options):
-    """A project file as the program saves one: a zip holding TS.Data, cp1252, sections in brackets, piles
-    separated by ÿ; the statement map's options in the [PointMap] section of the options file."""
-    lines = ["[STATEMENTS]"] + [f"Énoncé numéro {s}" for s in range(1, statements + 1)]
-    lines += ["[PARTICIPANTS]", "No.\tNom\tGroupe"]
-    lines += [f"{p}\tParticipant {p}\tGroupe {p % 3 + 1}" for p in range(1, len(all_piles) + 1)]
-    lines.append("[SORTING]")
-    for p, piles in enumerate(all_piles, start=1):
-        lines.append(f"Participant {p}\t" + "\xff".join(" ".join(map(str, pile)) for pile in piles))
-    lines += ["[RATING]", "1\tImportance"]
-    rng = random.Random(7)
-    for p in range(1, len(all_piles) + 1):
-        lines += [f"{p}\t{s}\t{rng.randint(1, 5)}" for s in range(1, statements + 1)]
-    lines += ["[OPTIONS]", "^[VARIABLES]", "Minimum=1", "Maximum=5", "^[PointMap]"]
-    lines += [f"{key}={value}" for key, value in point_map_options.items()]
-    lines.append("[END]")
-    text = ("\r\n".join(lines) + "\r\n").encode("cp1252")
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
-        archive.writestr("TS.Data", text)
 
 
 def dissimilarities(statements, all_piles):
@@ -109,7 +65,7 @@ def dissimilarities(statements, all_piles):
 
 def analyze(cli, folder, statements, all_piles, options, name):
     path = os.path.join(folder, name + ".tsp")
-    write_project(path, statements, all_piles, options)
+    write_project(path, statements, all_piles, {"PointMap": options})
     output = subprocess.run([cli, "analyze", path, "--json", "-"], check=True, capture_output=True).stdout
     result = json.loads(output)
     point_map = result["point_map"]

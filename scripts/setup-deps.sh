@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tessaro needs to build, run and test.
 # Idempotent: asks dpkg first and installs only what is missing. Works as root or through sudo.
-#   --bench  also what bench/statement_map_vs_sklearn.py compares the statement map with (scikit-learn);
-#            the build, the tests and CI do not need it.
+#   --bench  also what bench/statement_map_vs_sklearn.py and bench/pipeline_vs_numpy.py compare the program
+#            with (numpy, scipy, scikit-learn); the build, the tests and CI do not need it.
 set -euo pipefail
 
 bench=0
