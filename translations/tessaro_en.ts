@@ -281,6 +281,61 @@
     </message>
 </context>
 <context>
+    <name>ClusterCountGuidePanel</name>
+    <message>
+        <source>Guide du nombre de grappes</source>
+        <translation>Guide to the number of clusters</translation>
+    </message>
+    <message>
+        <source>Pour chaque nombre de grappes, la largeur moyenne des silhouettes et les deux grappes qui se joignent ensuite&#xa0;; choisir une ligne coupe l&apos;arbre en ce nombre de grappes</source>
+        <translation>For each number of clusters, the mean silhouette width and the two clusters that join next; choosing a row cuts the tree into that many clusters</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Nombre de grappes</source>
+        <translation>Number of clusters</translation>
+    </message>
+    <message>
+        <source>Silhouette</source>
+        <translation>Silhouette</translation>
+    </message>
+    <message>
+        <source>Largeur moyenne des silhouettes, de ℡ à 1&#xa0;: plus elle est grande, mieux les grappes se détachent les unes des autres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fusion</source>
+        <translation>Merge</translation>
+    </message>
+    <message>
+        <source>Les deux grappes qui se joignent pour passer à une grappe de moins, par les numéros de leurs énoncés</source>
+        <translation>The two clusters that join to give one cluster fewer, by the numbers of their statements</translation>
+    </message>
+    <message>
+        <source>Précédent</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Une grappe de plus&#xa0;: défait la dernière fusion</source>
+        <translation>One cluster more: undoes the last merge</translation>
+    </message>
+    <message>
+        <source>Suivant</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Une grappe de moins&#xa0;: fait la fusion suivante</source>
+        <translation>One cluster fewer: makes the next merge</translation>
+    </message>
+    <message>
+        <source>Une grappe de moins&#xa0;: les énoncés %1 rejoignent les énoncés %2</source>
+        <translation>One cluster fewer: statements %1 join statements %2</translation>
+    </message>
+</context>
+<context>
     <name>ClusterNames</name>
     <message>
         <source>Nom de la grappe</source>
@@ -1011,6 +1066,14 @@
         <source>Langue du &amp;système</source>
         <translation>&amp;System language</translation>
     </message>
+    <message>
+        <source>Q&amp;ualité de l&apos;étude...</source>
+        <translation>St&amp;udy quality...</translation>
+    </message>
+    <message>
+        <source>La fiabilité des tris et des notes, la carte des énoncés et le nombre de grappes</source>
+        <translation>The reliability of the sorts and ratings, the statement map and the number of clusters</translation>
+    </message>
 </context>
 <context>
     <name>GoZoneChart</name>
@@ -1499,6 +1562,329 @@ These sections can be computed again by a new analysis. Open the project without
     </message>
 </context>
 <context>
+    <name>QualityReport</name>
+    <message>
+        <source>Page %1 sur %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>le document PDF est incomplet</source>
+        <translation>the PDF document is incomplete</translation>
+    </message>
+    <message>
+        <source>Énoncés</source>
+        <translation>Statements</translation>
+    </message>
+    <message>
+        <source>Tris valides</source>
+        <translation>Valid sorts</translation>
+    </message>
+    <message>
+        <source>Évaluateurs de «&#xa0;%1&#xa0;»</source>
+        <translation>Raters of “%1”</translation>
+    </message>
+    <message>
+        <source>Variables d&apos;évaluation</source>
+        <translation>Rating variables</translation>
+    </message>
+    <message>
+        <source>Aucune</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Vérification des tris</source>
+        <translation>Sort checks</translation>
+    </message>
+    <message>
+        <source>Ces signes d&apos;un tri fait à la hâte ou mal compris ne sont que des avertissements&#xa0;: le tri reste valide et compte comme les autres.</source>
+        <translation>These signs of a sort made in haste or misunderstood are warnings only: the sort stays valid and counts like the others.</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>Avertissements</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Aucun tri suspect.</source>
+        <translation>No suspect sort.</translation>
+    </message>
+    <message>
+        <source>Accord de chaque trieur avec l&apos;ensemble</source>
+        <translation>Each sorter&apos;s agreement with the group</translation>
+    </message>
+    <message>
+        <source>Pour chaque paire d&apos;énoncés, T est le nombre de tris qui les mettent dans la même pile. r est la corrélation de Pearson, sur les paires, entre le tri du participant (1 pour deux énoncés dans la même pile, 0 sinon) et T. Un trieur sous le seuil, ou sans r (tout dans une pile, chaque énoncé seul), est à vérifier.</source>
+        <translation>For each pair of statements, T is the number of sorts that put both in the same pile. r is Pearson&apos;s correlation, over the pairs, between the participant&apos;s sort (1 for two statements in the same pile, 0 otherwise) and T. A sorter below the threshold, or without r (everything in one pile, every statement alone), is to be checked.</translation>
+    </message>
+    <message>
+        <source>Moyenne&#xa0;: %1</source>
+        <translation>Mean: %1</translation>
+    </message>
+    <message>
+        <source>Écart-type&#xa0;: %1</source>
+        <translation>Standard deviation: %1</translation>
+    </message>
+    <message>
+        <source>Seuil (moyenne&#xa0;−ਂ&#xa0;écarts-types)&#xa0;: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vérification</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>à vérifier</source>
+        <translation>to be checked</translation>
+    </message>
+    <message>
+        <source>En orange, les trieurs à vérifier. En pointillé, le seuil.</source>
+        <translation>In orange, the sorters to be checked. Dashed, the threshold.</translation>
+    </message>
+    <message>
+        <source>%1 (dont %2 avec un r)</source>
+        <translation>%1 (%2 of them with an r)</translation>
+    </message>
+    <message>
+        <source>Fidélité</source>
+        <translation>Reliability</translation>
+    </message>
+    <message>
+        <source>Les membres (trieurs ou évaluateurs) sont partagés au hasard en deux moitiés, de nombreuses fois. À chaque partage, r compare les deux moitiés&#xa0;: leurs totaux T pour les tris, leurs moyennes des énoncés pour une variable. La correction de Spearman–Brown, 2r / (1 + r), passe de la moitié au groupe entier. «&#xa0;—&#xa0;» quand il y a moins de 4 membres ou de 3 énoncés.</source>
+        <translation>The members (sorters or raters) are split at random into two halves, many times. At each split, r compares the two halves: their totals T for the sorts, their statement means for a variable. The Spearman–Brown correction, 2r / (1 + r), goes from half the group to the whole group. “—” when there are fewer than 4 members or 3 statements.</translation>
+    </message>
+    <message>
+        <source>Données</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Membres</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>r moyen</source>
+        <translation>Mean r</translation>
+    </message>
+    <message>
+        <source>Spearman–Brown</source>
+        <translation>Spearman–Brown</translation>
+    </message>
+    <message>
+        <source>Partages</source>
+        <translation>Splits</translation>
+    </message>
+    <message>
+        <source>Graine</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <source>Tris</source>
+        <translation>Sorts</translation>
+    </message>
+    <message>
+        <source>Évaluations de «&#xa0;%1&#xa0;»</source>
+        <translation>Ratings of “%1”</translation>
+    </message>
+    <message>
+        <source>entre %1 et %2 dans les études publiées</source>
+        <translation>between %1 and %2 in published studies</translation>
+    </message>
+    <message>
+        <source>Plus basse que dans les études publiées&#xa0;: la carte rend bien les tris.</source>
+        <translation>Lower than in published studies: the map shows the sorts well.</translation>
+    </message>
+    <message>
+        <source>Plus haute que dans les études publiées&#xa0;: la carte rend mal les tris.</source>
+        <translation>Higher than in published studies: the map shows the sorts poorly.</translation>
+    </message>
+    <message>
+        <source>Dans l&apos;intervalle des études publiées.</source>
+        <translation>Within the range of published studies.</translation>
+    </message>
+    <message>
+        <source>Négatif, comme attendu&#xa0;: les énoncés souvent triés ensemble sont proches sur la carte.</source>
+        <translation>Negative, as expected: statements often sorted together are close on the map.</translation>
+    </message>
+    <message>
+        <source>Positif&#xa0;: les énoncés souvent triés ensemble ne sont pas plus proches sur la carte, qui rend mal les tris.</source>
+        <translation>Positive: statements often sorted together are no closer on the map, which shows the sorts poorly.</translation>
+    </message>
+    <message>
+        <source>Nul&#xa0;: les distances sur la carte ne suivent pas les tris.</source>
+        <translation>Zero: the distances on the map do not follow the sorts.</translation>
+    </message>
+    <message>
+        <source>Carte des énoncés</source>
+        <translation>Statement map</translation>
+    </message>
+    <message>
+        <source>Aucune carte des énoncés pour ces tris.</source>
+        <translation>No statement map for these sorts.</translation>
+    </message>
+    <message>
+        <source>Mesure</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Lecture</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Contrainte (stress de Kruskal)</source>
+        <translation>Kruskal&apos;s stress</translation>
+    </message>
+    <message>
+        <source>r entre T et les distances sur la carte</source>
+        <translation>r between T and the distances on the map</translation>
+    </message>
+    <message>
+        <source>Nombre de grappes</source>
+        <translation>Number of clusters</translation>
+    </message>
+    <message>
+        <source>Aucun arbre de regroupement de ces énoncés&#xa0;: «਎xécuter&#xa0;» sur «&#xa0;Grouper&#xa0;» le construit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pour chaque nombre de grappes K, la largeur moyenne de silhouette des K grappes de l&apos;arbre, de −1 à 1 (plus elle est grande, mieux les grappes se tiennent et se séparent), puis la fusion qui mène de K à K&#xa0;−ਁ grappes&#xa0;: les numéros des énoncés des deux grappes, et leur nom quand le tableau ajusté a une grappe de ces énoncés.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La plus grande largeur&#xa0;: %1 grappes (%2).</source>
+        <translation>The largest width: %1 clusters (%2).</translation>
+    </message>
+    <message>
+        <source>Silhouette</source>
+        <translation>Silhouette</translation>
+    </message>
+    <message>
+        <source>Grappe gardée</source>
+        <translation>Cluster kept</translation>
+    </message>
+    <message>
+        <source>Grappe absorbée</source>
+        <translation>Cluster absorbed</translation>
+    </message>
+    <message>
+        <source>Projet sans nom</source>
+        <translation>Untitled project</translation>
+    </message>
+    <message>
+        <source>Qualité de l&apos;étude — %1</source>
+        <translation>Study quality — %1</translation>
+    </message>
+    <message>
+        <source>Qualité de l&apos;étude</source>
+        <translation>Study quality</translation>
+    </message>
+    <message>
+        <source>Projet&#xa0;: %1</source>
+        <translation>Project: %1</translation>
+    </message>
+    <message>
+        <source>Date&#xa0;: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QualityReportCharts</name>
+    <message>
+        <source>r de chaque trieur avec l&apos;ensemble, le seuil en pointillé</source>
+        <translation>Each sorter&apos;s r with the group, the threshold dashed</translation>
+    </message>
+    <message>
+        <source>Accord de chaque trieur avec l&apos;ensemble</source>
+        <translation>Each sorter&apos;s agreement with the group</translation>
+    </message>
+    <message>
+        <source>Largeur moyenne de silhouette selon le nombre de grappes</source>
+        <translation>Mean silhouette width by number of clusters</translation>
+    </message>
+    <message>
+        <source>Largeur moyenne de silhouette</source>
+        <translation>Mean silhouette width</translation>
+    </message>
+    <message>
+        <source>Nombre de grappes (K)</source>
+        <translation>Number of clusters (K)</translation>
+    </message>
+    <message>
+        <source>Silhouette</source>
+        <translation>Silhouette</translation>
+    </message>
+</context>
+<context>
+    <name>QualityReportDialog</name>
+    <message>
+        <source>Qualité de l&apos;étude</source>
+        <translation>Study quality</translation>
+    </message>
+    <message>
+        <source>Remarque sur le rapport</source>
+        <translation>Note on the report</translation>
+    </message>
+    <message>
+        <source>Rapport sur la qualité de l&apos;étude</source>
+        <translation>Study quality report</translation>
+    </message>
+    <message>
+        <source>Les tris inhabituels, l&apos;accord de chaque participant avec le groupe, la fidélité des tris et des notes, la carte des énoncés et le guide du nombre de grappes</source>
+        <translation>Unusual sorts, how far each participant agrees with the group, the reliability of the sorts and ratings, the statement map and the guide to the number of clusters</translation>
+    </message>
+    <message>
+        <source>Exporter...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Enregistrer le rapport dans une page HTML ou un document PDF</source>
+        <translation>Save the report as an HTML page or a PDF document</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Imprimer le rapport</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ferme le rapport</source>
+        <translation>Closes the report</translation>
+    </message>
+    <message>
+        <source>Calcul de la carte des énoncés</source>
+        <translation>Computing the statement map</translation>
+    </message>
+    <message>
+        <source>Calcul de la carte des énoncés arrêté&#xa0;: le rapport est donné sans le stress de la carte ni son accord avec les tris.</source>
+        <translation>Statement map computation stopped: the report is given without the map&apos;s stress or its agreement with the sorts.</translation>
+    </message>
+    <message>
+        <source>Pages HTML (*.html *.htm);;Documents PDF (*.pdf)</source>
+        <translation>HTML pages (*.html *.htm);;PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Le rapport n&apos;a pas été enregistré.
+%1</source>
+        <translation>The report was not saved.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Ratings</name>
     <message>
         <source>Les scores ne peuvent pas être affichés&#xa0;: l&apos;en-tête «&#xa0;%1&#xa0;» ne donne pas le nombre de variables.</source>
@@ -1681,6 +2067,22 @@ These sections can be computed again by a new analysis. Open the project without
     <message>
         <source>Tableau des tris, un par participant</source>
         <translation>Table of the sorts, one per participant</translation>
+    </message>
+    <message>
+        <source>Avertissements du tri</source>
+        <translation>Warnings about the sort</translation>
+    </message>
+    <message>
+        <source>Ce que les piles ont d&apos;inhabituel&#xa0;; le tri peut être ajouté quand même</source>
+        <translation>What is unusual about the piles; the sort can be added all the same</translation>
+    </message>
+    <message>
+        <source>%1&#xa0;; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Attention&#xa0;: %1.</source>
+        <translation>Warning: %1.</translation>
     </message>
 </context>
 <context>
@@ -2572,10 +2974,6 @@ These sections can be computed again by a new analysis. Open the project without
         <translation>File</translation>
     </message>
     <message>
-        <source>Ouvre le menu des projets&#xa0;: nouveau, ouvrir, sauvegarder, langue, quitter</source>
-        <translation>Opens the project menu: new, open, save, language, quit</translation>
-    </message>
-    <message>
         <source>Fichier (Alt+F)</source>
         <translation>File (Alt+F)</translation>
     </message>
@@ -2658,6 +3056,10 @@ Recover this copy?</translation>
     <message>
         <source>Édition (Alt+E)</source>
         <translation>Edit (Alt+E)</translation>
+    </message>
+    <message>
+        <source>Ouvre le menu des projets&#xa0;: nouveau, ouvrir, sauvegarder, qualité de l&apos;étude, langue, quitter</source>
+        <translation>Opens the project menu: new, open, save, study quality, language, quit</translation>
     </message>
 </context>
 <context>

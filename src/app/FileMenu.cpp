@@ -26,6 +26,12 @@ FileMenu::FileMenu(QWidget* parent) : QMenu(parent) {
     SaveAs = add(QStringLiteral("SaveAs"), tr("Sauvegarder &sous..."),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addSeparator();
+    // Asked for now and then, when a study is written up: no shortcut of its own.
+    Quality1 = add(QStringLiteral("Quality1"), tr("Q&ualité de l'étude..."), QKeySequence());
+    Quality1->setToolTip(
+        tr("La fiabilité des tris et des notes, la carte des énoncés et le nombre de grappes"));
+    Quality1->setEnabled(false);
+    addSeparator();
     LanguageMenu = addMenu(tr("&Langue"));
     LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
     LanguageMenu->setAccessibleName(QString(LanguageMenu->title()).remove(u'&'));

@@ -8,7 +8,7 @@ class QActionGroup;
 
 // The file menu opened by the picture at the top left of the notebook (also its context menu):
 // "Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents", "Sauvegarder", "Sauvegarder sous...",
-// "Langue", "Quitter".
+// "Qualité de l'étude...", "Langue", "Quitter".
 class FileMenu : public QMenu {
     Q_OBJECT
   public:
@@ -25,6 +25,8 @@ class FileMenu : public QMenu {
     QMenu* RecentMenu;
     QAction* Save1;
     QAction* SaveAs;
+    // The study-quality report; offered while there are sorts to judge.
+    QAction* Quality1;
     QMenu* LanguageMenu;
     QAction* SystemLanguage;
     QAction* FrenchLanguage;

@@ -24,6 +24,7 @@
 #include "TableOutputController.h"
 #include "UndoController.h"
 #include "VideoRecording.h"
+#include "dialogs/QualityReportDialog.h"
 #include "dialogs/TClusterNamesDlg.h"
 #include "dialogs/TImportDlg.h"
 #include "dialogs/TOpChartDlg.h"
@@ -157,6 +158,7 @@ void TForm1::buildDialogs() {
     OpChartDlg->FindChart = [this](const QString& name) { return displayPage_->OptionsTarget(name); };
     PrintStatementsDlg = new TPrintStatementsDlg(study_, *dialogs_, this);
     ImportDlg = new TImportDlg(this);
+    QualityReportDlg = new QualityReportDialog(*analysis_, *dialogs_, this);
     pageDialogs_.reset(
         new PageDialogs{*VarDlg, *ClusterNamesDlg, *OpChartDlg, *PrintStatementsDlg, *tableOutput_});
 }
@@ -218,7 +220,8 @@ void TForm1::buildNotebook() {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(tr("Fichier"));
     Image1->setAccessibleDescription(
-        tr("Ouvre le menu des projets\u00a0: nouveau, ouvrir, sauvegarder, langue, quitter"));
+        tr("Ouvre le menu des projets\u00a0: nouveau, ouvrir, sauvegarder, qualité de l'étude, langue, "
+           "quitter"));
     // The menu opens from the keyboard too, as a menu bar's first menu would.
     Image1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
     Image1->setToolTip(tr("Fichier (Alt+F)"));
@@ -255,6 +258,7 @@ void TForm1::connectHandlers() {
     connect(PopupMenu1->Import1, &QAction::triggered, this, &TForm1::Import1Click);
     connect(PopupMenu1->Save1, &QAction::triggered, this, &TForm1::Save1Click);
     connect(PopupMenu1->SaveAs, &QAction::triggered, this, &TForm1::SaveAsClick);
+    connect(PopupMenu1->Quality1, &QAction::triggered, this, &TForm1::Quality1Click);
     connect(PopupMenu1->Quit1, &QAction::triggered, this, &TForm1::Quit1Click);
     connect(PopupMenu1, &FileMenu::recentFileChosen, this, &TForm1::OpenProjectFile);
     connect(PopupMenu1, &FileMenu::languageChosen, this, &TForm1::LanguageChosen);
@@ -476,6 +480,11 @@ bool TForm1::SaveAsClick() {
     return true;
 }
 
+void TForm1::Quality1Click() {
+    // The ratings typed on "Prioriser" count, without being written back into the open study.
+    QualityReportDlg->ShowReport(flow_->StudyAsSaved());
+}
+
 void TForm1::rememberProject() {
     setWindowModified(study_.Modified);
     // Saved or just opened: nothing is left for a recovery copy to keep.
@@ -532,6 +541,8 @@ void TForm1::ApplyPageAccess() {
         Notebook->setTabEnabled(i, access.pageEnabled[i]);
     for (NotebookPage* page : pages_)
         page->ApplyAccess(access);
+    // The sorts that open "Grouper" are those the report judges.
+    PopupMenu1->Quality1->setEnabled(access.pageEnabled[Clusters]);
 }
 
 void TForm1::refreshEntryCommands() {

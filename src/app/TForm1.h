@@ -27,6 +27,7 @@ class ParticipantsPage;
 class QSettings;
 class QTabWidget;
 class QToolButton;
+class QualityReportDialog;
 class RatingsPage;
 class RecentFiles;
 class RecoveryCopy;
@@ -92,6 +93,7 @@ class TForm1 : public QWidget {
     TOpChartDlg* OpChartDlg = nullptr;
     TPrintStatementsDlg* PrintStatementsDlg = nullptr;
     TImportDlg* ImportDlg = nullptr;
+    QualityReportDialog* QualityReportDlg = nullptr;
     // Every two minutes: the recovery copy of a project with unsaved changes.
     QTimer* RecoveryTimer = nullptr;
 
@@ -103,6 +105,8 @@ class TForm1 : public QWidget {
     void Import1Click();
     bool Save1Click();
     bool SaveAsClick();
+    // "Qualité de l'étude...": the figures of the study as it would be saved, in their report.
+    void Quality1Click();
     void Quit1Click();
     void LanguageChosen(LanguageChoice choice);
     // The study was changed (by a page, or from outside the window): every view shows the change, the entry

@@ -5,6 +5,7 @@
 #include "CliDialogs.h"
 #include "CliErrors.h"
 #include "CliProject.h"
+#include "CliQuality.h"
 #include "CliStatementMap.h"
 #include "ClusterSummary.h"
 #include "ClusteringSteps.h"
@@ -215,8 +216,7 @@ int AnalyzeCommand(const QStringList& args, Console& console) {
     // Only the JSON shows the quality figures: a summary does not wait for them.
     std::optional<StudyQuality> quality;
     if (jsonPath) {
-        quality =
-            ComputeStudyQuality(study, pointMap.map ? &*pointMap.map : nullptr, StudyQualityOptions(study));
+        quality = ComputeProjectQuality(study, pointMap);
         lap(QStringLiteral("quality"));
     }
 

@@ -44,6 +44,8 @@ const std::vector<CliCommand>& CliCommands() {
         {QStringLiteral("cards"), QStringLiteral("the statement cards as a PDF file"), CardsHelp,
          CardsCommand},
         {QStringLiteral("import"), QStringLiteral("a new project from CSV files"), ImportHelp, ImportCommand},
+        {QStringLiteral("report"), QStringLiteral("the study's quality report as an HTML or PDF file"),
+         ReportHelp, ReportCommand},
     };
     return commands;
 }

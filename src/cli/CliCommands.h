@@ -33,3 +33,5 @@ QString CardsHelp();
 int CardsCommand(const QStringList& args, Console& console);
 QString ImportHelp();
 int ImportCommand(const QStringList& args, Console& console);
+QString ReportHelp();
+int ReportCommand(const QStringList& args, Console& console);

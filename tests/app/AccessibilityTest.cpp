@@ -68,8 +68,9 @@ TEST_F(AccessibilityTest, TheFileMenuIsReadAsTheMenuOfItsButtonAndOpensFromTheKe
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(window->PopupMenu1);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
-    EXPECT_EQ(itemNames(menu), QStringList({"Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents",
-                                            "Sauvegarder", "Sauvegarder sous...", "Langue", "Quitter"}));
+    EXPECT_EQ(itemNames(menu),
+              QStringList({"Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents", "Sauvegarder",
+                           "Sauvegarder sous...", "Qualité de l'étude...", "Langue", "Quitter"}));
 
     // Opened as a screen reader presses the button, and as the keyboard's Alt+F would.
     const auto byReader = openedBy(window.get(), [&] {

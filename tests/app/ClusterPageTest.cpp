@@ -17,8 +17,12 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -54,6 +58,18 @@ class ClusterPageTest : public ProjectFixture {
     }
 
     QAbstractItemModel* table() const { return On(page).CGrid->model(); }
+    QTableWidget* guide() const { return Control<QTableWidget>(page, "ClusterGuideTable"); }
+    QPushButton* guideButton(const char* name) const { return Control<QPushButton>(page, name); }
+    // The count the cluster table was last cut into.
+    QString cutCount() const { return window->study().CGrid.Cells(window->study().ClusterColumn, 0); }
+    // The rows of the guide highlighted, by their count.
+    QStringList highlighted() const {
+        QStringList counts;
+        for (int r = 0; r < guide()->rowCount(); ++r)
+            if (guide()->item(r, 0)->isSelected() && guide()->item(r, 0)->font().bold())
+                counts << guide()->item(r, 0)->text();
+        return counts;
+    }
     QModelIndex cell(int row, int col) const { return table()->index(row, col); }
 };
 
@@ -225,6 +241,110 @@ TEST_F(ClusterPageTest, EnteringWithACountAboveTheMaximumCutsOnce) {
     EXPECT_EQ(window->study().NbCluster, 2);
     EXPECT_EQ(On(page).NbCluster->value(), 2);
     EXPECT_EQ(cutCount(), entryResets + 1) << "one cut, not two";
+}
+
+// The five statements cluster as {1, 2} and {4, 5} (every sorter), then 3 with {1, 2} (two sorters of three).
+// Silhouettes with the dissimilarity 1 − Jaccard: d(1, 3) = d(2, 3) = 0.5, d(3, 4) = d(3, 5) = 0.8, 1 across
+// otherwise, 0 within {1, 2} and {4, 5}.
+TEST_F(ClusterPageTest, TheGuideBesideTheTableReplaysTheTreeOfTheRun) {
+    EXPECT_FALSE(Control<QWidget>(page, "ClusterGuide")->isVisible()) << "no tree before a run";
+    On(page).RunCluster->click();
+    ASSERT_TRUE(guide()->isVisible());
+    struct Row {
+        const char* count;
+        double silhouette;
+        const char* merge;
+    };
+    const Row rows[] = {
+        {"4", 0.4, "4 + 5"},         // {1, 2} 1 each, 3, 4, 5 alone 0
+        {"3", 0.8, "1 2 + 3"},       // 3 alone 0, the others 1
+        {"2", 0.775, "1 2 3 + 4 5"}, // 0.75, 0.75, 0.375, 1, 1
+    };
+    ASSERT_EQ(guide()->rowCount(), static_cast<int>(std::size(rows)));
+    const MergeHistory& tree = window->analysis().tree.history;
+    for (int r = 0; r < guide()->rowCount(); ++r) {
+        const Row& row = rows[r];
+        EXPECT_EQ(guide()->item(r, 0)->text(), QString::fromUtf8(row.count)) << r;
+        EXPECT_NEAR(QLocale().toDouble(guide()->item(r, 1)->text()), row.silhouette, 0.006) << r;
+        const QString merge = guide()->item(r, 2)->text();
+        EXPECT_EQ(merge, QString::fromUtf8(row.merge)) << r;
+        // The merge that takes K clusters to K − 1 is the tree's merge n − K, its two sides opened by the
+        // statements the tree knows the clusters by.
+        const std::size_t m = static_cast<std::size_t>(5 - guide()->item(r, 0)->text().toInt());
+        const QStringList sides = merge.split(QStringLiteral(" + "));
+        ASSERT_EQ(sides.size(), 2) << r;
+        EXPECT_EQ(sides[0].section(u' ', 0, 0).toInt(), tree.MergeKeptRep[m] + 1) << r;
+        EXPECT_EQ(sides[1].section(u' ', 0, 0).toInt(), tree.MergeAbsorbedRep[m] + 1) << r;
+    }
+    EXPECT_EQ(highlighted(), QStringList{"2"}) << "the run's count";
+}
+
+TEST_F(ClusterPageTest, ChoosingARowOfTheGuideCutsTheTreeAndTheHighlightFollowsTheCount) {
+    On(page).RunCluster->click();
+    ASSERT_EQ(cutCount(), QStringLiteral("2"));
+
+    QTest::mouseClick(guide()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      guide()->visualItemRect(guide()->item(1, 2)).center());
+    EXPECT_EQ(On(page).NbCluster->value(), 3);
+    EXPECT_EQ(cutCount(), QStringLiteral("3"));
+    EXPECT_EQ(highlighted(), QStringList{"3"});
+
+    On(page).NbCluster->setValue(4);
+    EXPECT_EQ(highlighted(), QStringList{"4"}) << "a count set in the box";
+    EXPECT_FALSE(guideButton("ClusterGuidePrevious")->isEnabled()) << "no row above the guide's first";
+
+    struct Step {
+        const char* how;
+        std::function<void()> act;
+        const char* count;
+    };
+    const Step steps[] = {
+        {"Suivant", [&] { guideButton("ClusterGuideNext")->click(); }, "3"},
+        {"Down", [&] { QTest::keyClick(guide(), Qt::Key_Down); }, "2"},
+        {"Précédent", [&] { guideButton("ClusterGuidePrevious")->click(); }, "3"},
+        {"Up", [&] { QTest::keyClick(guide(), Qt::Key_Up); }, "4"},
+    };
+    guide()->setFocus();
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(cutCount(), QString::fromUtf8(step.count)) << step.how;
+        EXPECT_EQ(On(page).NbCluster->value(), cutCount().toInt()) << step.how;
+        EXPECT_EQ(highlighted(), QStringList{QString::fromUtf8(step.count)}) << step.how;
+    }
+
+    // Beyond the guide's rows nothing is highlighted, and the next step lands on its first row.
+    On(page).NbCluster->setValue(5);
+    EXPECT_EQ(highlighted(), QStringList());
+    EXPECT_TRUE(guide()->selectedItems().isEmpty());
+    guideButton("ClusterGuideNext")->click();
+    EXPECT_EQ(cutCount(), QStringLiteral("4"));
+    EXPECT_EQ(highlighted(), QStringList{"4"});
+}
+
+TEST_F(ClusterPageTest, AProjectOpenedWithItsTreeShowsItsGuide) {
+    On(page).RunCluster->click();
+    QStringList merges;
+    for (int r = 0; r < guide()->rowCount(); ++r)
+        merges << guide()->item(r, 2)->text();
+    const QString file = path("guide.tsp");
+    ASSERT_TRUE(SaveProject(window->study(), file, dialogs));
+    window->analysis() = AnalysisState();
+    window->study().Modified = false;
+    ASSERT_TRUE(window->OpenProjectFile(file));
+    ASSERT_TRUE(window->ShowPage(TForm1::Clusters));
+
+    ASSERT_TRUE(guide()->isVisible());
+    QStringList shown;
+    for (int r = 0; r < guide()->rowCount(); ++r)
+        shown << guide()->item(r, 2)->text();
+    EXPECT_EQ(shown, merges);
+    EXPECT_EQ(highlighted(), QStringList{"2"});
+
+    // The tree in memory must be built again before it is cut: choosing a row does it, as the box would.
+    guideButton("ClusterGuidePrevious")->click();
+    EXPECT_TRUE(window->study().ClustersComputed);
+    EXPECT_EQ(cutCount(), QStringLiteral("3"));
+    EXPECT_EQ(highlighted(), QStringList{"3"});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -107,6 +108,70 @@ TEST_F(SortsPageTest, ADoubleClickLoadsASortAndDeletingTheOnlyOneBlanksItsRow) {
     On(page).DeletePBtn->click();
     EXPECT_EQ(window->study().PGrid.RowCount(), 2);
     EXPECT_TRUE(window->study().PGrid.Cells(1, 1).isEmpty());
+}
+
+// The warnings under the pile box, one per line of the label's tooltip; none when the label is blank.
+QStringList shownWarnings(const SortsPage* page) {
+    const QLabel* label = Control<QLabel>(page, "SortWarnings");
+    const QStringList listed = label->toolTip().split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(label->text().isEmpty(), listed.isEmpty()) << label->text().toStdString();
+    for (const QString& warning : listed)
+        EXPECT_TRUE(label->text().contains(warning)) << label->text().toStdString();
+    return listed;
+}
+
+TEST_F(SortsPageTest, TheWarningsOfTheSortInThePileBoxFollowItsTextAndItsStatements) {
+    choose("Bruno");
+    EXPECT_EQ(shownWarnings(page), QStringList()) << "no sort typed yet";
+    On(page).Memo2->setFocus();
+    QTest::keyClicks(On(page).Memo2, "1 2 3 4 5");
+    EXPECT_EQ(shownWarnings(page), QStringList({"Tous les énoncés dans une seule pile", "Moins de 2 piles"}));
+
+    struct Case {
+        const char* piles;
+        QStringList warnings;
+    };
+    const Case cases[] = {
+        {"1 2\n3 4 5", {}},
+        {"1\n2\n3\n4\n5", {"Chaque énoncé seul dans sa pile", "Plus de 4 piles"}},
+        {"1 2 3 4", {"Moins de 2 piles"}}, // one pile, but not of every statement
+        {"1 2 3 4 5 5\n\n", {"Tous les énoncés dans une seule pile", "Moins de 2 piles"}},
+        {"9 9", {}}, // names no statement: nothing placed
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        On(page).Memo2->setPlainText(QString::fromUtf8(c.piles));
+        EXPECT_EQ(shownWarnings(page), c.warnings) << c.piles;
+    }
+
+    // A sixth statement: the same piles no longer hold every statement, and one of them a third of them.
+    On(page).Memo2->setPlainText(QStringLiteral("1 2 3 4 5"));
+    addStatement(window->study(), QStringLiteral("ÉNONCÉ 6"));
+    window->StudyEdited();
+    EXPECT_EQ(shownWarnings(page),
+              QStringList({"Une pile contient au moins un tiers des énoncés", "Moins de 2 piles"}));
+}
+
+TEST_F(SortsPageTest, ACarelessSortIsStoredAllTheSameAndWarnsAgainWhenShown) {
+    choose("Bruno");
+    On(page).Memo2->setPlainText(QStringLiteral("1 2 3 4 5"));
+    ASSERT_FALSE(shownWarnings(page).isEmpty());
+    ASSERT_TRUE(On(page).AddPBtn->isEnabled()) << "a warning never stops the sort";
+    On(page).AddPBtn->click();
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs.questions.isEmpty()) << dialogs.questions.join(u'\n').toStdString();
+    const Grid& sorts = window->study().PGrid;
+    ASSERT_EQ(sorts.RowCount(), 3);
+    EXPECT_EQ(sorts.Cells(1, 2), QStringLiteral("Bruno"));
+    EXPECT_EQ(shownWarnings(page), QStringList()) << "the box was emptied";
+
+    choose("Bruno");
+    EXPECT_EQ(shownWarnings(page), QStringList({"Tous les énoncés dans une seule pile", "Moins de 2 piles"}));
+    choose("Anne");
+    EXPECT_EQ(shownWarnings(page), QStringList());
+    emit On(page).PGrid->doubleClicked(On(page).PGrid->model()->index(1, 1));
+    EXPECT_EQ(On(page).NameList->currentText(), QStringLiteral("Bruno"));
+    EXPECT_EQ(shownWarnings(page), QStringList({"Tous les énoncés dans une seule pile", "Moins de 2 piles"}));
 }
 
 } // namespace

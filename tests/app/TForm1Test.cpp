@@ -237,7 +237,8 @@ TEST_F(TForm1Test, TheFileMenuHoldsItsItemsWithTheirShortcuts) {
     for (QAction* action : window->PopupMenu1->actions())
         items << (action->isSeparator() ? "-" : QString(action->text()).remove('&'));
     EXPECT_EQ(items, QStringList({"Nouveau...", "Ouvrir...", "Importer...", "Fichiers récents", "Sauvegarder",
-                                  "Sauvegarder sous...", "-", "Langue", "-", "Quitter"}));
+                                  "Sauvegarder sous...", "-", "Qualité de l'étude...", "-", "Langue", "-",
+                                  "Quitter"}));
     EXPECT_EQ(window->PopupMenu1->Save1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     EXPECT_EQ(window->PopupMenu1->SaveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     EXPECT_EQ(window->Image1->size(), QSize(27, 23));

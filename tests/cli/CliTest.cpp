@@ -9,11 +9,13 @@
 #include "CliDialogs.h"
 #include "CliProject.h"
 #include "Console.h"
+#include "DecimalFormat.h"
 #include "IniFile.h"
 #include "JsonWriter.h"
 #include "MapComputation.h"
 #include "PdfReadBack.h"
 #include "ProjectFile.h"
+#include "QualityReportMarkup.h"
 #include "ScriptedDialogs.h"
 #include "SmallDisk.h"
 #include "Study.h"
@@ -179,6 +181,8 @@ TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
           kImportData + "/ratings.txt", "--output", at("importe.tsp")},
          at("importe.tsp"),
          "PK"},
+        {{"report", kExample, "--output", at("qualite.html")}, at("qualite.html"), "<!DOCTYPE html>"},
+        {{"report", kExample, "--output", at("qualite.pdf"), "--locale", "fr_FR"}, at("qualite.pdf"), "%PDF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -204,6 +208,7 @@ TEST(TessaroCli, EveryCommandRunsOnTheExampleStudyAndWritesWhatItSays) {
     ASSERT_EQ(pdf.size(), 1u);
     EXPECT_NEAR(pdf[0].size.width(), 600, 0.5) << "800 pixels of a 96-dpi screen";
     EXPECT_FALSE(pdf[0].words.empty()) << "the texts as text";
+    EXPECT_GE(PdfPageCount(at("qualite.pdf")), 2) << "the quality report's pages";
 }
 
 // What --layout writes: every chart the same keys, the bubbles on the maps and the bars on the bar chart,
@@ -385,6 +390,9 @@ TEST(TessaroCli, BadUsageAndBadInputFailWithOneLineAndWriteNothing) {
          1,
          "enonces.csv"},
         {{"cards", kExample, "--grid", "30x2", "--output", dir.filePath("c.pdf")}, 1, "--grid"},
+        {{"report", kExample}, 2, "--output"},
+        {{"report", kExample, "--output", dir.filePath("qualite.docx")}, 2, ".html .htm .pdf"},
+        {{"report", missing, "--output", dir.filePath("qualite.pdf")}, 1, "absent.tsp"},
         {{"import", "--statements", dir.filePath("absent.csv"), "--output", dir.filePath("i.tsp")},
          1,
          "absent.csv"},
@@ -582,6 +590,60 @@ TEST(TessaroCli, TheQualityFiguresUseTheSeedAndSplitsTheProjectKeeps) {
     const QJsonObject importance = quality["split_half_ratings"].toObject()["Importance"].toObject();
     EXPECT_EQ(importance["seed"].toInt(), 77);
     EXPECT_EQ(importance["splits"].toInt(), 12);
+}
+
+// The report shows the quality figures analyze --json gives for the same project, every sorter, and names
+// a merged cluster after the adjusted table of the same analysis where it has exactly its statements.
+TEST(TessaroCli, TheReportShowsTheQualityFiguresOfTheJson) {
+    QTemporaryDir dir;
+    const QString html = dir.filePath(QStringLiteral("qualite.html"));
+    const CliRun run = runCli({QStringLiteral("report"), kExample, QStringLiteral("--output"), html,
+                               QStringLiteral("--locale"), QStringLiteral("C")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString report = QString::fromUtf8(readFile(html));
+    const QJsonObject json = analyzeJson({});
+    const QJsonObject quality = json["quality"].toObject();
+    const QLocale c = QLocale::c();
+    const auto two = [&c](const QJsonValue& value) {
+        return QStringLiteral(">%1<").arg(FormatTwoDecimals(value.toDouble(), c));
+    };
+    for (const QJsonValue sorter : quality["individual_to_total"].toArray()) {
+        EXPECT_TRUE(
+            report.contains(QStringLiteral(">%1<").arg(sorter["participant"].toString().toHtmlEscaped())))
+            << sorter["participant"].toString().toStdString();
+    }
+    const QJsonObject sorts = quality["split_half_sorts"].toObject();
+    EXPECT_TRUE(report.contains(two(sorts["mean_r"])));
+    EXPECT_TRUE(report.contains(two(sorts["spearman_brown"])));
+    for (const QJsonValue variable : quality["split_half_ratings"].toObject())
+        EXPECT_TRUE(report.contains(two(variable.toObject()["mean_r"])));
+    EXPECT_TRUE(report.contains(two(quality["map_r"])));
+    EXPECT_TRUE(
+        report.contains(QStringLiteral(">%1<").arg(c.toString(quality["map_stress"].toDouble(), 'f', 3))));
+
+    int named = 0;
+    for (const QJsonValue merge : quality["replay"].toArray()) {
+        for (const QJsonValue side : merge["merged"].toArray()) {
+            std::vector<int> statements;
+            for (const QJsonValue number : side.toArray())
+                statements.push_back(number.toInt());
+            EXPECT_TRUE(report.contains(StatementNumbersText(statements))) << merge["k"].toInt();
+            for (const QJsonValue cluster : json["clusters"].toArray()) {
+                std::vector<int> members;
+                for (const QJsonValue member : cluster["members"].toArray())
+                    members.push_back(member.toInt());
+                std::sort(members.begin(), members.end());
+                if (members != statements)
+                    continue;
+                EXPECT_TRUE(report.contains(
+                    QStringLiteral("<b>%1</b> (%2)")
+                        .arg(cluster["name"].toString().toHtmlEscaped(), StatementNumbersText(statements))))
+                    << merge["k"].toInt();
+                ++named;
+            }
+        }
+    }
+    EXPECT_GT(named, 0) << "the example's clusters are merged in the replay's last steps";
 }
 
 // The statement map of a saved analysis. In the JSON: a place for every statement, a stress between 0 and 1,
@@ -1135,8 +1197,8 @@ TEST(TessaroCli, AnImportedStudyGoesStraightIntoTheAnalysis) {
 
 namespace {
 
-const char* const kEarlierFiles[] = {"six.tsp",      "six.json",   "importe.tsp", "enonces.csv",
-                                     "enonces.xlsx", "barres.png", "carte.wmf",   "cartes.pdf"};
+const char* const kEarlierFiles[] = {"six.tsp",    "six.json",  "importe.tsp", "enonces.csv", "enonces.xlsx",
+                                     "barres.png", "carte.wmf", "cartes.pdf",  "qualite.pdf", "qualite.html"};
 
 void putEarlierFiles(const std::function<QString(const QString&)>& place) {
     for (const char* name : kEarlierFiles) {
@@ -1165,6 +1227,8 @@ void checkWritesThatFailKeepTheOldFiles(const std::function<QString(const QStrin
         {"barres.png", {"chart", kExample, "--chart", "bar", "--output", place("barres.png")}},
         {"carte.wmf", {"chart", kExample, "--chart", "map2d", "--output", place("carte.wmf")}},
         {"cartes.pdf", {"cards", kExample, "--output", place("cartes.pdf")}},
+        {"qualite.pdf", {"report", kExample, "--output", place("qualite.pdf")}},
+        {"qualite.html", {"report", kExample, "--output", place("qualite.html")}},
     };
     const QByteArray before("the user's earlier file");
     for (const Case& c : cases)

@@ -6,13 +6,18 @@
 #include "GridView.h"
 #include "PageContext.h"
 #include "ShownTable.h"
+#include "Similarity.h"
+#include "SortChecks.h"
 #include "Sorts.h"
 #include "Study.h"
+#include "StudyEditor.h"
 #include "TableColumns.h"
+#include "ValidSorts.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(parent), context_(context) {
@@ -30,6 +35,15 @@ SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(paren
     Memo2->installEventFilter(this);
     AddPBtn = MakeButton(this, QStringLiteral("AddPBtn"), tr("Ajouter"));
     DeletePBtn = MakeButton(this, QStringLiteral("DeletePBtn"), tr("Effacer"));
+    sortWarnings_ = new QLabel(this);
+    Name(sortWarnings_, QStringLiteral("SortWarnings"), tr("Avertissements du tri"));
+    sortWarnings_->setAccessibleDescription(
+        tr("Ce que les piles ont d'inhabituel\u00a0; le tri peut être ajouté quand même"));
+    sortWarnings_->setWordWrap(true);
+    // Amber: worth a look, not an error.
+    sortWarnings_->setStyleSheet(QStringLiteral("color: #9a6700;"));
+    // One line kept free, so that the table does not move as warnings come and go.
+    sortWarnings_->setMinimumHeight(sortWarnings_->fontMetrics().lineSpacing());
     PGrid = new GridView(QStringLiteral("PGrid"), &context.study.PGrid, this);
     PGrid->setAccessibleName(tr("Tris"));
     PGrid->setAccessibleDescription(tr("Tableau des tris, un par participant"));
@@ -47,15 +61,19 @@ SortsPage::SortsPage(PageContext& context, QWidget* parent) : NotebookPage(paren
     layout->addWidget(Memo2, 1, 0, 2, 2);
     layout->addWidget(AddPBtn, 1, 2);
     layout->addWidget(DeletePBtn, 2, 2, Qt::AlignTop);
-    layout->addWidget(PGrid, 3, 0, 1, 3);
+    layout->addWidget(sortWarnings_, 3, 0, 1, 3);
+    layout->addWidget(PGrid, 4, 0, 1, 3);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(3, 1);
+    layout->setRowStretch(4, 1);
 
     connect(NameList, &QComboBox::activated, this, &SortsPage::NameListChange);
     connect(AddPBtn, &QPushButton::clicked, this, &SortsPage::AddPBtnClick);
     connect(DeletePBtn, &QPushButton::clicked, this, &SortsPage::DeletePBtnClick);
     connect(PGrid, &QAbstractItemView::doubleClicked, this, &SortsPage::PGridDblClickCell);
     connect(Memo2, &QPlainTextEdit::textChanged, this, &NotebookPage::entryChanged);
+    connect(Memo2, &QPlainTextEdit::textChanged, this, &SortsPage::showSortWarnings);
+    // Statements added or removed change what the same piles say.
+    connect(&context.editor, &StudyEditor::studyChanged, this, &SortsPage::showSortWarnings);
     // Enter alone starts the next pile; with Ctrl it stores the sort.
     BindKeys(Memo2, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
              AddPBtn, tr("Ctrl+Entrée"));
@@ -97,6 +115,21 @@ bool SortsPage::Memo2KeyPress(QKeyEvent* event) const {
         if (!(c >= u'0' && c <= u'9') && c != u' ' && c.category() != QChar::Other_Control)
             return false;
     return true;
+}
+
+void SortsPage::showSortWarnings() {
+    const int statements = SortedStatementCount(context_.study);
+    const std::vector<std::vector<int>> piles = ReadPiles(Memo2->toPlainText(), statements);
+    QStringList texts;
+    // Nothing placed yet is no sort to judge.
+    if (!piles.empty())
+        for (const SortWarning warning : CheckSort(piles, statements))
+            texts << SortWarningText(warning, statements);
+    QString list = texts.value(0);
+    for (qsizetype k = 1; k < texts.size(); ++k)
+        list = tr("%1\u00a0; %2").arg(list, texts[k]);
+    sortWarnings_->setText(texts.isEmpty() ? QString() : tr("Attention\u00a0: %1.").arg(list));
+    sortWarnings_->setToolTip(texts.join(u'\n'));
 }
 
 void SortsPage::NameListChange() {
