@@ -303,10 +303,6 @@
         <translation>Silhouette</translation>
     </message>
     <message>
-        <source>Largeur moyenne des silhouettes, de ℡ à 1&#xa0;: plus elle est grande, mieux les grappes se détachent les unes des autres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fusion</source>
         <translation>Merge</translation>
     </message>
@@ -333,6 +329,10 @@
     <message>
         <source>Une grappe de moins&#xa0;: les énoncés %1 rejoignent les énoncés %2</source>
         <translation>One cluster fewer: statements %1 join statements %2</translation>
+    </message>
+    <message>
+        <source>Largeur moyenne des silhouettes, de −1 à 1&#xa0;: plus elle est grande, mieux les grappes se détachent les unes des autres</source>
+        <translation>Mean silhouette width, from \u22121 to 1: the larger it is, the better the clusters stand apart from one another</translation>
     </message>
 </context>
 <context>
@@ -1632,10 +1632,6 @@ These sections can be computed again by a new analysis. Open the project without
         <translation>Standard deviation: %1</translation>
     </message>
     <message>
-        <source>Seuil (moyenne&#xa0;−ਂ&#xa0;écarts-types)&#xa0;: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vérification</source>
         <translation>Check</translation>
     </message>
@@ -1752,14 +1748,6 @@ These sections can be computed again by a new analysis. Open the project without
         <translation>Number of clusters</translation>
     </message>
     <message>
-        <source>Aucun arbre de regroupement de ces énoncés&#xa0;: «਎xécuter&#xa0;» sur «&#xa0;Grouper&#xa0;» le construit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pour chaque nombre de grappes K, la largeur moyenne de silhouette des K grappes de l&apos;arbre, de −1 à 1 (plus elle est grande, mieux les grappes se tiennent et se séparent), puis la fusion qui mène de K à K&#xa0;−ਁ grappes&#xa0;: les numéros des énoncés des deux grappes, et leur nom quand le tableau ajusté a une grappe de ces énoncés.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>La plus grande largeur&#xa0;: %1 grappes (%2).</source>
         <translation>The largest width: %1 clusters (%2).</translation>
     </message>
@@ -1794,6 +1782,18 @@ These sections can be computed again by a new analysis. Open the project without
     <message>
         <source>Date&#xa0;: %1</source>
         <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Seuil (moyenne moins deux écarts-types)&#xa0;: %1</source>
+        <translation>Threshold (mean minus two standard deviations): %1</translation>
+    </message>
+    <message>
+        <source>Aucun arbre de regroupement de ces énoncés&#xa0;: lancez le regroupement sur la page «&#xa0;Grouper&#xa0;».</source>
+        <translation>No clustering tree of these statements: run the clustering on the “Cluster” page.</translation>
+    </message>
+    <message>
+        <source>Pour chaque nombre de grappes K, la largeur moyenne de silhouette des K grappes de l&apos;arbre, de −1 à 1 (plus elle est grande, mieux les grappes se tiennent et se séparent), puis la fusion qui laisse une grappe de moins&#xa0;: les numéros des énoncés des deux grappes, et leur nom quand le tableau ajusté a une grappe de ces énoncés.</source>
+        <translation>For each number of clusters K, the mean silhouette width of the tree&apos;s K clusters, from −1 to 1 (the larger it is, the better the clusters hold together and stand apart), then the merge that leaves one cluster fewer: the numbers of the two clusters&apos; statements, and their name when the adjusted table has a cluster of those statements.</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,7 @@ ClusterCountGuidePanel::ClusterCountGuidePanel(QWidget* parent) : QGroupBox(pare
     } headers[kColumns] = {
         {tr("K"), tr("Nombre de grappes")},
         {tr("Silhouette"),
-         tr("Largeur moyenne des silhouettes, de \u22121 à 1\u00a0: plus elle est grande, mieux les grappes "
+         tr("Largeur moyenne des silhouettes, de −1 à 1\u00a0: plus elle est grande, mieux les grappes "
             "se détachent les unes des autres")},
         {tr("Fusion"),
          tr("Les deux grappes qui se joignent pour passer à une grappe de moins, par les numéros "

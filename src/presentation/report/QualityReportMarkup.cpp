@@ -166,8 +166,8 @@ QString agreement(const SorterAgreements& agreement, const ReportImageSource& so
                                  .arg(decimals(agreement.mean, 2))),
                      escaped(QCoreApplication::translate("QualityReport", "Écart-type\u00a0: %1")
                                  .arg(decimals(agreement.sd, 2))),
-                     escaped(QCoreApplication::translate(
-                                 "QualityReport", "Seuil (moyenne\u00a0−\u00a02\u00a0écarts-types)\u00a0: %1")
+                     escaped(QCoreApplication::translate("QualityReport",
+                                                         "Seuil (moyenne moins deux écarts-types)\u00a0: %1")
                                  .arg(decimals(agreement.threshold, 2))));
     ReportTable table({{QCoreApplication::translate("QualityReport", "Participant")},
                        {QStringLiteral("r"), true},
@@ -309,12 +309,12 @@ QString clusterCount(const QualityReportInput& input, const ReportImageSource& s
         return html + paragraph(kNone) +
                paragraph(QCoreApplication::translate(
                    "QualityReport", "Aucun arbre de regroupement de ces énoncés\u00a0: "
-                                    "«\u00a0Exécuter\u00a0» sur «\u00a0Grouper\u00a0» le construit."));
+                                    "lancez le regroupement sur la page «\u00a0Grouper\u00a0»."));
     html += paragraph(QCoreApplication::translate(
         "QualityReport",
         "Pour chaque nombre de grappes K, la largeur moyenne de silhouette des K grappes de "
         "l'arbre, de −1 à 1 (plus elle est grande, mieux les grappes se tiennent et se séparent), "
-        "puis la fusion qui mène de K à K\u00a0−\u00a01 grappes\u00a0: les numéros des énoncés "
+        "puis la fusion qui laisse une grappe de moins\u00a0: les numéros des énoncés "
         "des deux grappes, et leur nom quand le tableau ajusté a une grappe de ces énoncés."));
     const ClusterCountStep* widest = WidestSilhouette(guide);
     if (widest)
