@@ -245,7 +245,8 @@ TEST(SplitHalf, EverySplitOfRatersWithStatementsOfTheirOwnGivesTheHandWorkedR) {
         const int statements = raters + 1;
         const Study study = ClusterStudy(NumberedStatements(statements), QStringList(raters + 1, "1\n2 3"),
                                          ratingStore(ratings));
-        const std::optional<SplitHalfReliability>& reliability =
+        // A copy: the figures it is read from are a temporary.
+        const std::optional<SplitHalfReliability> reliability =
             ComputeStudyQuality(study, nullptr, QualityOptions{9, 20}).ratingReliability[0].reliability;
         ASSERT_TRUE(reliability && reliability->meanR) << raters;
         EXPECT_EQ(reliability->members, raters);
