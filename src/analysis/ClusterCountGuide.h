@@ -3,6 +3,7 @@
 #include "ScheduleInfo.h"
 #include "SquareTable.h"
 
+#include <functional>
 #include <vector>
 
 // A guide to the number of clusters, read off the clustering tree: for each count K, how well the K clusters
@@ -35,3 +36,12 @@ double MeanSilhouetteWidth(const std::vector<int>& clusterOf, const SquareTable<
 // merge that joins no two present clusters by their lowest statements).
 std::vector<ClusterCountStep> ComputeClusterCountGuide(const std::vector<ScheduleInfo>& schedule,
                                                        const SquareTable<double>& similarity);
+
+// Rows first … last − 1 of n × n similarities, row after row, n values each; read until the next call.
+using SimilarityRows = std::function<const double*(int first, int last)>;
+
+// The same guide, the same widths to the bit, from the similarities of n statements given a few rows at a
+// time: each row is read once for every count K, so that no n × n table need be held (the largest study's
+// similarities and their counts take 300 MB).
+std::vector<ClusterCountStep> ComputeClusterCountGuide(const std::vector<ScheduleInfo>& schedule, int n,
+                                                       const SimilarityRows& rows);

@@ -1,24 +1,21 @@
 #include "SorterAgreement.h"
 
-#include "CoSortedPairs.h"
 #include "CountCorrelation.h"
+#include "SharedPairCounts.h"
 #include "SideMeans.h"
 #include "ValidSorts.h"
 
 #include <cmath>
 #include <cstddef>
 
-SorterAgreements ComputeSorterAgreement(const CoSortedPairs& pairs, const std::vector<SorterPiles>& sorts) {
+SorterAgreements ComputeSorterAgreement(const SharedPairCounts& shared,
+                                        const std::vector<SorterPiles>& sorts) {
     SorterAgreements result;
-    if (pairs.Statements() < 3)
+    if (shared.Statements() < 3)
         return result;
-    const std::size_t count = pairs.Pairs();
-    const std::vector<std::int32_t>& total = pairs.Total();
     std::vector<double> values;
-    for (int s = 0; s < pairs.Sorters(); ++s) {
-        CountCorrelation correlation;
-        for (std::size_t pair = 0; pair < count; ++pair)
-            correlation.Add(pairs.Together(pair, s) ? 1 : 0, total[pair]);
+    for (int s = 0; s < shared.Sorters(); ++s) {
+        const CountCorrelation correlation(shared.SorterAgainstTotal(s));
         const SorterPiles& sort = sorts[static_cast<std::size_t>(s)];
         SorterAgreement agreement{sort.row, sort.participant, correlation.R(), false};
         if (agreement.r)

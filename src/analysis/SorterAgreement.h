@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-class CoSortedPairs;
+class SharedPairCounts;
 struct SorterPiles;
 
 // Individual-to-total agreement: how well each sorter's piles follow the whole group's. For every pair of
@@ -30,5 +30,7 @@ struct SorterAgreements {
     std::optional<double> threshold;
 };
 
-// The agreement of every sort of `pairs`, which was built from `sorts`.
-SorterAgreements ComputeSorterAgreement(const CoSortedPairs& pairs, const std::vector<SorterPiles>& sorts);
+// The agreement of every sort of `shared`, which was built from `sorts`: each r from the sums over the pairs
+// that SharedPairCounts gives, P steps a sorter.
+SorterAgreements ComputeSorterAgreement(const SharedPairCounts& shared,
+                                        const std::vector<SorterPiles>& sorts);

@@ -1,8 +1,8 @@
 #include "SplitHalf.h"
 
-#include "CoSortedPairs.h"
 #include "CountCorrelation.h"
 #include "QualityOptions.h"
+#include "SharedPairCounts.h"
 #include "SideMeans.h"
 
 #include <algorithm>
@@ -67,28 +67,16 @@ std::vector<int> DrawHalf(int members, LcgRandom& random) {
     return order;
 }
 
-std::optional<SplitHalfReliability> SortSplitHalf(const CoSortedPairs& pairs, const QualityOptions& options) {
-    const int sorters = pairs.Sorters();
-    if (sorters < kMinimumSplitMembers || pairs.Statements() < 3)
+std::optional<SplitHalfReliability> SortSplitHalf(const SharedPairCounts& shared,
+                                                  const QualityOptions& options) {
+    const int sorters = shared.Sorters();
+    if (sorters < kMinimumSplitMembers || shared.Statements() < 3)
         return std::nullopt;
     SplitTally tally(options, sorters);
     LcgRandom random;
     random.Seed(options.seed);
-    const std::size_t count = pairs.Pairs();
-    const std::vector<std::int32_t>& total = pairs.Total();
-    std::vector<std::uint64_t> chosen(static_cast<std::size_t>(pairs.Words()));
-    for (int split = 0; split < std::max(options.splits, 1); ++split) {
-        std::fill(chosen.begin(), chosen.end(), 0);
-        for (const int s : DrawHalf(sorters, random))
-            chosen[static_cast<std::size_t>(s / 64)] |= std::uint64_t{1} << (s % 64);
-        // The other half's count is what the first leaves of the total.
-        CountCorrelation correlation;
-        for (std::size_t pair = 0; pair < count; ++pair) {
-            const int first = pairs.TogetherAmong(pair, chosen);
-            correlation.Add(first, total[pair] - first);
-        }
-        tally.Add(correlation.R());
-    }
+    for (int split = 0; split < std::max(options.splits, 1); ++split)
+        tally.Add(CountCorrelation(shared.HalfAgainstRest(DrawHalf(sorters, random))).R());
     return tally.Result();
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-class CoSortedPairs;
+class SharedPairCounts;
 struct QualityOptions;
 struct VariableRating;
 
@@ -34,9 +34,10 @@ std::optional<double> SpearmanBrown(double r);
 std::vector<int> DrawHalf(int members, LcgRandom& random);
 
 // The sorts: per split, r between the two halves' totals (how many of each half put a pair in one pile) over
-// the statement pairs. The splits come from a generator seeded with the options' seed. None with fewer than
-// kMinimumSplitMembers sorters or 3 statements.
-std::optional<SplitHalfReliability> SortSplitHalf(const CoSortedPairs& pairs, const QualityOptions& options);
+// the statement pairs, from the sums SharedPairCounts gives in P² steps a split. The splits come from a
+// generator seeded with the options' seed. None with fewer than kMinimumSplitMembers sorters or 3 statements.
+std::optional<SplitHalfReliability> SortSplitHalf(const SharedPairCounts& shared,
+                                                  const QualityOptions& options);
 
 // A rating variable: its raters are the participants with at least one rating in `ratings` (one per
 // participant and statement, statements from 1 to `statements`); per split, r between the two halves'

@@ -1,10 +1,11 @@
 #include "StudyQuality.h"
 
 #include "CoSortedPairs.h"
+#include "JaccardRows.h"
 #include "MapFit.h"
 #include "Ratings.h"
+#include "SharedPairCounts.h"
 #include "SideMeans.h"
-#include "Similarity.h"
 #include "StatementMap.h"
 #include "Study.h"
 #include "TextRoutines.h"
@@ -29,15 +30,6 @@ QStringList storedVariables(const Study& study) {
     return names;
 }
 
-// The similarities a clustering run computes from the present sorts (every row of the sorts table).
-SquareTable<double> runSimilarities(const Study& study, int n) {
-    SquareTable<std::int32_t> counts(n);
-    QStringList badPiles; // told when the clustering ran
-    for (int row = 1; row < study.PGrid.RowCount(); ++row)
-        CountPiles(study.PGrid.Cells(SortColumn::kPiles, row), counts, badPiles);
-    return JaccardSimilarities(counts);
-}
-
 } // namespace
 
 StudyQuality ComputeStudyQuality(const Study& study, const StatementMap* map, const QualityOptions& options) {
@@ -49,20 +41,29 @@ StudyQuality ComputeStudyQuality(const Study& study, const StatementMap* map, co
     const std::vector<SorterPiles> sorts = ReadValidSorts(study);
     quality.sorters = static_cast<int>(sorts.size());
     quality.sortChecks = CheckSorts(sorts, n);
-    const CoSortedPairs pairs(sorts, n);
-    quality.agreement = ComputeSorterAgreement(pairs, sorts);
-    quality.sortReliability = SortSplitHalf(pairs, options);
+    {
+        // Released before the cluster guide reads the sorts anew.
+        const CoSortedPairs pairs(sorts, n);
+        const SharedPairCounts shared(pairs);
+        quality.agreement = ComputeSorterAgreement(shared, sorts);
+        quality.sortReliability = SortSplitHalf(shared, options);
+        if (map && static_cast<int>(map->coordinates.size()) == n && n >= 3) {
+            quality.mapStress = map->stress;
+            quality.mapR = MapDistanceCorrelation(pairs, map->coordinates);
+        }
+    }
 
     for (const QString& variable : storedVariables(study))
         quality.ratingReliability.push_back(
             {variable, RatingSplitHalf(VariableRatings(study, variable), n, options)});
 
-    if (map && static_cast<int>(map->coordinates.size()) == n && n >= 3) {
-        quality.mapStress = map->stress;
-        quality.mapR = MapDistanceCorrelation(pairs.Total(), map->coordinates);
+    // The similarities a clustering run computes from the present sorts (every row of the sorts table).
+    if (n >= 3 && static_cast<int>(study.MergeSchedule.size()) == n) {
+        JaccardRows similarities(sorts, n);
+        quality.clusterGuide =
+            ComputeClusterCountGuide(study.MergeSchedule, n, [&similarities](int first, int last) {
+                return similarities.Rows(first, last);
+            });
     }
-
-    if (n >= 3 && static_cast<int>(study.MergeSchedule.size()) == n)
-        quality.clusterGuide = ComputeClusterCountGuide(study.MergeSchedule, runSimilarities(study, n));
     return quality;
 }

@@ -46,6 +46,14 @@ struct StudyQuality {
 
 // Every figure of the study, the splits drawn with `options`; `map` is the statement map of the study's
 // present sorts (StatementMapState, ComputeStatementMap), or null when there is none. The same study, map
-// and options always give the same figures. Quick at 600 statements and 100 sorters: the pairs are read in
-// one flat triangle, and each split is one pass over them.
+// and options always give the same figures.
+//
+// Nothing of size N² is held, let alone N² × P: the sorts' piles, the P × P counts of the pairs each two
+// sorts share (SharedPairCounts) and a few rows of the pairs at a time. Steps, N statements and P sorters:
+// P²·N/2 for the shared pairs, then P² per split and P per sorter; the pairs the sorts put together, counted
+// twice for the map's fit; the piles' pairs once for the cluster guide's similarities, which each of its 19
+// cuts reads in N² steps. At 600 × 100 with 100 splits: a tenth of a second and 2 MB. At the largest study
+// taken, 5,000 × 600: 10⁹ steps for the shared pairs, 2·10⁹ each for the fit and the guide's similarities,
+// 5·10⁸ for its cuts, about 15 s, and 40 MB (the piles twice over). Sorts that place statements in several
+// piles add P·M/64 words each, M being those statements' pairs (SharedPairCounts).
 StudyQuality ComputeStudyQuality(const Study& study, const StatementMap* map, const QualityOptions& options);

@@ -1,24 +1,40 @@
 // The study-quality figures: the sorts read as the similarities read them, each sorter's agreement with the
 // group on hand-worked cases, the split-half reliabilities of the sorts and ratings, the map's fit, their
-// options in the project, and the figures that do not exist for a study too small to have them.
+// options in the project, and the figures that do not exist for a study too small to have them. The pairs
+// are never held: the counts the sorts share, T a few rows at a time and the cluster guide's similarities
+// row by row are checked against the pairs counted one by one and the run's whole tables.
 
 #include "StudyQuality.h"
 
+#include "ClusterCountGuide.h"
 #include "ClusterStudy.h"
 #include "CoSortedPairs.h"
+#include "CountCorrelation.h"
 #include "IniFile.h"
+#include "JaccardRows.h"
 #include "MapFit.h"
 #include "Progress.h"
 #include "RandomStudies.h"
+#include "SharedPairCounts.h"
+#include "SideMeans.h"
+#include "Similarity.h"
 #include "StatementMap.h"
+#include "Study.h"
 #include "ValidSorts.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,27 +87,189 @@ TEST(ValidSortsAndPairs, AreTheSortsAndCountsOfTheStatementMap) {
     const CoSortedPairs pairs(sorts, 5);
     const SortCounts counts = CountValidSorts(study);
     ASSERT_EQ(pairs.Sorters(), counts.sorts);
-    ASSERT_EQ(pairs.Total().size(), std::size_t(10));
-    std::size_t pair = 0;
+    ASSERT_EQ(pairs.Pairs(), std::size_t(10));
+    std::vector<std::int32_t> totals;
+    pairs.RowTotals(0, 5, totals);
     for (int i = 0; i < 5; ++i)
-        for (int j = i + 1; j < 5; ++j, ++pair)
-            EXPECT_EQ(pairs.Total()[pair], counts.together(i, j)) << i + 1 << "-" << j + 1;
-    EXPECT_TRUE(pairs.Together(0, 0)) << "P1 put 1 and 2 together";
-    EXPECT_FALSE(pairs.Together(1, 0)) << "but not 1 and 3, though 2 is in both of its piles";
+        for (int j = i + 1; j < 5; ++j)
+            EXPECT_EQ(totals[std::size_t(i * 5 + j)], counts.together(i, j)) << i + 1 << "-" << j + 1;
+    EXPECT_TRUE(pairs.Together(0, 0, 1)) << "P1 put 1 and 2 together";
+    EXPECT_FALSE(pairs.Together(0, 0, 2)) << "but not 1 and 3, though 2 is in both of its piles";
 }
 
-// More sorters than one word of bits holds: each keeps its own bit.
+// More sorters than one word of bits holds: each is counted as itself.
 TEST(ValidSortsAndPairs, CountEverySorterBeyondSixtyFour) {
     QStringList sorts(70, QStringLiteral("1\n2\n3"));
     sorts[66] = QStringLiteral("1 2\n3");
     sorts[69] = QStringLiteral("1 2 3");
     const CoSortedPairs pairs(ReadValidSorts(ClusterStudy(NumberedStatements(3), sorts)), 3);
-    EXPECT_EQ(pairs.Words(), 2);
-    EXPECT_EQ(pairs.Total(), (std::vector<std::int32_t>{2, 1, 1}));
-    EXPECT_TRUE(pairs.Together(0, 66));
-    EXPECT_FALSE(pairs.Together(1, 66));
-    EXPECT_TRUE(pairs.Together(2, 69));
-    EXPECT_FALSE(pairs.Together(0, 3));
+    std::vector<std::int32_t> totals;
+    pairs.RowTotals(0, 3, totals);
+    EXPECT_EQ(totals, (std::vector<std::int32_t>{0, 2, 1, 0, 0, 1, 0, 0, 0}));
+    EXPECT_TRUE(pairs.Together(66, 0, 1));
+    EXPECT_FALSE(pairs.Together(66, 0, 2));
+    EXPECT_TRUE(pairs.Together(69, 1, 2));
+    EXPECT_FALSE(pairs.Together(3, 0, 1));
+
+    const SharedPairCounts shared(pairs);
+    EXPECT_EQ(shared(66, 69), 1) << "1-2";
+    EXPECT_EQ(shared(69, 66), 1);
+    EXPECT_EQ(shared(69, 69), 3);
+    EXPECT_EQ(shared(66, 66), 1);
+    EXPECT_EQ(shared(3, 69), 0);
+}
+
+// A sort as the pairs it puts together, read straight from its piles: the reference the counts are checked
+// against.
+std::set<std::pair<int, int>> pairsOf(const SorterPiles& sort) {
+    std::set<std::pair<int, int>> pairs;
+    for (const std::vector<int>& pile : sort.piles)
+        for (const int i : pile)
+            for (const int j : pile)
+                if (i < j)
+                    pairs.emplace(i, j);
+    return pairs;
+}
+
+// Random sorts of n statements as typed, some of them careless: a statement left out, written twice in its
+// pile, or written again in another pile (every `overlapEvery`-th sort, when not 0), and a pile cut short by
+// a number that names no statement (the statement after it is not in that pile).
+QStringList messySorts(int n, int sorters, int overlapEvery, std::mt19937& rng) {
+    std::uniform_int_distribution<int> statement(1, n);
+    QStringList sorts;
+    for (int p = 0; p < sorters; ++p) {
+        QStringList piles = RandomSort(n, rng, 7).split(QStringLiteral("\r\n"));
+        piles[0].append(QStringLiteral(" ") + piles[0].section(u' ', 0, 0)); // twice in its pile
+        piles.last().remove(QRegularExpression(QStringLiteral("^\\d+ ?")));  // left out, or its pile empty
+        if (p % 5 == 1)
+            piles[1 % piles.size()].append(QStringLiteral(" 0 %1").arg(statement(rng))); // cut short by "0"
+        if (overlapEvery > 0 && p % overlapEvery == 0)
+            for (int k = 0; k < 3; ++k)
+                piles[k % piles.size()].append(QStringLiteral(" %1").arg(statement(rng)));
+        sorts.append(piles.join(QStringLiteral("\n")));
+    }
+    return sorts;
+}
+
+struct SharedCase {
+    int statements;
+    int sorters;
+    int overlapEvery; // 0: no sort places a statement in several piles
+};
+
+void PrintTo(const SharedCase& c, std::ostream* os) {
+    *os << c.statements << " statements, " << c.sorters << " sorters, overlapping piles every "
+        << c.overlapEvery;
+}
+
+class SharedPairCountsTest : public ::testing::TestWithParam<SharedCase> {};
+
+// Every count, and the sums of the agreement and of the splits, equal those of a pass over the pairs as the
+// figures were first computed; and the pairs of the statements in several piles, counted a block at a time
+// (one row of about 30 pairs a block with a block of 1 byte: 64 pairs a sorter at least), give what one
+// block gives, to the figures' last bit.
+TEST_P(SharedPairCountsTest, AreThoseOfAPassOverThePairsInBlocksOrNot) {
+    const SharedCase& c = GetParam();
+    std::mt19937 rng(static_cast<unsigned>(c.statements * 100 + c.sorters));
+    const Study study = ClusterStudy(NumberedStatements(c.statements),
+                                     messySorts(c.statements, c.sorters, c.overlapEvery, rng));
+    const std::vector<SorterPiles> sorts = ReadValidSorts(study);
+    const int n = c.statements;
+    const int sorters = static_cast<int>(sorts.size());
+    ASSERT_GE(sorters, kMinimumSplitMembers);
+    const CoSortedPairs pairs(sorts, n);
+    int placedTwice = 0;
+    for (int k = 0; k < n; ++k) {
+        bool several = false;
+        for (int s = 0; s < sorters; ++s)
+            several = several || pairs.PileOf(s, k) == CoSortedPairs::kSeveralPiles;
+        placedTwice += several ? 1 : 0;
+    }
+    ASSERT_EQ(placedTwice > 2, c.overlapEvery > 0) << "rows of pairs over several blocks, or none";
+
+    std::vector<std::set<std::pair<int, int>>> reference;
+    for (const SorterPiles& sort : sorts)
+        reference.push_back(pairsOf(sort));
+    const SharedPairCounts whole(pairs);
+    const SharedPairCounts blocks(pairs, 1);
+    for (int s = 0; s < sorters; ++s)
+        for (int t = 0; t < sorters; ++t) {
+            std::int64_t both = 0;
+            for (const auto& pair : reference[std::size_t(s)])
+                both += reference[std::size_t(t)].count(pair) ? 1 : 0;
+            EXPECT_EQ(whole(s, t), both) << s << " " << t;
+            EXPECT_EQ(blocks(s, t), both) << s << " " << t;
+        }
+
+    // T and each sort's 0 or 1, pair by pair.
+    std::vector<std::vector<int>> together(static_cast<std::size_t>(sorters));
+    std::vector<int> total;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j) {
+            int count = 0;
+            for (int s = 0; s < sorters; ++s) {
+                const int x = reference[std::size_t(s)].count({i, j}) ? 1 : 0;
+                together[std::size_t(s)].push_back(x);
+                count += x;
+            }
+            total.push_back(count);
+        }
+    for (int s = 0; s < sorters; ++s) {
+        CountCorrelation byPairs;
+        for (std::size_t pair = 0; pair < total.size(); ++pair)
+            byPairs.Add(together[std::size_t(s)][pair], total[pair]);
+        EXPECT_EQ(whole.SorterAgainstTotal(s), byPairs.Sums()) << s;
+        EXPECT_EQ(blocks.SorterAgainstTotal(s), byPairs.Sums()) << s;
+    }
+    LcgRandom random;
+    random.Seed(3);
+    for (int split = 0; split < 5; ++split) {
+        const std::vector<int> half = DrawHalf(sorters, random);
+        CountCorrelation byPairs;
+        for (std::size_t pair = 0; pair < total.size(); ++pair) {
+            int first = 0;
+            for (const int s : half)
+                first += together[std::size_t(s)][pair];
+            byPairs.Add(first, total[pair] - first);
+        }
+        EXPECT_EQ(whole.HalfAgainstRest(half), byPairs.Sums()) << split;
+        EXPECT_EQ(blocks.HalfAgainstRest(half), byPairs.Sums()) << split;
+    }
+
+    const SorterAgreements agreement = ComputeSorterAgreement(whole, sorts);
+    const SorterAgreements inBlocks = ComputeSorterAgreement(blocks, sorts);
+    ASSERT_EQ(inBlocks.sorters.size(), agreement.sorters.size());
+    for (std::size_t s = 0; s < agreement.sorters.size(); ++s)
+        EXPECT_EQ(inBlocks.sorters[s].r, agreement.sorters[s].r) << s;
+    EXPECT_EQ(inBlocks.mean, agreement.mean);
+    EXPECT_EQ(inBlocks.sd, agreement.sd);
+    const std::optional<SplitHalfReliability> reliability = SortSplitHalf(whole, QualityOptions{8, 40});
+    const std::optional<SplitHalfReliability> blocksReliability =
+        SortSplitHalf(blocks, QualityOptions{8, 40});
+    ASSERT_TRUE(reliability && blocksReliability);
+    EXPECT_EQ(blocksReliability->meanR, reliability->meanR);
+}
+
+INSTANTIATE_TEST_SUITE_P(Studies, SharedPairCountsTest,
+                         ::testing::Values(SharedCase{40, 12, 3}, SharedCase{40, 70, 0},
+                                           SharedCase{23, 9, 1}));
+
+// T counted a few rows at a time is T whole, whichever rows a block starts and ends with.
+TEST(ValidSortsAndPairs, RowsOfTotalsAreTheStatementMapsCounts) {
+    std::mt19937 rng(5);
+    const Study study = ClusterStudy(NumberedStatements(30), messySorts(30, 11, 2, rng));
+    const CoSortedPairs pairs(ReadValidSorts(study), 30);
+    const SortCounts counts = CountValidSorts(study);
+    std::vector<std::int32_t> totals;
+    for (const auto& [first, last] :
+         {std::pair{0, 30}, std::pair{0, 1}, std::pair{7, 19}, std::pair{28, 30}}) {
+        pairs.RowTotals(first, last, totals);
+        ASSERT_EQ(totals.size(), std::size_t((last - first) * 30));
+        for (int i = first; i < last; ++i)
+            for (int j = 0; j < 30; ++j)
+                EXPECT_EQ(totals[std::size_t((i - first) * 30 + j)], j > i ? counts.together(i, j) : 0)
+                    << i + 1 << "-" << j + 1;
+    }
 }
 
 // Pairs (1-2, 1-3, 2-3): P1 and P2 give (1, 0, 0), P3 (0, 0, 1), and T = (2, 0, 1). For P1, the deviations
@@ -355,6 +533,59 @@ TEST(MapFit, ClosePairsSortedTogetherGiveANegativeR) {
     EXPECT_FALSE(MapDistanceCorrelation({1, 1, 1, 1, 1, 1}, line)) << "constant totals";
 }
 
+// Read a few rows at a time, r is Pearson's over the copied pairs, bit for bit: over random totals and
+// points, with a point that is no number (its pairs left out), and with totals all alike (no r).
+TEST(MapFit, ReadingThePairsInRowsGivesPearsonsROfTheirCopies) {
+    std::mt19937 rng(17);
+    std::uniform_int_distribution<int> count(0, 9);
+    std::normal_distribution<double> place(0.0, 1.0);
+    for (const int n : {3, 40, 700}) {
+        std::vector<MapPoint> points;
+        for (int i = 0; i < n; ++i)
+            points.push_back({place(rng), place(rng)});
+        std::vector<std::int32_t> total;
+        for (std::size_t pair = 0; pair < PairCount(n); ++pair)
+            total.push_back(count(rng));
+        auto byPearson = [&] {
+            std::vector<double> together(total.begin(), total.end());
+            std::vector<double> distance;
+            for (int i = 0; i < n; ++i)
+                for (int j = i + 1; j < n; ++j)
+                    distance.push_back(std::hypot(points[std::size_t(i)].x - points[std::size_t(j)].x,
+                                                  points[std::size_t(i)].y - points[std::size_t(j)].y));
+            return Pearson(together, distance);
+        };
+        EXPECT_EQ(MapDistanceCorrelation(total, points), byPearson()) << n;
+        points[1].y = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_EQ(MapDistanceCorrelation(total, points), byPearson()) << n << " a point that is no number";
+        std::fill(total.begin(), total.end(), 4);
+        EXPECT_FALSE(MapDistanceCorrelation(total, points)) << n;
+    }
+}
+
+// From the sorts' piles, r is the one over the statement map's counts; 700 statements take several blocks
+// of rows.
+TEST(MapFit, TheSortsPilesGiveTheROfTheirCounts) {
+    std::mt19937 rng(23);
+    const int n = 700;
+    const Study study = ClusterStudy(NumberedStatements(n), messySorts(n, 6, 2, rng));
+    const SortCounts counts = CountValidSorts(study);
+    std::vector<std::int32_t> total;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            total.push_back(counts.together(i, j));
+    std::normal_distribution<double> place(0.0, 1.0);
+    std::vector<MapPoint> points;
+    for (int i = 0; i < n; ++i)
+        points.push_back({place(rng), place(rng)});
+    const std::optional<double> r = MapDistanceCorrelation(CoSortedPairs(ReadValidSorts(study), n), points);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r, MapDistanceCorrelation(total, points));
+    points.pop_back();
+    EXPECT_FALSE(MapDistanceCorrelation(CoSortedPairs(ReadValidSorts(study), n), points))
+        << "other statements";
+}
+
 // The map's own stress, and r over its distances; a map of other statements is no map of these.
 TEST(MapFit, TheStudysFiguresComeFromTheMapGiven) {
     const Study study = randomStudy(3);
@@ -372,6 +603,91 @@ TEST(MapFit, TheStudysFiguresComeFromTheMapGiven) {
     EXPECT_FALSE(mismatched.mapStress);
     EXPECT_FALSE(mismatched.mapR);
     EXPECT_FALSE(ComputeStudyQuality(study, nullptr, {}).mapStress);
+}
+
+// The similarities of every row of the sorts table, as a clustering run computes them.
+SquareTable<double> runSimilarities(const Study& study, int n) {
+    SquareTable<std::int32_t> counts(n);
+    QStringList badPiles;
+    for (int row = 1; row < study.PGrid.RowCount(); ++row)
+        CountPiles(study.PGrid.Cells(SortColumn::kPiles, row), counts, badPiles);
+    return JaccardSimilarities(counts);
+}
+
+// Read a few rows at a time, the similarities are those of the run's tables, whichever rows a block takes:
+// statements written twice in a pile (counted twice over, as CountPiles counts them), in several piles, left
+// out, piles cut short, a blank sort and one that names nothing.
+TEST(ClusterGuideSimilarities, AreTheRunsSimilaritiesRowByRow) {
+    std::mt19937 rng(31);
+    const int n = 30;
+    QStringList sorts = messySorts(n, 9, 2, rng);
+    sorts << QString() << QStringLiteral("x 0\n99") << QStringLiteral("4 4 4 5\n5 6 4");
+    const Study study = ClusterStudy(NumberedStatements(n), sorts);
+    const SquareTable<double> expected = runSimilarities(study, n);
+    const std::vector<SorterPiles> valid = ReadValidSorts(study);
+    JaccardRows rows(valid, n);
+    for (const auto& [first, last] :
+         {std::pair{0, n}, std::pair{0, 1}, std::pair{3, 17}, std::pair{29, 30}}) {
+        const double* block = rows.Rows(first, last);
+        for (int i = first; i < last; ++i)
+            for (int j = 0; j < n; ++j)
+                ASSERT_EQ(block[(i - first) * n + j], expected(i, j)) << i + 1 << "-" << j + 1;
+    }
+}
+
+// A random tree of n statements as Study::MergeSchedule keeps it: each merge joins two present clusters,
+// known by their lowest statements, the lower kept.
+std::vector<ScheduleInfo> randomTree(int n, std::mt19937& rng) {
+    std::vector<int> present(static_cast<std::size_t>(n));
+    std::iota(present.begin(), present.end(), 1);
+    std::vector<ScheduleInfo> schedule;
+    for (int m = 0; m + 1 < n; ++m) {
+        std::uniform_int_distribution<std::size_t> pick(0, present.size() - 1);
+        const std::size_t a = pick(rng);
+        std::size_t b = pick(rng);
+        while (b == a)
+            b = pick(rng);
+        const int kept = std::min(present[a], present[b]);
+        const int absorbed = std::max(present[a], present[b]);
+        schedule.push_back({kept, absorbed, 0.0});
+        present.erase(std::find(present.begin(), present.end(), absorbed));
+    }
+    schedule.push_back({1, 1, 0.0});
+    return schedule;
+}
+
+// The study's guide reads the sorts' similarities a block of rows at a time (400 statements: two blocks):
+// the same steps and widths, to the bit, as the guide over the run's whole table, each width that of its
+// cut of the tree.
+TEST(ClusterGuideSimilarities, GiveTheGuideOfTheWholeTable) {
+    std::mt19937 rng(37);
+    const int n = 400;
+    Study study = ClusterStudy(NumberedStatements(n), messySorts(n, 8, 3, rng));
+    study.MergeSchedule = randomTree(n, rng);
+    const SquareTable<double> similarity = runSimilarities(study, n);
+
+    const std::vector<ClusterCountStep> guide = ComputeStudyQuality(study, nullptr, {}).clusterGuide;
+    const std::vector<ClusterCountStep> whole = ComputeClusterCountGuide(study.MergeSchedule, similarity);
+    ASSERT_EQ(guide.size(), std::size_t(19));
+    ASSERT_EQ(whole.size(), guide.size());
+    std::vector<int> clusterOf(static_cast<std::size_t>(n));
+    std::iota(clusterOf.begin(), clusterOf.end(), 0);
+    for (std::size_t k = 0; k < guide.size(); ++k) {
+        EXPECT_EQ(guide[k].clusters, whole[k].clusters);
+        EXPECT_EQ(guide[k].kept, whole[k].kept);
+        EXPECT_EQ(guide[k].absorbed, whole[k].absorbed);
+        EXPECT_EQ(guide[k].silhouette, whole[k].silhouette) << guide[k].clusters;
+        // The cut into K clusters: the first n − K merges replayed.
+        for (int m = 0; m < n - guide[k].clusters; ++m) {
+            const ScheduleInfo& merge = study.MergeSchedule[static_cast<std::size_t>(m)];
+            const int absorbed = clusterOf[static_cast<std::size_t>(merge.Absorbed - 1)];
+            for (int& cluster : clusterOf)
+                if (cluster == absorbed)
+                    cluster = clusterOf[static_cast<std::size_t>(merge.Kept - 1)];
+        }
+        EXPECT_EQ(guide[k].silhouette, MeanSilhouetteWidth(clusterOf, similarity)) << guide[k].clusters;
+        std::iota(clusterOf.begin(), clusterOf.end(), 0);
+    }
 }
 
 struct OptionsCase {
