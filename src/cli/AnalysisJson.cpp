@@ -202,4 +202,3 @@ void WriteAnalysisJson(JsonWriter& json, const Study& study, const AnalysisState
     json.EndObject();
     json.EndObject();
 }
-

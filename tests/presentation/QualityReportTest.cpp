@@ -231,8 +231,7 @@ TEST_F(QualityReport, AFlaggedSorterIsMarkedAndShaded) {
         EXPECT_EQ(shown.contains(QStringLiteral("à vérifier")), row.flagged) << row.sorter;
         EXPECT_EQ(shown.contains(QStringLiteral("bgcolor")), row.flagged) << row.sorter;
     }
-    EXPECT_TRUE(
-        agreement.contains(QStringLiteral("Seuil (moyenne moins deux écarts-types)\u00a0: 0,20")));
+    EXPECT_TRUE(agreement.contains(QStringLiteral("Seuil (moyenne moins deux écarts-types)\u00a0: 0,20")));
 }
 
 // A figure the study does not have is « — »: a variable with too few raters, a study without a statement
